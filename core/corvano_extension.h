@@ -1,0 +1,99 @@
+// CCorvanoExtension: the menu object. The host drives it through IExtensionObject; the other
+// public members serve the module's own subsystems. Members are defined in the folder of the
+// subsystem they belong to.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/menu_item.h"
+#include "torrelux/extension.h"
+
+class CInitGDIPlus;
+
+class CCorvanoExtension final : public IExtensionObject {
+ public:
+  CCorvanoExtension();
+  ~CCorvanoExtension() override;
+  CCorvanoExtension(const CCorvanoExtension&) = delete;
+  CCorvanoExtension& operator=(const CCorvanoExtension&) = delete;
+
+  // --- host interface, in slot order ---
+  int GetVersion() override;
+  void Draw(cairo_t* dc, const RECT* rect) override;
+  void Properties(void* parent) override;
+  std::u16string GetHtml(const char16_t* unused) override;
+  std::u16string GetBeginOfBodyHTML() override;
+  int CopyFiles(const char16_t* publishFolder, const char16_t* unused) override;
+  void Move(const RECT* rect) override;
+  void Serialize(CArchive& ar) override;
+  int UseDIV() override;
+  void GetMinimumSize(int& width, int& height) override;
+  std::u16string GetBkColor() override;
+  std::u16string GetBkImage() override;
+  std::u16string GetEndOfBodyHTML() override;
+  void SetAssetFileName(int index, const char16_t* name) override;
+  void SetSiteStructure(const char16_t* xml) override;
+  void SetID(int id) override;
+  int GetAssetCount() override;
+  int GetURLCount() override;
+  std::u16string GetURL(int index) override;
+  void SetURL(int index, const char16_t* url) override;
+  std::u16string GetHeaderHtml() override;
+  int GetDisplayMode() override;
+  std::u16string GetAssetFileName(int index) override;
+  void SetRootFolder(const char16_t* folder) override;
+  std::u16string GetDocumentReadyScript() override;
+  void IncludeResource(std::vector<std::u16string>& resources) override;
+  std::u16string GetTheme() override;
+  void SetPublishFolders(std::vector<std::u16string>& folders) override;
+  void SetSharedFolder(const char16_t* folder) override;
+  void SetStyleSheet(const char16_t* css) override;
+  void SetUniqueName(const char16_t* name) override;
+  std::u16string GetStartofPageHTML() override;
+  std::u16string GetUniqueName() override;
+  std::u16string GetCSS() override;
+  void IncludeFonts(std::vector<std::u16string>& fonts) override;
+  int IncludePngFix() override;
+  void LoadBreakpointData(int breakpoint, int unused) override;
+  std::u16string GetBreakPointCSS(int a, int b, int c, int d) override;
+  void SetFontLibraryFolder(const char16_t* library, const char16_t* fontAwesome) override;
+  std::u16string GetFontLibrary() override;
+
+  // --- settings and breakpoints ---
+  // Resets every setting and appends the seven default items; called by construction.
+  void SetDefaults();
+  // Records the current font size under the current breakpoint's key.
+  void StoreBreakpointData();
+
+  // --- graphics engine holder ---
+  static int InitGDIPlus();
+  static void ReleaseGDIPlus();
+  static CInitGDIPlus s_initGDIPlus;
+
+  // --- fields ---
+  RECT m_rect{};
+  int m_nID = 0;
+  CMenuItemArray m_MenuItems;
+  std::vector<std::u16string> m_PublishFolders;
+  COLORREF m_clrText = 0;
+  COLORREF m_clrTextHover = 0;
+  std::u16string m_strFont;
+  int m_nFontSize = 0;
+  int m_nFontStyle = 0;
+  int m_nAlignment = 0;
+  int m_nBlockHeight = 0;
+  int m_nIconOffset = 0;
+  int m_nAngleIncrement = 0;
+  std::u16string m_strPerspective;
+  int m_nDuration = 0;
+  int m_nEasing = 0;
+  int m_nBreakpoint = 0;
+  std::map<std::u16string, std::u16string> m_BreakpointData;
+  std::u16string m_strIconFont;
+  std::u16string m_strFontLibraryFolder;
+  std::u16string m_strFontAwesomeFolder;
+  int m_bInlineSVG = 0;
+  std::map<std::u16string, std::u16string> m_glyphCache;
+};

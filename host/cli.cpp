@@ -1,0 +1,86 @@
+#include "host/cli.h"
+
+#include <iomanip>
+#include <string>
+
+#include "host/commands.h"
+#include "torrelux/exceptions.h"
+
+#ifndef TORRELUX_VERSION
+#define TORRELUX_VERSION "0.0.0"
+#endif
+
+namespace {
+
+void PrintHelp(std::ostream& out) {
+  out << "Usage: torrelux [--module PATH] COMMAND [ARGS...]\n"
+         "Create, preview and publish Torrelux 3D menus.\n\n"
+         "Commands:\n";
+  for (const Command& command : Commands())
+    out << "  " << std::left << std::setw(30) << command.synopsis << command.summary << '\n';
+  out << "\nOptions:\n"
+         "  --module PATH   the extension module (default: $TORRELUX_MODULE, else torrelux.cvx64\n"
+         "                  beside this program)\n"
+         "  --help          show this help and exit\n"
+         "  --version       show the version and exit\n";
+}
+
+const Command* FindCommand(const std::string& name) {
+  for (const Command& command : Commands())
+    if (name == command.name) return &command;
+  return nullptr;
+}
+
+}  // namespace
+
+int RunHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  std::string modulePath;
+  int i = 1;
+  for (; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      PrintHelp(out);
+      return kExitOk;
+    }
+    if (arg == "--version") {
+      out << "torrelux " << TORRELUX_VERSION << '\n';
+      return kExitOk;
+    }
+    if (arg == "--module" && i + 1 < argc) {
+      modulePath = argv[++i];
+    } else if (arg.rfind("--module=", 0) == 0) {
+      modulePath = arg.substr(9);
+    } else if (!arg.empty() && arg[0] == '-') {
+      err << "torrelux: unknown option '" << arg << "'; try 'torrelux --help'\n";
+      return kExitFailure;
+    } else {
+      break;
+    }
+  }
+  if (i >= argc) {
+    err << "torrelux: no command given; try 'torrelux --help'\n";
+    return kExitFailure;
+  }
+  const Command* command = FindCommand(argv[i]);
+  if (!command) {
+    err << "torrelux: unknown command '" << argv[i] << "'; try 'torrelux --help'\n";
+    return kExitFailure;
+  }
+  const Arguments args(argv + i + 1, argv + argc);
+  try {
+    const ExtensionModule module(FindModule(modulePath));
+    return command->run(module, args);
+  } catch (const ModuleError& e) {
+    err << "torrelux: " << e.what() << '\n';
+    return kExitModule;
+  } catch (const UsageError& e) {
+    err << "torrelux " << command->name << ": " << e.what() << "; try 'torrelux --help'\n";
+    return kExitFailure;
+  } catch (const CArchiveException& e) {
+    err << "torrelux " << command->name << ": " << e.what() << '\n';
+    return kExitFailure;
+  } catch (const std::exception& e) {
+    err << "torrelux " << command->name << ": " << e.what() << '\n';
+    return kExitFailure;
+  }
+}

@@ -1,0 +1,27 @@
+#include <iomanip>
+#include <iostream>
+
+#include "host/commands.h"
+#include "host/format.h"
+#include "host/menu_record.h"
+
+int RunInfo(const ExtensionModule& module, const Arguments& args) {
+  if (!args.empty()) throw UsageError("info takes no arguments");
+  const ExtensionModule::Object object = module.CreateObject();
+  int width = 0, height = 0;
+  object->GetMinimumSize(width, height);
+  const MenuRecord record = ReadRecord(*object);
+
+  std::cout << "Description:  " << U8(module.Description()) << '\n'
+            << "Toolbar text: " << U8(module.ToolbarText()) << '\n'
+            << "Version:      " << object->GetVersion() << '\n'
+            << "Minimum size: " << width << " x " << height << '\n'
+            << "Icon font:    " << U8(record.iconFont) << '\n'
+            << "Menu items:   " << record.items.GetSize() << '\n';
+  int number = 0;
+  for (const CMenuItem& item : record.items) {
+    std::cout << std::setw(4) << ++number << ". " << std::left << std::setw(16) << U8(item.m_strText) << " icon "
+              << std::setw(12) << U8(item.m_strIcon) << " colour " << WebColor(item.m_clrBlock) << std::right << '\n';
+  }
+  return 0;
+}

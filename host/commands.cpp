@@ -1,0 +1,8 @@
+#include "host/commands.h"
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"info", "info", "print the module's description, version and the default menu", RunInfo},
+  };
+  return commands;
+}

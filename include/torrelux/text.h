@@ -1,0 +1,42 @@
+// UTF-16 text helpers. Text is std::u16string throughout; conversions to and from UTF-8 are
+// for files and the terminal only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "torrelux/export.h"
+
+namespace torrelux {
+
+// UTF-8 to UTF-16. Invalid or truncated sequences become U+FFFD, one per bad byte.
+TORRELUX_FRAMEWORK_API std::u16string Utf8ToUtf16(std::string_view utf8);
+// UTF-16 to UTF-8. An unpaired surrogate becomes U+FFFD.
+TORRELUX_FRAMEWORK_API std::string Utf16ToUtf8(std::u16string_view utf16);
+// Windows-1252 bytes to UTF-16, one character per byte; the five unassigned bytes map to the
+// C1 control of the same value.
+TORRELUX_FRAMEWORK_API std::u16string Cp1252ToUtf16(std::string_view bytes);
+
+// A NUL-terminated UTF-16 pointer as text; a null pointer reads as empty text.
+TORRELUX_FRAMEWORK_API std::u16string FromPointer(const char16_t* text);
+
+// Lower case of one UTF-16 code unit and of a whole text (simple case mapping, locale-free).
+TORRELUX_FRAMEWORK_API char16_t ToLower(char16_t c);
+TORRELUX_FRAMEWORK_API std::u16string ToLower(std::u16string_view text);
+// <0, 0 or >0 as a is below, equal to or above b when both are lower-cased.
+TORRELUX_FRAMEWORK_API int CompareNoCase(std::u16string_view a, std::u16string_view b);
+TORRELUX_FRAMEWORK_API bool EqualsNoCase(std::u16string_view a, std::u16string_view b);
+
+// Removes white space (blank, tab, CR, LF, VT, FF) from the ends.
+TORRELUX_FRAMEWORK_API std::u16string Trim(std::u16string_view text);
+TORRELUX_FRAMEWORK_API std::u16string TrimLeft(std::u16string_view text);
+TORRELUX_FRAMEWORK_API std::u16string TrimRight(std::u16string_view text);
+
+// Replaces every non-overlapping occurrence of `from`, left to right; returns how many were
+// replaced. An empty `from` replaces nothing.
+TORRELUX_FRAMEWORK_API int Replace(std::u16string& text, std::u16string_view from, std::u16string_view to);
+
+// Decimal text of an integer.
+TORRELUX_FRAMEWORK_API std::u16string IntToU16(long long value);
+
+}  // namespace torrelux

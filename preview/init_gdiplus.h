@@ -1,0 +1,41 @@
+// CInitGDIPlus: the process-wide holder of the outline-font engine (FreeType). It counts the
+// live extension objects; the last one to go shuts the engine down.
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <mutex>
+
+class CInitGDIPlus {
+ public:
+  using StartFn = FT_Error (*)(FT_Library*);
+  using StopFn = FT_Error (*)(FT_Library);
+
+  CInitGDIPlus();
+  // At unload: shuts the engine down if it is still running.
+  ~CInitGDIPlus();
+  CInitGDIPlus(const CInitGDIPlus&) = delete;
+  CInitGDIPlus& operator=(const CInitGDIPlus&) = delete;
+
+  // Starts the engine unless it runs; true when it runs afterwards.
+  bool Start();
+  // Shuts the engine down if this holder started it.
+  void Shutdown();
+  void AddObject();
+  // The last object's removal shuts the engine down.
+  void RemoveObject();
+
+  // The running engine, or null.
+  FT_Library Library();
+  int LiveObjects();
+
+  // The engine's start and stop calls; tests wrap them to count calls.
+  StartFn m_start = FT_Init_FreeType;
+  StopFn m_stop = FT_Done_FreeType;
+
+ private:
+  FT_Library m_token = nullptr;
+  std::recursive_mutex m_lock;
+  int m_nLiveObjects = 0;
+};

@@ -1,0 +1,95 @@
+// The host program as a user runs it: exit statuses and exact messages.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct HostRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+HostRun Host(const std::string& args, const std::string& env = "") {
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto out = dir / ("torrelux-out-" + std::to_string(getpid()));
+  const auto err = dir / ("torrelux-err-" + std::to_string(getpid()));
+  const std::string command = env + " '" TORRELUX_HOST_PATH "' " + args + " >'" + out.string() + "' 2>'" +
+                              err.string() + "'";
+  const int raw = std::system(command.c_str());
+  HostRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return run;
+}
+
+}  // namespace
+
+TEST(Host, InfoPrintsTheModuleAndTheDefaultMenu) {
+  const HostRun run = Host("info");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("Description:  Implements a 3D Torrelux.\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Toolbar text: Torrelux\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Version:      11\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Minimum size: 16 x 350\n"), std::string::npos);
+  EXPECT_NE(run.out.find("   1. Home             icon home         colour #1ABC9C\n"), std::string::npos);
+  EXPECT_NE(run.out.find("   7. Privacy Policy   icon lock         colour #E74C3C\n"), std::string::npos);
+}
+
+TEST(Host, HelpAndVersion) {
+  const HostRun help = Host("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: torrelux [--module PATH] COMMAND [ARGS...]\n", 0), 0u);
+  const HostRun version = Host("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("torrelux ", 0), 0u);
+}
+
+TEST(Host, WrongCommandLines) {
+  struct Case {
+    const char* args;
+    int status;
+    const char* err;
+  } cases[] = {
+      {"", 1, "torrelux: no command given; try 'torrelux --help'\n"},
+      {"frobnicate", 1, "torrelux: unknown command 'frobnicate'; try 'torrelux --help'\n"},
+      {"--bogus info", 1, "torrelux: unknown option '--bogus'; try 'torrelux --help'\n"},
+      {"info extra", 1, "torrelux info: info takes no arguments; try 'torrelux --help'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const HostRun run = Host(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST(Host, AModuleThatCannotBeUsedGivesOneLineAndStatus2) {
+  const HostRun missing = Host("--module /nonexistent/torrelux.cvx64 info");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err.rfind("torrelux: cannot load module /nonexistent/torrelux.cvx64: ", 0), 0u) << missing.err;
+  EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
+
+  // A real shared object that is not a Torrelux module.
+  const HostRun foreign = Host("info", "TORRELUX_MODULE=libcairo.so.2");
+  EXPECT_EQ(foreign.status, 2);
+  EXPECT_EQ(foreign.err, "torrelux: module libcairo.so.2 lacks the entry point CreateExtensionObject\n");
+}
+
+TEST(Host, ModuleFromTheEnvironment) {
+  const HostRun run = Host("info", "TORRELUX_MODULE='" TORRELUX_MODULE_PATH "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+}
