@@ -67,7 +67,17 @@ class CCorvanoExtension final : public IExtensionObject {
   // Records the current font size under the current breakpoint's key.
   void StoreBreakpointData();
 
-  // --- graphics engine holder ---
+  // --- links (core/) ---
+
+  // --- publishing of files (core/) ---
+
+  // --- markup, style sheet, script (output/) ---
+
+  // --- icon fonts (icons/) ---
+
+  // --- site structure (parsers/, editor/) ---
+
+  // --- graphics engine holder (preview/) ---
   static int InitGDIPlus();
   static void ReleaseGDIPlus();
   static CInitGDIPlus s_initGDIPlus;
