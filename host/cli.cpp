@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/commands.h"
+#include "host/project.h"
 #include "torrelux/exceptions.h"
 
 #ifndef TORRELUX_VERSION
@@ -76,7 +77,7 @@ int RunHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
   } catch (const UsageError& e) {
     err << "torrelux " << command->name << ": " << e.what() << "; try 'torrelux --help'\n";
     return kExitFailure;
-  } catch (const CArchiveException& e) {
+  } catch (const ProjectError& e) {
     err << "torrelux " << command->name << ": " << e.what() << '\n';
     return kExitFailure;
   } catch (const std::exception& e) {

@@ -26,3 +26,4 @@ struct Command {
 const std::vector<Command>& Commands();
 
 int RunInfo(const ExtensionModule& module, const Arguments& args);
+int RunNew(const ExtensionModule& module, const Arguments& args);

@@ -89,6 +89,19 @@ TEST(Host, AModuleThatCannotBeUsedGivesOneLineAndStatus2) {
   EXPECT_EQ(foreign.err, "torrelux: module libcairo.so.2 lacks the entry point CreateExtensionObject\n");
 }
 
+TEST(Host, NewCreatesAProjectAndRefusesToOverwriteIt) {
+  const auto path = std::filesystem::temp_directory_path() / ("torrelux-new-" + std::to_string(getpid()) + ".trlx");
+  std::filesystem::remove(path);
+  const HostRun created = Host("new '" + path.string() + "'");
+  EXPECT_EQ(created.status, 0) << created.err;
+  EXPECT_EQ(created.out, "created " + path.string() + " with the default menu\n");
+  const HostRun again = Host("new '" + path.string() + "'");
+  EXPECT_EQ(again.status, 1);
+  EXPECT_EQ(again.err, "torrelux new: " + path.string() + " exists; add --force to replace it\n");
+  EXPECT_EQ(Host("new --force '" + path.string() + "'").status, 0);
+  std::filesystem::remove(path);
+}
+
 TEST(Host, ModuleFromTheEnvironment) {
   const HostRun run = Host("info", "TORRELUX_MODULE='" TORRELUX_MODULE_PATH "'");
   EXPECT_EQ(run.status, 0) << run.err;
