@@ -12,6 +12,11 @@
 
 class CInitGDIPlus;
 
+// The built-in tables: a one-character text holding the icon's code point. Font Awesome gives
+// empty text for an unknown name, Material Icons gives U+E88A ("home").
+std::u16string GetFontAwesomeGlyph(const std::u16string& iconName);
+std::u16string GetMaterialIconGlyph(const std::u16string& iconName);
+
 class CCorvanoExtension final : public IExtensionObject {
  public:
   CCorvanoExtension();
@@ -74,6 +79,16 @@ class CCorvanoExtension final : public IExtensionObject {
   // --- markup, style sheet, script (output/) ---
 
   // --- icon fonts (icons/) ---
+  // The family name under which the system's fonts know an icon font's display name.
+  std::u16string GetFamilyName(const std::u16string& displayName);
+  // Full path of a library font's TrueType file, or empty text.
+  std::u16string GetIconFontFileName(const std::u16string& displayName);
+  // The Font Awesome folder followed by "fontawesome-webfont.ttf".
+  std::u16string GetFontAwesomeFileName();
+  // Appends the font's glyph map entries ("name|code") to `map`.
+  void GetIconFontMap(const std::u16string& displayName, std::vector<std::u16string>& map);
+  // The glyph text of a library font's icon, or empty text; cached in m_glyphCache.
+  std::u16string GetIconFontGlyph(const std::u16string& displayName, const std::u16string& iconName);
 
   // --- site structure (parsers/, editor/) ---
 
