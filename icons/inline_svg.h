@@ -1,0 +1,54 @@
+// Inline SVG icons: an icon's glyph outline written as an SVG element with one path.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "icons/glyph_path.h"
+
+// The working size of the icons for a text font size in points: ten times the CSS pixel size,
+// so that path coordinates are tenths of a pixel (12 points give 160).
+int IconWorkingSize(int fontSizePoints);
+
+// Moves a copy of the outline to the middle of the `size` by `size` square, unless its points
+// are at least `size` wide; it is then returned unmoved.
+CGlyphOutline CenterOutline(const CGlyphOutline& outline, int size);
+
+// The path data of an outline: "M", "L" and "C" commands with integer coordinates; a figure
+// whose last line closes it ends with "Z ", and a start point after an open figure closes it.
+std::string WritePathData(const CGlyphOutline& outline);
+
+// The element's five lines, each ended by CR LF, with a `size` by `size` view box.
+std::u16string WriteIconSVG(const std::u16string& className, int size, const std::string& pathData);
+
+// The font faces and glyph maps that GetIconSVG reads, kept for the span of one publishing call
+// so that a menu of many icons reads each file once. Faces are opened with the outline engine
+// of CCorvanoExtension::s_initGDIPlus, which must keep running while the cache lives.
+class CIconSVGCache {
+ public:
+  CIconSVGCache() = default;
+  CIconSVGCache(const CIconSVGCache&) = delete;
+  CIconSVGCache& operator=(const CIconSVGCache&) = delete;
+
+  // The first face of the font file at `path`, or null when it cannot be read (remembered too).
+  FT_Face Face(const std::u16string& path);
+  // The font file of an icon font, found by `find` at the first request for `displayName`.
+  const std::u16string& FontFile(const std::u16string& displayName, const std::function<std::u16string()>& find);
+  // The glyph map of an icon font, built by `build` at the first request for `displayName`.
+  const std::vector<std::u16string>& Map(const std::u16string& displayName,
+                                         const std::function<std::vector<std::u16string>()>& build);
+
+ private:
+  std::map<std::u16string, CFacePtr> m_faces;
+  std::map<std::u16string, std::u16string> m_fontFiles;
+  std::map<std::u16string, std::vector<std::u16string>> m_maps;
+};
+
+// The element for the glyph of `codePoint` in the font file at `fontPath`, the glyph drawn at an
+// em size of `size` pixels and centred; its path data is empty when there is no code point, no
+// readable font or no outline.
+std::u16string IconSVGFromFont(CIconSVGCache& cache, const std::u16string& fontPath,
+                               std::optional<char32_t> codePoint, int size, const std::u16string& className);
