@@ -4,12 +4,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/menu_item.h"
 #include "torrelux/extension.h"
 
+class CIconSVGCache;
 class CInitGDIPlus;
 
 // The built-in tables: a one-character text holding the icon's code point. Font Awesome gives
@@ -89,6 +91,23 @@ class CCorvanoExtension final : public IExtensionObject {
   void GetIconFontMap(const std::u16string& displayName, std::vector<std::u16string>& map);
   // The glyph text of a library font's icon, or empty text; cached in m_glyphCache.
   std::u16string GetIconFontGlyph(const std::u16string& displayName, const std::u16string& iconName);
+  // The inline SVG element of an icon of the chosen icon font (five lines, CR LF each): one path,
+  // the glyph's outline at ten times the text font's pixel size, centred in a square view box of
+  // that size. The path data is empty when the font file, the glyph or its outline is missing.
+  std::u16string GetIconSVG(const std::u16string& iconName, const std::u16string& className);
+  // The same, reading font files and glyph maps once per `cache`.
+  std::u16string GetIconSVG(const std::u16string& iconName, const std::u16string& className, CIconSVGCache& cache);
+  // The code point GetIconSVG draws for an icon name: the built-in tables for Font Awesome and
+  // Material Icons, else the first map entry of exactly that name, else U+F100. None for a
+  // Font Awesome name outside the table.
+  std::optional<char32_t> GetIconSVGCodePoint(const std::u16string& iconName, CIconSVGCache& cache);
+  // The "d" attribute of the icon's glyph in the Font Awesome folder's "fontawesome-webfont.svg"
+  // (font units, y up), or empty text. The font's units per em and default advance are written
+  // when the file has them; otherwise the arguments keep their values.
+  std::u16string GetFontAwesomeSVG(const std::u16string& iconName, int& unitsPerEm, int& defaultAdvance);
+  // The same from "Material Icons/MaterialIcons-Regular.svg" in the library folder, for names of
+  // the Material Icons table; glyph names match with "_" read as a space, ignoring case.
+  std::u16string GetMaterialIconSVG(const std::u16string& iconName, int& unitsPerEm, int& defaultAdvance);
 
   // --- site structure (parsers/, editor/) ---
 
