@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/corvano_extension.h"
 #include "icons/inline_svg.h"
+#include "preview/init_gdiplus.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -124,4 +126,19 @@ TEST(IconSVG, BadFontsGiveEmptyPathData) {
   CIconSVGCache cache;
   for (const Case& c : cases)
     EXPECT_EQ(IconSVGFromFont(cache, c.path, c.codePoint, 160, u"i"), Element(u"i", 160, u"")) << c.what;
+}
+
+// The outline engine is started by the first font the icons read, and stopped by the last
+// extension object's end.
+TEST(IconSVG, TheFirstFontStartsTheEngine) {
+  auto object = std::make_unique<CCorvanoExtension>();
+  CCorvanoExtension::ReleaseGDIPlus();
+  ASSERT_EQ(CCorvanoExtension::s_initGDIPlus.Library(), nullptr);
+  {
+    CIconSVGCache cache;
+    EXPECT_NE(cache.Face(kFontAwesomeTtf), nullptr);
+    EXPECT_NE(CCorvanoExtension::s_initGDIPlus.Library(), nullptr);
+  }
+  object.reset();
+  EXPECT_EQ(CCorvanoExtension::s_initGDIPlus.Library(), nullptr);
 }
