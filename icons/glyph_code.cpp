@@ -28,7 +28,18 @@ std::u16string ToUtf16(char32_t codePoint) {
   return {static_cast<char16_t>(0xD800 + (codePoint >> 10)), static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF))};
 }
 
-void AppendHexEscape(std::u16string& out, char32_t c) { out += u"\\" + LowerHex(c) + u" "; }
+void AppendHexEscape(std::u16string& out, char32_t c) {
+  out += u'\\';
+  out += LowerHex(c);
+  out += u' ';
+}
+
+// A backslash and `escaped`.
+std::u16string Escape(std::u16string_view escaped) {
+  std::u16string out(1, u'\\');
+  out += escaped;
+  return out;
+}
 
 bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -55,11 +66,11 @@ std::u16string GlyphFromCode(std::u16string_view code) {
 }
 
 std::u16string CssEscapeFromCode(std::u16string_view code) {
-  if (std::optional<char32_t> c = SingleCharacter(code)) return u"\\" + LowerHex(*c);
+  if (std::optional<char32_t> c = SingleCharacter(code)) return Escape(LowerHex(*c));
   if (code.size() < 2 || code.size() > 6) return {};
   for (char16_t c : code)
     if (HexValue(c) < 0) return {};
-  return u"\\" + std::u16string(code);
+  return Escape(code);
 }
 
 std::u16string CssIdentifier(std::u16string_view name) {

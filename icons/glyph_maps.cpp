@@ -12,9 +12,17 @@ namespace {
 
 std::u16string Hex4(uint32_t value) { return LowerHex(value, 4); }
 
+// "name|code".
+std::u16string Entry(std::u16string_view name, std::u16string_view code) {
+  std::u16string entry(name);
+  entry += u'|';
+  entry += code;
+  return entry;
+}
+
 template <typename Row>
 void AppendTable(std::span<const Row> table, std::vector<std::u16string>& map) {
-  for (const Row& row : table) map.push_back(row.name + (u"|" + Hex4(row.code)));
+  for (const Row& row : table) map.push_back(Entry(row.name, Hex4(row.code)));
 }
 
 }  // namespace
@@ -25,7 +33,7 @@ void CCorvanoExtension::GetIconFontMap(const std::u16string& displayName, std::v
   } else if (displayName == u"Material Icons") {
     AppendTable(MaterialIconsTable(), map);
   } else if (torrelux::EqualsNoCase(displayName, u"glyphicons halflings")) {
-    for (char16_t code : GlyphiconsHalflingsTable()) map.push_back(Hex4(code) + u"|" + Hex4(code));
+    for (char16_t code : GlyphiconsHalflingsTable()) map.push_back(Entry(Hex4(code), Hex4(code)));
   } else if (const std::u16string folder = LibraryFontFolder(m_strFontLibraryFolder, displayName); !folder.empty()) {
     if (const std::u16string file = FindGlyphMapFile(folder); !file.empty()) AppendGlyphMapFile(file, map);
   }
