@@ -91,6 +91,10 @@ class CCorvanoExtension final : public IExtensionObject {
   void GetIconFontMap(const std::u16string& displayName, std::vector<std::u16string>& map);
   // The glyph text of a library font's icon, or empty text; cached in m_glyphCache.
   std::u16string GetIconFontGlyph(const std::u16string& displayName, const std::u16string& iconName);
+  // The style rules that size, colour and (for fonts other than Font Awesome) map the published
+  // icons of `names` to their glyphs; empty text when `names` is empty. `pointSize` is the icon
+  // size in points, `offset` a gap in pixels to the right (positive) or left of the icon.
+  std::u16string GetIconCSS(const std::vector<std::u16string>& names, int pointSize, int offset);
   // The inline SVG element of an icon of the chosen icon font (five lines, CR LF each): one path,
   // the glyph's outline at ten times the text font's pixel size, centred in a square view box of
   // that size. The path data is empty when the font file, the glyph or its outline is missing.

@@ -1,5 +1,6 @@
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
+#include "icons/glyph_code.h"
 #include "icons/inline_svg.h"
 
 namespace {
@@ -7,25 +8,12 @@ namespace {
 // The glyph of a library font whose map has no entry for the icon.
 constexpr char32_t kDefaultGlyph = 0xF100;
 
-std::optional<char32_t> FirstCodePoint(const std::u16string& glyph) {
+// The code point of a glyph text (one character, or a surrogate pair); none for empty text.
+std::optional<char32_t> FirstCodePoint(std::u16string_view glyph) {
   if (glyph.empty()) return std::nullopt;
+  if (glyph.size() >= 2 && glyph[0] >= 0xD800 && glyph[0] < 0xDC00 && glyph[1] >= 0xDC00 && glyph[1] < 0xE000)
+    return 0x10000 + ((glyph[0] - 0xD800) << 10) + (glyph[1] - 0xDC00);
   return glyph.front();
-}
-
-// A map entry's code field: the glyph itself when it is one character long, else the glyph's
-// value in hexadecimal, read up to the first other character and cut to 16 bits.
-char32_t CodeFieldValue(const std::u16string& code) {
-  if (code.size() == 1) return code.front();
-  uint32_t value = 0;
-  for (char16_t c : code) {
-    int digit;
-    if (c >= u'0' && c <= u'9') digit = c - u'0';
-    else if (c >= u'a' && c <= u'f') digit = c - u'a' + 10;
-    else if (c >= u'A' && c <= u'F') digit = c - u'A' + 10;
-    else break;
-    value = ((value << 4) | digit) & 0xFFFF;
-  }
-  return value;
 }
 
 }  // namespace
@@ -40,7 +28,7 @@ std::optional<char32_t> CCorvanoExtension::GetIconSVGCodePoint(const std::u16str
   });
   // Unlike the glyph lookup of the preview, the name must match exactly.
   for (const std::u16string& entry : map)
-    if (ExtractField(entry, 0, u'|') == iconName) return CodeFieldValue(ExtractField(entry, 1, u'|'));
+    if (ExtractField(entry, 0, u'|') == iconName) return FirstCodePoint(GlyphFromCode(ExtractField(entry, 1, u'|')));
   return kDefaultGlyph;
 }
 

@@ -1,16 +1,18 @@
-#include <cstdio>
 #include <functional>
 
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
+#include "icons/font_folder.h"
+#include "icons/glyph_code.h"
+#include "icons/icon_tables.h"
 #include "parsers/xml_document.h"
 #include "torrelux/text.h"
 
 namespace {
 
 const CXmlElement* FirstChildNamed(const CXmlElement& parent, std::u16string_view name) {
-  for (const CXmlElement* child : parent.m_children)
-    if (child->m_strName == name) return child;
+  for (const auto& child : parent.m_children)
+    if (child->m_strName == name) return child.get();
   return nullptr;
 }
 
@@ -25,7 +27,7 @@ std::u16string FindGlyphPath(const std::u16string& file, const std::function<boo
   const CXmlElement* font = defs ? FirstChildNamed(*defs, u"font") : nullptr;
   if (!font) return {};
   defaultAdvance = LeadingInt(font->GetAttribute(u"horiz-adv-x"));
-  for (const CXmlElement* child : font->m_children) {
+  for (const auto& child : font->m_children) {
     if (child->m_strName == u"font-face") unitsPerEm = LeadingInt(child->GetAttribute(u"units-per-em"));
     else if (child->m_strName == u"glyph" && matches(*child)) return child->GetAttribute(u"d");
   }
@@ -36,12 +38,10 @@ std::u16string FindGlyphPath(const std::u16string& file, const std::function<boo
 
 std::u16string CCorvanoExtension::GetFontAwesomeSVG(const std::u16string& iconName, int& unitsPerEm,
                                                     int& defaultAdvance) {
-  const std::u16string glyph = GetFontAwesomeGlyph(iconName);
-  if (glyph.empty()) return {};
+  const CFontAwesomeIcon* icon = FindFontAwesomeIcon(iconName);
+  if (!icon) return {};
   // The file writes each glyph's code point as a character reference, which the reader keeps.
-  char reference[16];
-  snprintf(reference, sizeof reference, "&#x%04x;", static_cast<unsigned>(glyph.front()));
-  const std::u16string unicode = torrelux::Utf8ToUtf16(reference);
+  const std::u16string unicode = u"&#x" + LowerHex(icon->code, 4) + u";";
   return FindGlyphPath(
       m_strFontAwesomeFolder + u"fontawesome-webfont.svg",
       [&](const CXmlElement& element) { return element.GetAttribute(u"unicode") == unicode; }, unitsPerEm,
@@ -50,13 +50,10 @@ std::u16string CCorvanoExtension::GetFontAwesomeSVG(const std::u16string& iconNa
 
 std::u16string CCorvanoExtension::GetMaterialIconSVG(const std::u16string& iconName, int& unitsPerEm,
                                                      int& defaultAdvance) {
-  std::vector<std::u16string> names;
-  GetIconFontMap(u"Material Icons", names);
-  bool known = false;
-  for (const std::u16string& entry : names) known = known || ExtractField(entry, 0, u'|') == iconName;
-  if (!known) return {};
+  const std::u16string folder = LibraryFontFolder(m_strFontLibraryFolder, u"Material Icons");
+  if (folder.empty() || !FindMaterialIcon(iconName)) return {};
   return FindGlyphPath(
-      m_strFontLibraryFolder + u"Material Icons/MaterialIcons-Regular.svg",
+      folder + u"MaterialIcons-Regular.svg",
       [&](const CXmlElement& element) {
         std::u16string name = element.GetAttribute(u"glyph-name");
         torrelux::Replace(name, u"_", u" ");

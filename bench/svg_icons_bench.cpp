@@ -1,0 +1,92 @@
+// The markup of a menu of every Material Icons glyph as inline SVG, against a plain FreeType loop
+// that opens the font once and decomposes the same glyphs.
+#include <benchmark/benchmark.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <filesystem>
+
+#include "core/corvano_extension.h"
+#include "core/helpers.h"
+#include "torrelux/text.h"
+
+namespace {
+
+const std::filesystem::path kMaterialFolder = TORRELUX_SOURCE_DIR "/node_modules/material-design-icons/iconfont";
+
+// A library folder whose "Material Icons" folder holds the package's font files.
+std::filesystem::path LibraryFolder() {
+  static const std::filesystem::path folder = [] {
+    const std::filesystem::path library = std::filesystem::temp_directory_path() / "torrelux_svg_bench";
+    std::filesystem::create_directories(library / "Material Icons");
+    for (const char* name : {"MaterialIcons-Regular.ttf", "MaterialIcons-Regular.svg"}) {
+      std::error_code error;
+      std::filesystem::create_symlink(kMaterialFolder / name, library / "Material Icons" / name, error);
+    }
+    return library;
+  }();
+  return folder;
+}
+
+std::vector<std::u16string> MaterialNames() {
+  CCorvanoExtension object;
+  std::vector<std::u16string> map;
+  object.GetIconFontMap(u"Material Icons", map);
+  std::vector<std::u16string> names;
+  for (const std::u16string& entry : map) names.push_back(ExtractField(entry, 0, u'|'));
+  return names;
+}
+
+void InlineSvgMarkup(benchmark::State& state) {
+  CCorvanoExtension object;
+  object.m_bInlineSVG = 1;
+  object.m_strIconFont = u"Material Icons";
+  object.m_strFontLibraryFolder = torrelux::Utf8ToUtf16(LibraryFolder().string() + "/");
+  object.m_MenuItems.RemoveAll();
+  for (const std::u16string& name : MaterialNames()) {
+    CMenuItem item;
+    item.m_strText = name;
+    item.m_strIcon = name;
+    object.m_MenuItems.Add(item);
+  }
+  size_t length = 0;
+  for (auto _ : state) length = object.GetHtml(u"").size();
+  state.counters["icons"] = static_cast<double>(object.m_MenuItems.GetSize());
+  state.counters["chars"] = static_cast<double>(length);
+}
+BENCHMARK(InlineSvgMarkup)->Unit(benchmark::kMillisecond);
+
+void PlainFreeTypeLoop(benchmark::State& state) {
+  std::vector<FT_ULong> codePoints;
+  for (const std::u16string& name : MaterialNames()) codePoints.push_back(GetMaterialIconGlyph(name).front());
+  FT_Library library = nullptr;
+  FT_Init_FreeType(&library);
+  const FT_Outline_Funcs count = {
+      [](const FT_Vector*, void* n) { return ++*static_cast<int*>(n), 0; },
+      [](const FT_Vector*, void* n) { return ++*static_cast<int*>(n), 0; },
+      [](const FT_Vector*, const FT_Vector*, void* n) { return ++*static_cast<int*>(n), 0; },
+      [](const FT_Vector*, const FT_Vector*, const FT_Vector*, void* n) { return ++*static_cast<int*>(n), 0; },
+      0,
+      0};
+  int segments = 0;
+  for (auto _ : state) {
+    FT_Face face = nullptr;
+    FT_New_Face(library, (kMaterialFolder / "MaterialIcons-Regular.ttf").c_str(), 0, &face);
+    FT_Set_Pixel_Sizes(face, 160, 160);
+    segments = 0;
+    for (FT_ULong codePoint : codePoints) {
+      FT_Load_Glyph(face, FT_Get_Char_Index(face, codePoint), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+      FT_Outline_Decompose(&face->glyph->outline, &count, &segments);
+    }
+    FT_Done_Face(face);
+    benchmark::DoNotOptimize(segments);
+  }
+  FT_Done_FreeType(library);
+  state.counters["glyphs"] = static_cast<double>(codePoints.size());
+  state.counters["segments"] = segments;
+}
+BENCHMARK(PlainFreeTypeLoop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
