@@ -99,8 +99,9 @@ class CCorvanoExtension final : public IExtensionObject {
   // the glyph's outline at ten times the text font's pixel size, centred in a square view box of
   // that size. The path data is empty when the font file, the glyph or its outline is missing.
   std::u16string GetIconSVG(const std::u16string& iconName, const std::u16string& className);
-  // The same, reading font files and glyph maps once per `cache`.
-  std::u16string GetIconSVG(const std::u16string& iconName, const std::u16string& className, CIconSVGCache& cache);
+  // GetIconSVG appended to `out`, reading each font file and glyph map once per `cache`.
+  void AppendIconSVG(std::u16string& out, const std::u16string& iconName, const std::u16string& className,
+                     CIconSVGCache& cache);
   // The code point GetIconSVG draws for an icon name: the built-in tables for Font Awesome and
   // Material Icons, else the first map entry of exactly that name, else U+F100. None for a
   // Font Awesome name outside the table.

@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fclose(file);
   CIconSVGCache cache;
   const std::u16string path = torrelux::Utf8ToUtf16(FontPath());
-  for (char32_t codePoint : {U'\xF015', U'\xF100', U'\xE88A', U' '}) IconSVGFromFont(cache, path, codePoint, 160, u"i");
+  std::u16string svg;
+  for (char32_t codePoint : {U'\xF015', U'\xF100', U'\xE88A', U' '})
+    AppendIconSVGFromFont(svg, cache, path, codePoint, 160, u"i");
   return 0;
 }

@@ -3,67 +3,64 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 namespace {
 
 // Outline coordinates are 26.6 fixed point. A damaged font can hold any value there; keeping
-// pixels within this bound keeps every later sum and rounding inside int.
-constexpr double kMaxPixels = 1 << 24;
+// them within 2^24 pixels keeps every later sum and rounding inside int.
+constexpr FT_Pos kMaxUnits = FT_Pos(1) << 30;
 
-struct CPoint {
-  double x;
-  double y;
-};
+FT_Pos Clamp(FT_Pos units) { return std::clamp(units, -kMaxUnits, kMaxUnits); }
 
-// Collects the decomposed outline in pixels (y already pointing down), one figure at a time.
+// numerator / denominator rounded half away from zero (denominator > 0).
+int DivideRounded(FT_Pos numerator, FT_Pos denominator) {
+  const FT_Pos half = denominator / 2;
+  return static_cast<int>(numerator >= 0 ? (numerator + half) / denominator : -((half - numerator) / denominator));
+}
+
+// Collects the decomposed outline in whole pixels with y pointing down, one figure at a time.
+// Coordinates stay in exact 26.6 units until each point is rounded.
 class COutlineBuilder {
  public:
+  explicit COutlineBuilder(size_t expectedPoints) { m_points.reserve(expectedPoints); }
+
   void MoveTo(const FT_Vector* to) {
     EndFigure();
     m_figureStart = m_points.size();
     m_start = *to;
-    Add(Pixels(to), kPathStart);
+    Add(*to, kPathStart);
   }
   void LineTo(const FT_Vector* to) {
+    Add(*to, kPathLine);
     m_lastIsLineToStart = to->x == m_start.x && to->y == m_start.y;
-    Add(Pixels(to), kPathLine);
   }
   // A quadratic segment is the cubic whose control points lie two thirds of the way from each
-  // end towards the quadratic's control point.
+  // end towards the quadratic's control point: (end + 2 control) / 3.
   void ConicTo(const FT_Vector* control, const FT_Vector* to) {
-    const CPoint p0 = m_current, q = Pixels(control), p3 = Pixels(to);
-    AddBezier({p0.x + (q.x - p0.x) * 2 / 3, p0.y + (q.y - p0.y) * 2 / 3},
-              {p3.x + (q.x - p3.x) * 2 / 3, p3.y + (q.y - p3.y) * 2 / 3}, p3);
+    const FT_Pos qx = 2 * Clamp(control->x), qy = 2 * Clamp(control->y);
+    const FT_Pos x0 = Clamp(m_current.x), y0 = Clamp(m_current.y), x3 = Clamp(to->x), y3 = Clamp(to->y);
+    m_points.push_back({DivideRounded(x0 + qx, 3 * 64), DivideRounded(-(y0 + qy), 3 * 64), kPathBezier});
+    m_points.push_back({DivideRounded(x3 + qx, 3 * 64), DivideRounded(-(y3 + qy), 3 * 64), kPathBezier});
+    Add(*to, kPathBezier);
   }
   void CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to) {
-    AddBezier(Pixels(c1), Pixels(c2), Pixels(to));
+    Add(*c1, kPathBezier);
+    Add(*c2, kPathBezier);
+    Add(*to, kPathBezier);
   }
 
-  // Ends the last figure; returns the points in whole pixels.
+  // Ends the last figure; returns the points.
   CGlyphOutline Finish() {
     EndFigure();
-    CGlyphOutline outline;
-    outline.reserve(m_points.size());
-    for (const auto& [point, type] : m_points)
-      outline.push_back({static_cast<int>(std::lround(point.x)), static_cast<int>(std::lround(point.y)), type});
-    return outline;
+    return std::move(m_points);
   }
 
  private:
-  static CPoint Pixels(const FT_Vector* v) {
-    return {std::clamp(v->x / 64.0, -kMaxPixels, kMaxPixels), std::clamp(-v->y / 64.0, -kMaxPixels, kMaxPixels)};
-  }
-  void Add(CPoint point, uint8_t type) {
-    m_points.push_back({point, type});
+  void Add(const FT_Vector& point, uint8_t type) {
+    m_points.push_back({DivideRounded(Clamp(point.x), 64), DivideRounded(-Clamp(point.y), 64), type});
     m_current = point;
-    if (type != kPathLine) m_lastIsLineToStart = false;
-  }
-  void AddBezier(CPoint c1, CPoint c2, CPoint end) {
-    Add(c1, kPathBezier);
-    Add(c2, kPathBezier);
-    Add(end, kPathBezier);
+    m_lastIsLineToStart = false;
   }
   // The decomposer ends every figure whose last point lies on the curve with a line back to its
   // start; the close flag draws that line, so it is dropped and the point before it closes.
@@ -71,13 +68,13 @@ class COutlineBuilder {
     if (m_points.size() == m_figureStart) return;
     if (m_lastIsLineToStart && m_points.size() - m_figureStart > 2) m_points.pop_back();
     m_lastIsLineToStart = false;
-    if (m_points.size() - m_figureStart > 1) m_points.back().second |= kPathCloseFlag;
+    if (m_points.size() - m_figureStart > 1) m_points.back().type |= kPathCloseFlag;
   }
 
-  std::vector<std::pair<CPoint, uint8_t>> m_points;
+  CGlyphOutline m_points;
   size_t m_figureStart = 0;
   FT_Vector m_start{};
-  CPoint m_current{};
+  FT_Vector m_current{};
   bool m_lastIsLineToStart = false;
 };
 
@@ -122,11 +119,16 @@ std::optional<CGlyphOutline> GetGlyphPath(FT_Face face, char32_t codePoint, int 
   const FT_UInt index = FT_Get_Char_Index(face, codePoint);
   // Index 0 is the font's missing-glyph shape, not the glyph that was asked for.
   if (index == 0) return std::nullopt;
-  if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(emSize), static_cast<FT_UInt>(emSize)) != 0) return std::nullopt;
+  // Setting the size costs more than loading a glyph, so it is set only when it changes.
+  const FT_Size_Metrics& metrics = face->size->metrics;
+  if (metrics.x_ppem != emSize || metrics.y_ppem != emSize || metrics.x_scale != metrics.y_scale) {
+    if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(emSize), static_cast<FT_UInt>(emSize)) != 0) return std::nullopt;
+  }
   if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
   if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return std::nullopt;
 
-  COutlineBuilder builder;
+  // A quadratic segment of two outline points becomes three cubic points.
+  COutlineBuilder builder(static_cast<size_t>(face->glyph->outline.n_points) * 3 / 2 + 8);
   if (FT_Outline_Decompose(&face->glyph->outline, &kDecomposeFuncs, &builder) != 0) return std::nullopt;
   CGlyphOutline outline = builder.Finish();
   if (outline.empty()) return std::nullopt;

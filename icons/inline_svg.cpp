@@ -34,14 +34,16 @@ std::optional<char32_t> CCorvanoExtension::GetIconSVGCodePoint(const std::u16str
 
 std::u16string CCorvanoExtension::GetIconSVG(const std::u16string& iconName, const std::u16string& className) {
   CIconSVGCache cache;
-  return GetIconSVG(iconName, className, cache);
+  std::u16string svg;
+  AppendIconSVG(svg, iconName, className, cache);
+  return svg;
 }
 
-std::u16string CCorvanoExtension::GetIconSVG(const std::u16string& iconName, const std::u16string& className,
-                                             CIconSVGCache& cache) {
+void CCorvanoExtension::AppendIconSVG(std::u16string& out, const std::u16string& iconName,
+                                      const std::u16string& className, CIconSVGCache& cache) {
   const std::u16string& fontFile = cache.FontFile(m_strIconFont, [this] {
     return IsFontAwesome(m_strIconFont) ? GetFontAwesomeFileName() : GetIconFontFileName(m_strIconFont);
   });
-  return IconSVGFromFont(cache, fontFile, GetIconSVGCodePoint(iconName, cache), IconWorkingSize(m_nFontSize),
-                         className);
+  AppendIconSVGFromFont(out, cache, fontFile, GetIconSVGCodePoint(iconName, cache), IconWorkingSize(m_nFontSize),
+                        className);
 }

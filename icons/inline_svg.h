@@ -13,16 +13,18 @@
 // so that path coordinates are tenths of a pixel (12 points give 160).
 int IconWorkingSize(int fontSizePoints);
 
-// Moves a copy of the outline to the middle of the `size` by `size` square, unless its points
-// are at least `size` wide; it is then returned unmoved.
-CGlyphOutline CenterOutline(const CGlyphOutline& outline, int size);
+// Moves the outline to the middle of the `size` by `size` square, unless its points are at
+// least `size` wide; it then stays where it is.
+void CenterOutline(CGlyphOutline& outline, int size);
 
-// The path data of an outline: "M", "L" and "C" commands with integer coordinates; a figure
-// whose last line closes it ends with "Z ", and a start point after an open figure closes it.
-std::string WritePathData(const CGlyphOutline& outline);
+// Appends the path data of an outline: "M", "L" and "C" commands with integer coordinates; a
+// figure whose last line closes it ends with "Z ", and a start point after an open figure
+// closes that figure first.
+void AppendPathData(std::u16string& out, const CGlyphOutline& outline);
 
-// The element's five lines, each ended by CR LF, with a `size` by `size` view box.
-std::u16string WriteIconSVG(const std::u16string& className, int size, const std::string& pathData);
+// Appends the element's five lines, each ended by CR LF, with a `size` by `size` view box and
+// the outline's path data (empty without an outline).
+void AppendIconSVG(std::u16string& out, const std::u16string& className, int size, const CGlyphOutline* outline);
 
 // The font faces and glyph maps that GetIconSVG reads, kept for the span of one publishing call
 // so that a menu of many icons reads each file once. Faces are opened with the outline engine
@@ -47,8 +49,8 @@ class CIconSVGCache {
   std::map<std::u16string, std::vector<std::u16string>> m_maps;
 };
 
-// The element for the glyph of `codePoint` in the font file at `fontPath`, the glyph drawn at an
-// em size of `size` pixels and centred; its path data is empty when there is no code point, no
-// readable font or no outline.
-std::u16string IconSVGFromFont(CIconSVGCache& cache, const std::u16string& fontPath,
-                               std::optional<char32_t> codePoint, int size, const std::u16string& className);
+// Appends the element for the glyph of `codePoint` in the font file at `fontPath`, the glyph
+// drawn at an em size of `size` pixels and centred; its path data is empty when there is no
+// code point, no readable font or no outline.
+void AppendIconSVGFromFont(std::u16string& out, CIconSVGCache& cache, const std::u16string& fontPath,
+                           std::optional<char32_t> codePoint, int size, const std::u16string& className);

@@ -1,14 +1,23 @@
 #include <algorithm>
-#include <charconv>
 
 #include "core/helpers.h"
 #include "icons/inline_svg.h"
-#include "torrelux/text.h"
 
 int IconWorkingSize(int fontSizePoints) { return 10 * LeadingInt(PointsToPixels(fontSizePoints)); }
 
-CGlyphOutline CenterOutline(const CGlyphOutline& outline, int size) {
-  if (outline.empty()) return outline;
+namespace {
+
+// The whole number nearest to value + room / 2, halves rounded away from zero.
+int ShiftByHalf(int value, int room) {
+  const int shifted = value + (room >> 1);  // room >> 1 is floor(room / 2)
+  if ((room & 1) == 0) return shifted;
+  return shifted >= 0 ? shifted + 1 : shifted;  // shifted + 0.5
+}
+
+}  // namespace
+
+void CenterOutline(CGlyphOutline& outline, int size) {
+  if (outline.empty()) return;
   int minX = outline.front().x, maxX = minX, minY = outline.front().y, maxY = minY;
   for (const CPathPoint& point : outline) {
     minX = std::min(minX, point.x);
@@ -16,89 +25,130 @@ CGlyphOutline CenterOutline(const CGlyphOutline& outline, int size) {
     minY = std::min(minY, point.y);
     maxY = std::max(maxY, point.y);
   }
-  const double width = static_cast<double>(maxX) - minX, height = static_cast<double>(maxY) - minY;
   // Only the width decides: a glyph as wide as the square stays where it is in both directions.
-  if (size <= width) return outline;
-  const double dx = (size - width) * 0.5, dy = (size - height) * 0.5;
-  CGlyphOutline centred = outline;
-  for (CPathPoint& point : centred) {
-    point.x = RoundToInt(point.x + dx);
-    point.y = RoundToInt(point.y + dy);
+  const long long width = static_cast<long long>(maxX) - minX, height = static_cast<long long>(maxY) - minY;
+  if (size <= width) return;
+  // Outlines come from GetGlyphPath, whose coordinates lie within 2^24 pixels.
+  const int roomX = static_cast<int>(size - width), roomY = static_cast<int>(size - height);
+  for (CPathPoint& point : outline) {
+    point.x = ShiftByHalf(point.x, roomX);
+    point.y = ShiftByHalf(point.y, roomY);
   }
-  return centred;
 }
 
 namespace {
 
-void AppendInt(std::string& out, int value) {
-  char digits[16];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, result.ptr);
+// The most characters one point can add: a blank, "Z M" or "L" with "Z ", and two integers of
+// at most 11 characters each with their separator; a Bezier's three points share one "C" and
+// add two ", ".
+constexpr size_t kMaxCharsPerPoint = 28;
+
+template <size_t N>
+inline char16_t* Put(char16_t* p, const char16_t (&text)[N]) {
+  for (size_t i = 0; i + 1 < N; ++i) *p++ = text[i];
+  return p;
 }
 
-void AppendPoint(std::string& out, const CPathPoint& point) {
-  AppendInt(out, point.x);
-  out += ' ';
-  AppendInt(out, point.y);
+inline char16_t* PutInt(char16_t* p, int value) {
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  if (value < 0) *p++ = u'-';
+  // Icon coordinates have at most four digits; larger values take the general loop.
+  if (magnitude < 10) {
+    *p++ = static_cast<char16_t>(u'0' + magnitude);
+  } else if (magnitude < 100) {
+    p[0] = static_cast<char16_t>(u'0' + magnitude / 10);
+    p[1] = static_cast<char16_t>(u'0' + magnitude % 10);
+    p += 2;
+  } else if (magnitude < 1000) {
+    p[0] = static_cast<char16_t>(u'0' + magnitude / 100);
+    p[1] = static_cast<char16_t>(u'0' + magnitude / 10 % 10);
+    p[2] = static_cast<char16_t>(u'0' + magnitude % 10);
+    p += 3;
+  } else {
+    char16_t digits[10];
+    int count = 0;
+    do {
+      digits[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude);
+    while (count) *p++ = digits[--count];
+  }
+  return p;
+}
+
+inline char16_t* PutPoint(char16_t* p, const CPathPoint& point) {
+  p = PutInt(p, point.x);
+  *p++ = u' ';
+  return PutInt(p, point.y);
 }
 
 }  // namespace
 
-std::string WritePathData(const CGlyphOutline& outline) {
-  std::string data;
-  data.reserve(outline.size() * 10);
+// Writes straight into room reserved at the end of `out`: a menu's icons make up most of the
+// published markup, so no intermediate text is built per number.
+void AppendPathData(std::u16string& out, const CGlyphOutline& outline) {
+  const size_t start = out.size();
+  out.resize(start + outline.size() * kMaxCharsPerPoint);
+  char16_t* const first = out.data() + start;
+  char16_t* p = first;
   bool figureOpen = false;
-  for (size_t i = 0; i < outline.size(); ++i) {
-    if (i > 0) data += ' ';
+  const size_t count = outline.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0) *p++ = u' ';
     const CPathPoint& point = outline[i];
     switch (point.type & ~(kPathDashMode | kPathMarker)) {
       case kPathStart:
-        if (figureOpen) data += "Z ";
-        data += 'M';
-        AppendPoint(data, point);
+        if (figureOpen) p = Put(p, u"Z ");
+        *p++ = u'M';
+        p = PutPoint(p, point);
         figureOpen = true;
         break;
       case kPathLine:
-        data += 'L';
-        AppendPoint(data, point);
+        *p++ = u'L';
+        p = PutPoint(p, point);
         break;
       case kPathLine | kPathCloseFlag:
-        data += 'L';
-        AppendPoint(data, point);
-        data += "Z ";
+        *p++ = u'L';
+        p = PutPoint(p, point);
+        p = Put(p, u"Z ");
         figureOpen = false;
         break;
       case kPathBezier:
       case kPathBezier | kPathCloseFlag:
         // A closing Bezier writes no "Z": its figure is closed by the next start.
-        if (i + 2 >= outline.size()) break;
-        data += 'C';
-        AppendPoint(data, point);
-        data += ", ";
-        AppendPoint(data, outline[i + 1]);
-        data += ", ";
-        AppendPoint(data, outline[i + 2]);
+        if (i + 2 >= count) break;
+        *p++ = u'C';
+        p = PutPoint(p, point);
+        p = Put(p, u", ");
+        p = PutPoint(p, outline[i + 1]);
+        p = Put(p, u", ");
+        p = PutPoint(p, outline[i + 2]);
         i += 2;
         break;
       default:
         break;
     }
   }
-  return data;
+  out.resize(start + static_cast<size_t>(p - first));
 }
 
-std::u16string WriteIconSVG(const std::u16string& className, int size, const std::string& pathData) {
-  const std::u16string n = IntToText(size);
-  std::u16string svg;
-  svg.reserve(pathData.size() + className.size() + 160);
-  svg += u"<svg class=\"" + className + u"\" viewBox=\"0 0 " + n + u" " + n +
-         u"\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">\r\n";
-  svg += u"   <g transform=\"scale(1)\">\r\n";
-  svg += u"   <path d=\"";
-  // The path data is ASCII: digits, signs, blanks, commas and command letters.
-  svg.append(pathData.begin(), pathData.end());
-  svg += u"\"/>\r\n";
-  svg += u"   </g>\r\n";
-  svg += u"</svg>\r\n";
-  return svg;
+void AppendIconSVG(std::u16string& out, const std::u16string& className, int size, const CGlyphOutline* outline) {
+  // The opening lines are built in one piece, then appended at once.
+  char16_t size16[12];
+  const size_t sizeLength = static_cast<size_t>(PutInt(size16, size) - size16);
+  const std::u16string_view n(size16, sizeLength);
+  std::u16string_view parts[] = {u"<svg class=\"", className, u"\" viewBox=\"0 0 ", n, u" ", n,
+                                 u"\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">\r\n"
+                                 u"   <g transform=\"scale(1)\">\r\n"
+                                 u"   <path d=\""};
+  size_t length = 0;
+  for (std::u16string_view part : parts) length += part.size();
+  const size_t start = out.size();
+  out.resize(start + length);
+  char16_t* p = out.data() + start;
+  for (std::u16string_view part : parts) p = std::copy(part.begin(), part.end(), p);
+  if (outline) AppendPathData(out, *outline);
+  out.append(u"\"/>\r\n"
+             u"   </g>\r\n"
+             u"</svg>\r\n");
 }

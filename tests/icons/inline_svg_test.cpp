@@ -24,28 +24,46 @@ std::u16string Element(const char16_t* className, int size, const char16_t* path
          u"</svg>\r\n";
 }
 
+std::u16string PathData(const CGlyphOutline& outline) {
+  std::u16string data = u"#";  // text already there stays
+  AppendPathData(data, outline);
+  return data.substr(1);
+}
+
+CGlyphOutline Centred(CGlyphOutline outline, int size) {
+  CenterOutline(outline, size);
+  return outline;
+}
+
+std::u16string SvgFromFont(CIconSVGCache& cache, const std::u16string& path, std::optional<char32_t> codePoint,
+                           const std::u16string& className) {
+  std::u16string svg;
+  AppendIconSVGFromFont(svg, cache, path, codePoint, 160, className);
+  return svg;
+}
+
 }  // namespace
 
 TEST(IconSVG, PathData) {
   struct Case {
     const char* what;
     CGlyphOutline points;
-    const char* data;
+    const char16_t* data;
   };
   const Case cases[] = {
-      {"empty", {}, ""},
+      {"empty", {}, u""},
       {"two figures closed by lines",
        {{0, 0, S}, {10, 0, L}, {10, 10, L | Z}, {20, 20, S}, {30, 20, L}, {30, 30, L | Z}},
-       "M0 0 L10 0 L10 10Z  M20 20 L30 20 L30 30Z "},
+       u"M0 0 L10 0 L10 10Z  M20 20 L30 20 L30 30Z "},
       {"a closing Bezier is closed by the next start only",
        {{0, 0, S}, {1, 2, B}, {3, 4, B}, {5, 6, B | Z}, {7, 8, S}, {9, 9, B}, {8, 8, B}, {7, 7, B | Z}},
-       "M0 0 C1 2, 3 4, 5 6 Z M7 8 C9 9, 8 8, 7 7"},
-      {"an open figure", {{0, 0, S}, {1, 1, L}, {2, 2, S}, {3, 3, L}}, "M0 0 L1 1 Z M2 2 L3 3"},
-      {"dash and marker bits are ignored", {{-5, -7, S | kPathMarker}, {4, 4, L | Z | kPathDashMode}}, "M-5 -7 L4 4Z "},
-      {"an unknown type writes only its space", {{0, 0, S}, {5, 5, 2}, {1, 1, L}}, "M0 0  L1 1"},
-      {"a Bezier cut short writes nothing", {{0, 0, S}, {1, 1, B}, {2, 2, B}}, "M0 0  "},
+       u"M0 0 C1 2, 3 4, 5 6 Z M7 8 C9 9, 8 8, 7 7"},
+      {"an open figure", {{0, 0, S}, {1, 1, L}, {2, 2, S}, {3, 3, L}}, u"M0 0 L1 1 Z M2 2 L3 3"},
+      {"dash and marker bits are ignored", {{-5, -7, S | kPathMarker}, {4, 4, L | Z | kPathDashMode}}, u"M-5 -7 L4 4Z "},
+      {"an unknown type writes only its space", {{0, 0, S}, {5, 5, 2}, {1, 1, L}}, u"M0 0  L1 1"},
+      {"a Bezier cut short writes nothing", {{0, 0, S}, {1, 1, B}, {2, 2, B}}, u"M0 0  "},
   };
-  for (const Case& c : cases) EXPECT_EQ(WritePathData(c.points), c.data) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(PathData(c.points), c.data) << c.what;
 }
 
 TEST(IconSVG, CentringInTheSquare) {
@@ -63,7 +81,7 @@ TEST(IconSVG, CentringInTheSquare) {
       {"one point", {{0, 0, S}}, {{80, 80, S}}},
       {"no points", {}, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(CenterOutline(c.points, 160), c.centred) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(Centred(c.points, 160), c.centred) << c.what;
 }
 
 TEST(IconSVG, WorkingSizeFromTheTextSize) {
@@ -73,15 +91,20 @@ TEST(IconSVG, WorkingSizeFromTheTextSize) {
 }
 
 TEST(IconSVG, ElementLines) {
-  EXPECT_EQ(WriteIconSVG(u"$ID$-icon", 90, "M0 0 L1 1Z "), Element(u"$ID$-icon", 90, u"M0 0 L1 1Z "));
-  EXPECT_EQ(WriteIconSVG(u"x", 160, ""), Element(u"x", 160, u""));
+  const CGlyphOutline outline = {{0, 0, kPathStart}, {1, 1, kPathLine | kPathCloseFlag}};
+  std::u16string svg = u"before\r\n";
+  AppendIconSVG(svg, u"$ID$-icon", 90, &outline);
+  EXPECT_EQ(svg, u"before\r\n" + Element(u"$ID$-icon", 90, u"M0 0 L1 1Z "));
+  svg.clear();
+  AppendIconSVG(svg, u"x", 160, nullptr);
+  EXPECT_EQ(svg, Element(u"x", 160, u""));
 }
 
 TEST(IconSVG, RealGlyphIsCentred) {
   CIconSVGCache cache;
   const auto outline = GetGlyphPath(cache.Face(kFontAwesomeTtf), 0xF015, 160);  // home
   ASSERT_TRUE(outline);
-  const CGlyphOutline centred = CenterOutline(*outline, 160);
+  const CGlyphOutline centred = Centred(*outline, 160);
   int minX = 160, maxX = 0, minY = 160, maxY = 0;
   for (const CPathPoint& p : centred) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
@@ -89,8 +112,7 @@ TEST(IconSVG, RealGlyphIsCentred) {
   }
   EXPECT_NEAR(minX, 160 - maxX, 1);
   EXPECT_NEAR(minY, 160 - maxY, 1);
-  const std::u16string svg = IconSVGFromFont(cache, kFontAwesomeTtf, 0xF015, 160, u"c");
-  EXPECT_EQ(svg, Element(u"c", 160, torrelux::Utf8ToUtf16(WritePathData(centred)).c_str()));
+  EXPECT_EQ(SvgFromFont(cache, kFontAwesomeTtf, 0xF015, u"c"), Element(u"c", 160, PathData(centred).c_str()));
 }
 
 // Whatever is wrong with the font, the element comes back with empty path data.
@@ -125,7 +147,7 @@ TEST(IconSVG, BadFontsGiveEmptyPathData) {
   };
   CIconSVGCache cache;
   for (const Case& c : cases)
-    EXPECT_EQ(IconSVGFromFont(cache, c.path, c.codePoint, 160, u"i"), Element(u"i", 160, u"")) << c.what;
+    EXPECT_EQ(SvgFromFont(cache, c.path, c.codePoint, u"i"), Element(u"i", 160, u"")) << c.what;
 }
 
 // The outline engine is started by the first font the icons read, and stopped by the last
