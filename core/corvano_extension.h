@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/menu_item.h"
+#include "parsers/xml_document.h"
 #include "torrelux/extension.h"
 
 class CInitGDIPlus;
@@ -95,6 +96,8 @@ class CCorvanoExtension final : public IExtensionObject {
   std::u16string GetIconCSS(const std::vector<std::u16string>& names, int pointSize, int offset);
 
   // --- site structure (parsers/, editor/) ---
+  // The site's folders and pages as the host last gave them; see SetSiteStructure.
+  CXmlDocument m_SiteStructure;
 
   // --- graphics engine holder (preview/) ---
   static int InitGDIPlus();
