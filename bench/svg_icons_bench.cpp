@@ -10,7 +10,6 @@
 
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
-#include "icons/inline_svg.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -53,12 +52,7 @@ void InlineSvgMarkup(benchmark::State& state) {
     object.m_MenuItems.Add(item);
   }
   size_t length = 0;
-  for (auto _ : state) {
-    CIconSVGCache cache;
-    std::u16string html;
-    for (int i = 0; i < object.m_MenuItems.GetSize(); ++i) object.AppendIconSVG(html, object.m_MenuItems[i].m_strIcon, u"$ID$-icon", cache);
-    length = html.size();
-  }
+  for (auto _ : state) length = object.GetHtml(u"").size();
   state.counters["icons"] = static_cast<double>(object.m_MenuItems.GetSize());
   state.counters["chars"] = static_cast<double>(length);
 }

@@ -2,6 +2,7 @@
 // front face carries the link, the icon and the label.
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
+#include "icons/inline_svg.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ void AppendAttribute(std::u16string& out, std::u16string_view name, std::u16stri
   out += u'"';
 }
 
+// Room for one inline SVG icon: its lines and a path of some 60 points.
+constexpr size_t kInlineSVGHint = 1024;
+
 constexpr std::u16string_view kOtherFaces =
     u"<div class=\"side left\"></div>\r\n"
     u"<div class=\"side right\"></div>\r\n"
@@ -34,8 +38,10 @@ std::u16string CCorvanoExtension::GetHtml(const char16_t*) {
   std::u16string html;
   size_t hint = 0;
   for (const CMenuItem& item : m_MenuItems)
-    hint += 320 + 2 * item.m_strText.size() + item.m_strUrl.size() + item.m_strTarget.size() + item.m_strIcon.size();
+    hint += 320 + 2 * item.m_strText.size() + item.m_strUrl.size() + item.m_strTarget.size() + item.m_strIcon.size() +
+            (m_bInlineSVG && !item.m_strIcon.empty() ? kInlineSVGHint : 0);
   html.reserve(hint);
+  CIconSVGCache svgCache;  // each icon font file is read once per call
 
   int number = 0;
   for (const CMenuItem& item : m_MenuItems) {
@@ -52,7 +58,7 @@ std::u16string CCorvanoExtension::GetHtml(const char16_t*) {
     html += u"><span>";
     if (!item.m_strIcon.empty()) {
       if (m_bInlineSVG) {
-        // The icon as inline SVG goes here.
+        AppendIconSVG(html, item.m_strIcon, u"$ID$-icon", svgCache);
       } else if (IsFontAwesome(m_strIconFont)) {
         (html += u"<i class=\"fa fa-") += item.m_strIcon;
         html += u"\">&nbsp;</i>";

@@ -1,8 +1,10 @@
-// Test helper: the bounding box of the shape that SVG path data draws, its curves sampled
-// finely. Reads the commands M L H V C S Q T Z in both cases (absolute and relative).
+// Test helper: the bounding box of the shape that SVG path data draws and the centre of its
+// outline (each piece weighted by its length, every figure closed), its curves sampled finely.
+// Reads the commands M L H V C S Q T Z in both cases (absolute and relative).
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cfloat>
 #include <cstdlib>
@@ -13,15 +15,26 @@ struct CShapeBounds {
   bool Empty() const { return minX > maxX; }
   double Width() const { return maxX - minX; }
   double Height() const { return maxY - minY; }
+  double CentreX() const { return sumX / length; }
+  double CentreY() const { return sumY / length; }
+  double sumX = 0, sumY = 0, length = 0;
 };
 
 inline CShapeBounds SvgPathBounds(const std::string& d) {
   CShapeBounds box;
-  auto add = [&](double x, double y) {
-    box.minX = std::min(box.minX, x), box.maxX = std::max(box.maxX, x);
-    box.minY = std::min(box.minY, y), box.maxY = std::max(box.maxY, y);
+  double x = 0, y = 0, startX = 0, startY = 0, lastCx = 0, lastCy = 0, penX = 0, penY = 0;
+  bool open = false;
+  auto add = [&](double px, double py) {
+    box.minX = std::min(box.minX, px), box.maxX = std::max(box.maxX, px);
+    box.minY = std::min(box.minY, py), box.maxY = std::max(box.maxY, py);
+    const double piece = std::hypot(px - penX, py - penY);
+    box.sumX += piece * (px + penX) / 2, box.sumY += piece * (py + penY) / 2, box.length += piece;
+    penX = px, penY = py;
   };
-  double x = 0, y = 0, startX = 0, startY = 0, lastCx = 0, lastCy = 0;
+  auto close = [&]() {
+    if (open) add(startX, startY);
+    open = false;
+  };
   char command = 0, previous = 0;
   const char* p = d.c_str();
   auto number = [&]() {
@@ -58,6 +71,7 @@ inline CShapeBounds SvgPathBounds(const std::string& d) {
     const double ox = relative ? x : 0, oy = relative ? y : 0;
     const char upper = static_cast<char>(toupper(static_cast<unsigned char>(command)));
     if (upper == 'Z') {
+      close();
       x = startX, y = startY;
       previous = 'Z';
       continue;
@@ -65,8 +79,11 @@ inline CShapeBounds SvgPathBounds(const std::string& d) {
     if (!hasNumber()) break;
     switch (upper) {
       case 'M':
+        close();
         x = startX = ox + number(), y = startY = oy + number();
-        add(x, y);
+        box.minX = std::min(box.minX, x), box.maxX = std::max(box.maxX, x);
+        box.minY = std::min(box.minY, y), box.maxY = std::max(box.maxY, y);
+        penX = x, penY = y, open = true;
         command = relative ? 'l' : 'L';  // further pairs are lines
         break;
       case 'L': x = ox + number(), y = oy + number(), add(x, y); break;
@@ -101,5 +118,6 @@ inline CShapeBounds SvgPathBounds(const std::string& d) {
     }
     previous = upper;
   }
+  close();
   return box;
 }

@@ -82,8 +82,9 @@ TEST(Markup, FrontFaceForms) {
       {"other fonts: class made from the name", Item(u"A", u"smartlink://back", u"arrow drop.down"), u"Material Icons", 0,
        u"<div class=\"side front\"><a href=\"smartlink://back\" title=\"A\"><span><i class=\"arrow-drop-down\">&nbsp;</i>"
        u"<span class=\"label\">A</span></span></a></div>"},
-      {"inline SVG: no font element", Item(u"A", u"", u"home"), u"Font Awesome", 1,
-       u"<div class=\"side front\"><a href=\"\" title=\"A\"><span><span class=\"label\">A</span></span></a></div>"},
+      {"inline SVG: an svg element in place of the font element", Item(u"A", u"", u"home"), u"Font Awesome", 1,
+       u"<div class=\"side front\"><a href=\"\" title=\"A\"><span><svg class=\"$ID$-icon\" viewBox=\"0 0 160 160\" "
+       u"version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">"},
       {"labels as stored, quotes in attributes as references", Item(u"Say \"<b>hi</b>\"", u"./a\".html", u"", u"x\"y"),
        u"Font Awesome", 0,
        u"<div class=\"side front\"><a href=\"./a&quot;.html\" target=\"x&quot;y\" title=\"Say &quot;<b>hi</b>&quot;\">"
