@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u16string path = torrelux::Utf8ToUtf16(FontPath());
   std::u16string svg;
   for (char32_t codePoint : {U'\xF015', U'\xF100', U'\xE88A', U' '})
-    AppendIconSVGFromFont(svg, cache, path, codePoint, 160, u"i");
+    AppendIconSVGFromFace(svg, cache.Face(path), codePoint, 160, u"i", cache.Outline());
   return 0;
 }

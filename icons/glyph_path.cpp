@@ -11,7 +11,9 @@ namespace {
 // them within 2^24 pixels keeps every later sum and rounding inside int.
 constexpr FT_Pos kMaxUnits = FT_Pos(1) << 30;
 
-FT_Pos Clamp(FT_Pos units) { return std::clamp(units, -kMaxUnits, kMaxUnits); }
+FT_Vector Clamped(const FT_Vector& v) {
+  return {std::clamp(v.x, -kMaxUnits, kMaxUnits), std::clamp(v.y, -kMaxUnits, kMaxUnits)};
+}
 
 // numerator / denominator rounded half away from zero (denominator > 0).
 int DivideRounded(FT_Pos numerator, FT_Pos denominator) {
@@ -19,87 +21,125 @@ int DivideRounded(FT_Pos numerator, FT_Pos denominator) {
   return static_cast<int>(numerator >= 0 ? (numerator + half) / denominator : -((half - numerator) / denominator));
 }
 
-// Collects the decomposed outline in whole pixels with y pointing down, one figure at a time.
-// Coordinates stay in exact 26.6 units until each point is rounded.
+// Collects an outline in whole pixels with y pointing down, one figure at a time. Coordinates
+// stay in exact 26.6 units until each point is rounded.
 class COutlineBuilder {
  public:
-  explicit COutlineBuilder(size_t expectedPoints) { m_points.reserve(expectedPoints); }
+  COutlineBuilder(const FT_Outline& outline, CGlyphOutline& points) : m_points(points) {
+    m_points.clear();
+    // Each quadratic control point becomes three cubic points; each figure adds its start.
+    m_points.reserve(3 * static_cast<size_t>(outline.n_points) + static_cast<size_t>(outline.n_contours));
+  }
 
-  void MoveTo(const FT_Vector* to) {
-    EndFigure();
+  void MoveTo(FT_Vector to) {
     m_figureStart = m_points.size();
-    m_start = *to;
-    Add(*to, kPathStart);
+    Add(to, kPathStart);
   }
-  void LineTo(const FT_Vector* to) {
-    Add(*to, kPathLine);
-    m_lastIsLineToStart = to->x == m_start.x && to->y == m_start.y;
-  }
+  void LineTo(FT_Vector to) { Add(to, kPathLine); }
   // A quadratic segment is the cubic whose control points lie two thirds of the way from each
   // end towards the quadratic's control point: (end + 2 control) / 3.
-  void ConicTo(const FT_Vector* control, const FT_Vector* to) {
-    const FT_Pos qx = 2 * Clamp(control->x), qy = 2 * Clamp(control->y);
-    const FT_Pos x0 = Clamp(m_current.x), y0 = Clamp(m_current.y), x3 = Clamp(to->x), y3 = Clamp(to->y);
-    m_points.push_back({DivideRounded(x0 + qx, 3 * 64), DivideRounded(-(y0 + qy), 3 * 64), kPathBezier});
-    m_points.push_back({DivideRounded(x3 + qx, 3 * 64), DivideRounded(-(y3 + qy), 3 * 64), kPathBezier});
-    Add(*to, kPathBezier);
+  void ConicTo(FT_Vector control, FT_Vector to) {
+    control = Clamped(control), to = Clamped(to);
+    const FT_Pos qx = 2 * control.x, qy = 2 * control.y;
+    m_points.push_back({DivideRounded(m_current.x + qx, 3 * 64), DivideRounded(-(m_current.y + qy), 3 * 64), kPathBezier});
+    m_points.push_back({DivideRounded(to.x + qx, 3 * 64), DivideRounded(-(to.y + qy), 3 * 64), kPathBezier});
+    Add(to, kPathBezier);
   }
-  void CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to) {
-    Add(*c1, kPathBezier);
-    Add(*c2, kPathBezier);
-    Add(*to, kPathBezier);
+  void CubicTo(FT_Vector c1, FT_Vector c2, FT_Vector to) {
+    Add(c1, kPathBezier);
+    Add(c2, kPathBezier);
+    Add(to, kPathBezier);
   }
-
-  // Ends the last figure; returns the points.
-  CGlyphOutline Finish() {
-    EndFigure();
-    return std::move(m_points);
-  }
-
- private:
-  void Add(const FT_Vector& point, uint8_t type) {
-    m_points.push_back({DivideRounded(Clamp(point.x), 64), DivideRounded(-Clamp(point.y), 64), type});
-    m_current = point;
-    m_lastIsLineToStart = false;
-  }
-  // The decomposer ends every figure whose last point lies on the curve with a line back to its
-  // start; the close flag draws that line, so it is dropped and the point before it closes.
-  void EndFigure() {
-    if (m_points.size() == m_figureStart) return;
-    if (m_lastIsLineToStart && m_points.size() - m_figureStart > 2) m_points.pop_back();
-    m_lastIsLineToStart = false;
+  // The figure's last point closes it; the closing line back to the start is implied.
+  void Close() {
     if (m_points.size() - m_figureStart > 1) m_points.back().type |= kPathCloseFlag;
   }
 
-  CGlyphOutline m_points;
+ private:
+  void Add(FT_Vector point, uint8_t type) {
+    m_current = Clamped(point);
+    m_points.push_back({DivideRounded(m_current.x, 64), DivideRounded(-m_current.y, 64), type});
+  }
+
+  CGlyphOutline& m_points;
   size_t m_figureStart = 0;
-  FT_Vector m_start{};
   FT_Vector m_current{};
-  bool m_lastIsLineToStart = false;
 };
 
-COutlineBuilder& Builder(void* user) { return *static_cast<COutlineBuilder*>(user); }
+FT_Vector Middle(FT_Vector a, FT_Vector b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
-constexpr FT_Outline_Funcs kDecomposeFuncs = {
-    [](const FT_Vector* to, void* user) {
-      Builder(user).MoveTo(to);
-      return 0;
-    },
-    [](const FT_Vector* to, void* user) {
-      Builder(user).LineTo(to);
-      return 0;
-    },
-    [](const FT_Vector* control, const FT_Vector* to, void* user) {
-      Builder(user).ConicTo(control, to);
-      return 0;
-    },
-    [](const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
-      Builder(user).CubicTo(c1, c2, to);
-      return 0;
-    },
-    0,
-    0,
-};
+// Walks the contours of a glyph outline as FreeType's own decomposer does: on-curve points are
+// line ends, a run of quadratic control points has implied on-curve points midway between
+// them, cubic control points come in pairs. False for an outline whose contours or tags do not
+// fit together.
+bool Decompose(const FT_Outline& outline, COutlineBuilder& builder) {
+  int first = 0;
+  for (int contour = 0; contour < outline.n_contours; ++contour) {
+    const int last = outline.contours[contour];
+    if (last < first || last >= outline.n_points) return false;
+    const FT_Vector* points = outline.points;
+    auto tag = [&](int i) { return FT_CURVE_TAG(outline.tags[i]); };
+
+    FT_Vector start = points[first];
+    int limit = last;
+    int i = first;
+    if (tag(first) == FT_CURVE_TAG_CUBIC) return false;
+    if (tag(first) == FT_CURVE_TAG_CONIC) {
+      // The figure starts at its last point when that is on the curve, else midway between
+      // the two control points; the first point is then read as a control point.
+      if (tag(last) == FT_CURVE_TAG_ON) {
+        start = points[last];
+        --limit;
+      } else {
+        start = Middle(start, points[last]);
+      }
+      --i;
+    }
+    builder.MoveTo(start);
+
+    bool closedByCurve = false;
+    while (i < limit && !closedByCurve) {
+      ++i;
+      switch (tag(i)) {
+        case FT_CURVE_TAG_ON:
+          builder.LineTo(points[i]);
+          break;
+        case FT_CURVE_TAG_CONIC: {
+          FT_Vector control = points[i];
+          for (;;) {
+            if (i >= limit) {
+              builder.ConicTo(control, start);
+              closedByCurve = true;
+              break;
+            }
+            const FT_Vector next = points[++i];
+            if (tag(i) == FT_CURVE_TAG_ON) {
+              builder.ConicTo(control, next);
+              break;
+            }
+            if (tag(i) != FT_CURVE_TAG_CONIC) return false;
+            builder.ConicTo(control, Middle(control, next));
+            control = next;
+          }
+          break;
+        }
+        default:  // cubic: two control points, then the end
+          if (i + 1 > limit || tag(i + 1) != FT_CURVE_TAG_CUBIC) return false;
+          if (i + 2 <= limit) {
+            builder.CubicTo(points[i], points[i + 1], points[i + 2]);
+            i += 2;
+          } else {
+            builder.CubicTo(points[i], points[i + 1], start);
+            closedByCurve = true;
+          }
+          break;
+      }
+    }
+    builder.Close();
+    first = last + 1;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -114,25 +154,26 @@ CFacePtr OpenFace(FT_Library library, const std::string& path) {
   return owner;
 }
 
-std::optional<CGlyphOutline> GetGlyphPath(FT_Face face, char32_t codePoint, int emSize) {
-  if (!face || emSize <= 0) return std::nullopt;
+bool GetGlyphPath(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline) {
+  outline.clear();
+  if (!face || emSize <= 0) return false;
   const FT_UInt index = FT_Get_Char_Index(face, codePoint);
   // Index 0 is the font's missing-glyph shape, not the glyph that was asked for.
-  if (index == 0) return std::nullopt;
+  if (index == 0) return false;
   // Setting the size costs more than loading a glyph, so it is set only when it changes.
   const FT_Size_Metrics& metrics = face->size->metrics;
   if (metrics.x_ppem != emSize || metrics.y_ppem != emSize || metrics.x_scale != metrics.y_scale) {
-    if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(emSize), static_cast<FT_UInt>(emSize)) != 0) return std::nullopt;
+    if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(emSize), static_cast<FT_UInt>(emSize)) != 0) return false;
   }
-  if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
-  if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return std::nullopt;
+  if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return false;
+  if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return false;
 
-  // A quadratic segment of two outline points becomes three cubic points.
-  COutlineBuilder builder(static_cast<size_t>(face->glyph->outline.n_points) * 3 / 2 + 8);
-  if (FT_Outline_Decompose(&face->glyph->outline, &kDecomposeFuncs, &builder) != 0) return std::nullopt;
-  CGlyphOutline outline = builder.Finish();
-  if (outline.empty()) return std::nullopt;
-
+  const FT_Outline& source = face->glyph->outline;
+  COutlineBuilder builder(source, outline);
+  if (!Decompose(source, builder) || outline.empty()) {
+    outline.clear();
+    return false;
+  }
   int minX = outline.front().x, minY = outline.front().y;
   for (const CPathPoint& point : outline) {
     minX = std::min(minX, point.x);
@@ -142,5 +183,5 @@ std::optional<CGlyphOutline> GetGlyphPath(FT_Face face, char32_t codePoint, int 
     point.x -= minX;
     point.y -= minY;
   }
-  return outline;
+  return true;
 }

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +41,9 @@ using CFacePtr = std::unique_ptr<FT_FaceRec_, CFaceDeleter>;
 // holds no scalable font.
 CFacePtr OpenFace(FT_Library library, const std::string& path);
 
-// The outline of the glyph for `codePoint`, loaded unhinted at an em size of `emSize` pixels:
-// TrueType curves become cubic segments, every figure's last point carries the close flag, and
-// the whole is moved so that its smallest x and smallest y are 0. None when the face has no
-// glyph for the code point or the glyph has no points.
-std::optional<CGlyphOutline> GetGlyphPath(FT_Face face, char32_t codePoint, int emSize);
+// Puts in `outline` (reusing its storage) the outline of the glyph for `codePoint`, loaded
+// unhinted at an em size of `emSize` pixels: TrueType curves become cubic segments, every
+// figure's last point carries the close flag, and the whole is moved so that its smallest x and
+// smallest y are 0. False, with `outline` empty, when the face has no glyph for the code point
+// or the glyph has no points.
+bool GetGlyphPath(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline);

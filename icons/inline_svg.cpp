@@ -41,9 +41,9 @@ std::u16string CCorvanoExtension::GetIconSVG(const std::u16string& iconName, con
 
 void CCorvanoExtension::AppendIconSVG(std::u16string& out, const std::u16string& iconName,
                                       const std::u16string& className, CIconSVGCache& cache) {
-  const std::u16string& fontFile = cache.FontFile(m_strIconFont, [this] {
+  FT_Face face = cache.FontFace(m_strIconFont, [this] {
     return IsFontAwesome(m_strIconFont) ? GetFontAwesomeFileName() : GetIconFontFileName(m_strIconFont);
   });
-  AppendIconSVGFromFont(out, cache, fontFile, GetIconSVGCodePoint(iconName, cache), IconWorkingSize(m_nFontSize),
-                        className);
+  AppendIconSVGFromFace(out, face, GetIconSVGCodePoint(iconName, cache), IconWorkingSize(m_nFontSize), className,
+                        cache.Outline());
 }

@@ -37,20 +37,27 @@ class CIconSVGCache {
 
   // The first face of the font file at `path`, or null when it cannot be read (remembered too).
   FT_Face Face(const std::u16string& path);
-  // The font file of an icon font, found by `find` at the first request for `displayName`.
-  const std::u16string& FontFile(const std::u16string& displayName, const std::function<std::u16string()>& find);
+  // The face of an icon font, its file found by `findFile` at the first request for
+  // `displayName`; null when there is no readable font.
+  FT_Face FontFace(const std::u16string& displayName, const std::function<std::u16string()>& findFile);
   // The glyph map of an icon font, built by `build` at the first request for `displayName`.
   const std::vector<std::u16string>& Map(const std::u16string& displayName,
                                          const std::function<std::vector<std::u16string>()>& build);
+  // Outline storage that the icons of one call reuse.
+  CGlyphOutline& Outline() { return m_outline; }
 
  private:
   std::map<std::u16string, CFacePtr> m_faces;
-  std::map<std::u16string, std::u16string> m_fontFiles;
+  std::map<std::u16string, FT_Face> m_fontFaces;
+  // The last font asked for: icons of one menu all come from one font.
+  const std::u16string* m_lastFontName = nullptr;
+  FT_Face m_lastFontFace = nullptr;
   std::map<std::u16string, std::vector<std::u16string>> m_maps;
+  CGlyphOutline m_outline;
 };
 
-// Appends the element for the glyph of `codePoint` in the font file at `fontPath`, the glyph
-// drawn at an em size of `size` pixels and centred; its path data is empty when there is no
-// code point, no readable font or no outline.
-void AppendIconSVGFromFont(std::u16string& out, CIconSVGCache& cache, const std::u16string& fontPath,
-                           std::optional<char32_t> codePoint, int size, const std::u16string& className);
+// Appends the element for the glyph of `codePoint` in `face`, the glyph drawn at an em size of
+// `size` pixels and centred; its path data is empty when there is no code point, no face or no
+// outline. `outline` is working storage.
+void AppendIconSVGFromFace(std::u16string& out, FT_Face face, std::optional<char32_t> codePoint, int size,
+                           const std::u16string& className, CGlyphOutline& outline);

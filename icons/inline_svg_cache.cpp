@@ -13,23 +13,18 @@ FT_Face CIconSVGCache::Face(const std::u16string& path) {
   return found->second.get();
 }
 
-namespace {
-
-template <class Value>
-const Value& Memo(std::map<std::u16string, Value>& memo, const std::u16string& key, const std::function<Value()>& make) {
-  auto found = memo.find(key);
-  if (found == memo.end()) found = memo.emplace(key, make()).first;
-  return found->second;
-}
-
-}  // namespace
-
-const std::u16string& CIconSVGCache::FontFile(const std::u16string& displayName,
-                                              const std::function<std::u16string()>& find) {
-  return Memo(m_fontFiles, displayName, find);
+FT_Face CIconSVGCache::FontFace(const std::u16string& displayName, const std::function<std::u16string()>& findFile) {
+  if (m_lastFontName && *m_lastFontName == displayName) return m_lastFontFace;
+  auto found = m_fontFaces.find(displayName);
+  if (found == m_fontFaces.end()) found = m_fontFaces.emplace(displayName, Face(findFile())).first;
+  m_lastFontName = &found->first;
+  m_lastFontFace = found->second;
+  return m_lastFontFace;
 }
 
 const std::vector<std::u16string>& CIconSVGCache::Map(const std::u16string& displayName,
                                                       const std::function<std::vector<std::u16string>()>& build) {
-  return Memo(m_maps, displayName, build);
+  auto found = m_maps.find(displayName);
+  if (found == m_maps.end()) found = m_maps.emplace(displayName, build()).first;
+  return found->second;
 }

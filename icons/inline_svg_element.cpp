@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/helpers.h"
 #include "icons/inline_svg.h"
@@ -38,10 +41,27 @@ void CenterOutline(CGlyphOutline& outline, int size) {
 
 namespace {
 
-// The most characters one point can add: a blank, "Z M" or "L" with "Z ", and two integers of
-// at most 11 characters each with their separator; a Bezier's three points share one "C" and
-// add two ", ".
-constexpr size_t kMaxCharsPerPoint = 28;
+// The decimal digits of 0 to 9999, four characters each with the length that counts: numbers
+// of icon paths are written by copying one entry.
+struct CDigits {
+  char16_t text[4];
+  uint32_t length;
+};
+
+constexpr std::array<CDigits, 10000> MakeDigitTable() {
+  std::array<CDigits, 10000> table{};
+  for (uint32_t value = 0; value < table.size(); ++value) {
+    uint32_t length = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+    table[value].length = length;
+    for (uint32_t rest = value; length > 0; rest /= 10) table[value].text[--length] = static_cast<char16_t>(u'0' + rest % 10);
+  }
+  return table;
+}
+
+constexpr std::array<CDigits, 10000> kDigits = MakeDigitTable();
+
+// Room for a number: a sign and ten digits, and always four characters for a table copy.
+constexpr size_t kMaxIntChars = 11;
 
 template <size_t N>
 inline char16_t* Put(char16_t* p, const char16_t (&text)[N]) {
@@ -50,29 +70,20 @@ inline char16_t* Put(char16_t* p, const char16_t (&text)[N]) {
 }
 
 inline char16_t* PutInt(char16_t* p, int value) {
+  if (static_cast<unsigned>(value) < kDigits.size()) {
+    const CDigits& digits = kDigits[static_cast<unsigned>(value)];
+    std::memcpy(p, digits.text, sizeof digits.text);
+    return p + digits.length;
+  }
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
   if (value < 0) *p++ = u'-';
-  // Icon coordinates have at most four digits; larger values take the general loop.
-  if (magnitude < 10) {
-    *p++ = static_cast<char16_t>(u'0' + magnitude);
-  } else if (magnitude < 100) {
-    p[0] = static_cast<char16_t>(u'0' + magnitude / 10);
-    p[1] = static_cast<char16_t>(u'0' + magnitude % 10);
-    p += 2;
-  } else if (magnitude < 1000) {
-    p[0] = static_cast<char16_t>(u'0' + magnitude / 100);
-    p[1] = static_cast<char16_t>(u'0' + magnitude / 10 % 10);
-    p[2] = static_cast<char16_t>(u'0' + magnitude % 10);
-    p += 3;
-  } else {
-    char16_t digits[10];
-    int count = 0;
-    do {
-      digits[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude);
-    while (count) *p++ = digits[--count];
-  }
+  char16_t text[10];
+  int count = 0;
+  do {
+    text[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude);
+  while (count) *p++ = text[--count];
   return p;
 }
 
@@ -82,13 +93,21 @@ inline char16_t* PutPoint(char16_t* p, const CPathPoint& point) {
   return PutInt(p, point.y);
 }
 
+// The most characters one point can add: a blank, "Z M" or "L" with "Z ", and two numbers with
+// their separator; a Bezier's three points share one "C" and add two ", ".
+constexpr size_t MaxCharsPerPoint(size_t intChars) { return 2 * intChars + 6; }
+
 }  // namespace
 
 // Writes straight into room reserved at the end of `out`: a menu's icons make up most of the
 // published markup, so no intermediate text is built per number.
 void AppendPathData(std::u16string& out, const CGlyphOutline& outline) {
+  // Numbers of four digits at most are the rule; the room depends on whether others occur.
+  bool shortNumbers = true;
+  for (const CPathPoint& point : outline)
+    shortNumbers &= static_cast<unsigned>(point.x) < kDigits.size() && static_cast<unsigned>(point.y) < kDigits.size();
   const size_t start = out.size();
-  out.resize(start + outline.size() * kMaxCharsPerPoint);
+  out.resize(start + outline.size() * MaxCharsPerPoint(shortNumbers ? 4 : kMaxIntChars));
   char16_t* const first = out.data() + start;
   char16_t* p = first;
   bool figureOpen = false;

@@ -6,13 +6,13 @@
 #include "core/corvano_extension.h"
 #include "icons/inline_svg.h"
 #include "preview/init_gdiplus.h"
+#include "svg_test_fonts.h"
 #include "torrelux/text.h"
 
 namespace {
 
 constexpr uint8_t S = kPathStart, L = kPathLine, B = kPathBezier, Z = kPathCloseFlag;
 
-const std::u16string kFontAwesomeTtf = torrelux::Utf8ToUtf16(TORRELUX_SOURCE_DIR "/node_modules/font-awesome/fonts/fontawesome-webfont.ttf");
 
 std::u16string Element(const char16_t* className, int size, const char16_t* pathData) {
   const std::u16string n = torrelux::IntToU16(size);
@@ -38,7 +38,8 @@ CGlyphOutline Centred(CGlyphOutline outline, int size) {
 std::u16string SvgFromFont(CIconSVGCache& cache, const std::u16string& path, std::optional<char32_t> codePoint,
                            const std::u16string& className) {
   std::u16string svg;
-  AppendIconSVGFromFont(svg, cache, path, codePoint, 160, className);
+  CGlyphOutline outline;
+  AppendIconSVGFromFace(svg, cache.Face(path), codePoint, 160, className, outline);
   return svg;
 }
 
@@ -102,7 +103,7 @@ TEST(IconSVG, ElementLines) {
 
 TEST(IconSVG, RealGlyphIsCentred) {
   CIconSVGCache cache;
-  const auto outline = GetGlyphPath(cache.Face(kFontAwesomeTtf), 0xF015, 160);  // home
+  const auto outline = Outline(cache.Face(kFontAwesomeTtf), 0xF015, 160);  // home
   ASSERT_TRUE(outline);
   const CGlyphOutline centred = Centred(*outline, 160);
   int minX = 160, maxX = 0, minY = 160, maxY = 0;

@@ -6,12 +6,11 @@
 #include "core/corvano_extension.h"
 #include "svg_path_bounds.h"
 #include "tests/support/temp_folder.h"
+#include "svg_test_fonts.h"
 #include "torrelux/text.h"
 
 namespace {
 
-const std::u16string kFontAwesomeFolder = torrelux::Utf8ToUtf16(TORRELUX_SOURCE_DIR "/node_modules/font-awesome/fonts/");
-const std::u16string kIconLibrary = torrelux::Utf8ToUtf16(TORRELUX_BINARY_DIR "/share/torrelux/icon-fonts/");
 
 class SvgFont : public testing::Test {
  protected:

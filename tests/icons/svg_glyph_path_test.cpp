@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "icons/inline_svg.h"
+#include "svg_test_fonts.h"
 #include "torrelux/text.h"
 
 namespace {
 
-const std::u16string kFontAwesomeTtf =
-    torrelux::Utf8ToUtf16(TORRELUX_SOURCE_DIR "/node_modules/font-awesome/fonts/fontawesome-webfont.ttf");
-const std::u16string kMaterialTtf =
-    torrelux::Utf8ToUtf16(TORRELUX_SOURCE_DIR "/node_modules/material-design-icons/iconfont/MaterialIcons-Regular.ttf");
 
 struct CBox {
   int minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
@@ -37,7 +34,7 @@ TEST(GlyphPath, RealOutlinesAreWellFormed) {
   CIconSVGCache cache;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << static_cast<uint32_t>(c.codePoint));
-    const auto outline = GetGlyphPath(cache.Face(c.font), c.codePoint, 160);
+    const auto outline = Outline(cache.Face(c.font), c.codePoint, 160);
     ASSERT_TRUE(outline);
     ASSERT_EQ(outline->front().type, kPathStart);
     const CBox box = Bounds(*outline);
@@ -69,11 +66,11 @@ TEST(GlyphPath, RealOutlinesAreWellFormed) {
 // The outline is drawn at the em size asked for: smaller sizes are the large one scaled down.
 TEST(GlyphPath, EmSizeScalesTheOutline) {
   CIconSVGCache cache;
-  const auto large = GetGlyphPath(cache.Face(kMaterialTtf), 0xE88A, 1280);
+  const auto large = Outline(cache.Face(kMaterialTtf), 0xE88A, 1280);
   ASSERT_TRUE(large);
   const CBox reference = Bounds(*large);
   for (int em : {90, 160}) {
-    const auto outline = GetGlyphPath(cache.Face(kMaterialTtf), 0xE88A, em);
+    const auto outline = Outline(cache.Face(kMaterialTtf), 0xE88A, em);
     ASSERT_TRUE(outline);
     const CBox box = Bounds(*outline);
     EXPECT_NEAR(box.maxX, reference.maxX * em / 1280.0, 1) << em;
@@ -85,8 +82,8 @@ TEST(GlyphPath, NoOutline) {
   CIconSVGCache cache;
   FT_Face face = cache.Face(kFontAwesomeTtf);
   ASSERT_NE(face, nullptr);
-  EXPECT_FALSE(GetGlyphPath(face, U'A', 160));    // not in the font
-  EXPECT_FALSE(GetGlyphPath(face, U' ', 160));    // in the font, without points
-  EXPECT_FALSE(GetGlyphPath(face, 0xF015, 0));    // no size
-  EXPECT_FALSE(GetGlyphPath(nullptr, 0xF015, 160));
+  EXPECT_FALSE(Outline(face, U'A', 160));    // not in the font
+  EXPECT_FALSE(Outline(face, U' ', 160));    // in the font, without points
+  EXPECT_FALSE(Outline(face, 0xF015, 0));    // no size
+  EXPECT_FALSE(Outline(nullptr, 0xF015, 160));
 }

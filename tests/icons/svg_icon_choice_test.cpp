@@ -7,6 +7,7 @@
 
 #include "core/corvano_extension.h"
 #include "icons/inline_svg.h"
+#include "svg_test_fonts.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
@@ -25,8 +26,6 @@ extern "C" FT_Error FT_New_Face(FT_Library library, const char* path, FT_Long in
 
 namespace {
 
-const fs::path kFontAwesomeFolder = TORRELUX_SOURCE_DIR "/node_modules/font-awesome/fonts/";
-const fs::path kIconLibrary = TORRELUX_BINARY_DIR "/share/torrelux/icon-fonts/";
 
 std::u16string U16(const fs::path& path) { return torrelux::Utf8ToUtf16(path.string()); }
 
@@ -38,8 +37,8 @@ std::u16string PathData(const std::u16string& svg) {
 class IconChoice : public testing::Test {
  protected:
   IconChoice() {
-    m_object.m_strFontAwesomeFolder = U16(kFontAwesomeFolder);
-    m_object.m_strFontLibraryFolder = U16(kIconLibrary);
+    m_object.m_strFontAwesomeFolder = kFontAwesomeFolder;
+    m_object.m_strFontLibraryFolder = kIconLibrary;
   }
   std::u16string Svg(const std::u16string& font, const std::u16string& icon) {
     m_object.m_strIconFont = font;
@@ -51,7 +50,7 @@ class IconChoice : public testing::Test {
     const fs::path library = fs::path(testing::TempDir()) / "svg_choice_library";
     fs::remove_all(library);
     fs::create_directories(library / "Arrows");
-    fs::copy_file(kFontAwesomeFolder / "fontawesome-webfont.ttf", library / "Arrows" / "arrows.ttf");
+    fs::copy_file(torrelux::Utf16ToUtf8(kFontAwesomeTtf), library / "Arrows" / "arrows.ttf");
     if (json) std::ofstream(library / "Arrows" / "arrows.json") << json;
     return U16(library) + u"/";
   }

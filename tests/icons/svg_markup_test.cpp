@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/corvano_extension.h"
+#include "svg_test_fonts.h"
 #include "torrelux/text.h"
 
 TEST(InlineSvgMarkup, TheIconsStandInTheFrontFaces) {
   CCorvanoExtension object;
-  object.m_strFontAwesomeFolder = torrelux::Utf8ToUtf16(TORRELUX_SOURCE_DIR "/node_modules/font-awesome/fonts/");
+  object.m_strFontAwesomeFolder = kFontAwesomeFolder;
   object.m_bInlineSVG = 1;
   CMenuItem plain;
   plain.m_strText = u"Plain";
