@@ -5,6 +5,7 @@
 #include "host/commands.h"
 #include "host/data_folder.h"
 #include "host/format.h"
+#include "host/menu_record.h"
 #include "host/project.h"
 #include "host/site_writer.h"
 #include "torrelux/text.h"
@@ -13,12 +14,14 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
+    "                        [--inline-svg]\n"
     "Publishes the project's menu, or the default menu when no project is named, into DIR:\n"
     "DIR/index.html, the page's script and fonts, and the local files the menu links to.\n"
     "  --out DIR                      the site folder (created when missing)\n"
     "  --width PX                     the menu's width in pixels (default: the project's, else 200)\n"
     "  --id N                         the object's id in the page (default: the project's, else 1)\n"
-    "  --publish-folder EXT=SUBFOLDER linked files ending in .EXT go to DIR/SUBFOLDER\n";
+    "  --publish-folder EXT=SUBFOLDER linked files ending in .EXT go to DIR/SUBFOLDER\n"
+    "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n";
 
 struct PublishArguments {
   std::string project;
@@ -26,6 +29,7 @@ struct PublishArguments {
   std::optional<int> width;
   std::optional<int> id;
   std::vector<std::u16string> publishFolders;
+  bool inlineSVG = false;
   bool help = false;
 };
 
@@ -77,6 +81,8 @@ PublishArguments Parse(const Arguments& args) {
       parsed.id = WholeNumber(option, value, 0, INT32_MAX);
     } else if (option == "--publish-folder") {
       parsed.publishFolders.push_back(PublishFolder(value));
+    } else if (option == "--inline-svg") {
+      parsed.inlineSVG = true;
     } else if (!option.empty() && option[0] == '-') {
       throw UsageError("unknown option '" + args[i] + "'");
     } else if (parsed.project.empty()) {
@@ -104,6 +110,11 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   } else {
     int width = 0;
     object->GetMinimumSize(width, placement.rect.bottom);
+  }
+  if (parsed.inlineSVG) {
+    MenuRecord record = ReadRecord(*object);
+    record.inlineSVG = 1;
+    WriteRecord(*object, record);
   }
   if (parsed.id) placement.id = *parsed.id;
   if (parsed.width) placement.rect.right = placement.rect.left + *parsed.width;
