@@ -10,11 +10,11 @@ int IconWorkingSize(int fontSizePoints) { return 10 * LeadingInt(PointsToPixels(
 
 namespace {
 
-// The whole number nearest to value + room / 2, halves rounded away from zero.
-int ShiftByHalf(int value, int room) {
-  const int shifted = value + (room >> 1);  // room >> 1 is floor(room / 2)
-  if ((room & 1) == 0) return shifted;
-  return shifted >= 0 ? shifted + 1 : shifted;  // shifted + 0.5
+// The whole number nearest to value + room / 2, halves rounded away from zero: with an odd
+// room, value + floor(room / 2) + 0.5 rounds up when it is positive and down otherwise.
+inline int ShiftByHalf(int value, int room) {
+  const int shifted = value + (room >> 1);
+  return shifted + ((room & 1) & static_cast<int>(shifted >= 0));
 }
 
 }  // namespace
