@@ -1,6 +1,5 @@
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
-#include "icons/glyph_code.h"
 #include "icons/inline_svg.h"
 
 namespace {
@@ -8,7 +7,8 @@ namespace {
 // The glyph of a library font whose map has no entry for the icon.
 constexpr char32_t kDefaultGlyph = 0xF100;
 
-// The code point of a glyph text (one character, or a surrogate pair); none for empty text.
+}  // namespace
+
 std::optional<char32_t> FirstCodePoint(std::u16string_view glyph) {
   if (glyph.empty()) return std::nullopt;
   if (glyph.size() >= 2 && glyph[0] >= 0xD800 && glyph[0] < 0xDC00 && glyph[1] >= 0xDC00 && glyph[1] < 0xE000)
@@ -16,20 +16,17 @@ std::optional<char32_t> FirstCodePoint(std::u16string_view glyph) {
   return glyph.front();
 }
 
-}  // namespace
-
 std::optional<char32_t> CCorvanoExtension::GetIconSVGCodePoint(const std::u16string& iconName, CIconSVGCache& cache) {
   if (IsFontAwesome(m_strIconFont)) return FirstCodePoint(GetFontAwesomeGlyph(iconName));
   if (IsMaterialIcons(m_strIconFont)) return FirstCodePoint(GetMaterialIconGlyph(iconName));
-  const std::vector<std::u16string>& map = cache.Map(m_strIconFont, [this] {
-    std::vector<std::u16string> entries;
-    GetIconFontMap(m_strIconFont, entries);
-    return entries;
+  const CIconSVGCache::CCodePoints& codePoints = cache.CodePoints(m_strIconFont, [this] {
+    std::vector<std::u16string> map;
+    GetIconFontMap(m_strIconFont, map);
+    return map;
   });
   // Unlike the glyph lookup of the preview, the name must match exactly.
-  for (const std::u16string& entry : map)
-    if (ExtractField(entry, 0, u'|') == iconName) return FirstCodePoint(GlyphFromCode(ExtractField(entry, 1, u'|')));
-  return kDefaultGlyph;
+  const auto found = codePoints.find(iconName);
+  return found == codePoints.end() ? kDefaultGlyph : found->second;
 }
 
 std::u16string CCorvanoExtension::GetIconSVG(const std::u16string& iconName, const std::u16string& className) {

@@ -40,9 +40,11 @@ class CIconSVGCache {
   // The face of an icon font, its file found by `findFile` at the first request for
   // `displayName`; null when there is no readable font.
   FT_Face FontFace(const std::u16string& displayName, const std::function<std::u16string()>& findFile);
-  // The glyph map of an icon font, built by `build` at the first request for `displayName`.
-  const std::vector<std::u16string>& Map(const std::u16string& displayName,
-                                         const std::function<std::vector<std::u16string>()>& build);
+  // The code points of a library font's icons by exact name, the first map entry of a name
+  // deciding; `buildMap` gives the font's glyph map at the first request for `displayName`.
+  using CCodePoints = std::map<std::u16string, std::optional<char32_t>, std::less<>>;
+  const CCodePoints& CodePoints(const std::u16string& displayName,
+                                const std::function<std::vector<std::u16string>()>& buildMap);
   // Outline storage that the icons of one call reuse.
   CGlyphOutline& Outline() { return m_outline; }
 
@@ -52,9 +54,12 @@ class CIconSVGCache {
   // The last font asked for: icons of one menu all come from one font.
   const std::u16string* m_lastFontName = nullptr;
   FT_Face m_lastFontFace = nullptr;
-  std::map<std::u16string, std::vector<std::u16string>> m_maps;
+  std::map<std::u16string, CCodePoints> m_codePoints;
   CGlyphOutline m_outline;
 };
+
+// The code point of a glyph text (one character, or a surrogate pair); none for empty text.
+std::optional<char32_t> FirstCodePoint(std::u16string_view glyph);
 
 // Appends the element for the glyph of `codePoint` in `face`, the glyph drawn at an em size of
 // `size` pixels and centred; its path data is empty when there is no code point, no face or no

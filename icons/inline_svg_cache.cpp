@@ -1,4 +1,6 @@
 #include "core/corvano_extension.h"
+#include "core/helpers.h"
+#include "icons/glyph_code.h"
 #include "icons/inline_svg.h"
 #include "preview/init_gdiplus.h"
 #include "torrelux/text.h"
@@ -22,9 +24,12 @@ FT_Face CIconSVGCache::FontFace(const std::u16string& displayName, const std::fu
   return m_lastFontFace;
 }
 
-const std::vector<std::u16string>& CIconSVGCache::Map(const std::u16string& displayName,
-                                                      const std::function<std::vector<std::u16string>()>& build) {
-  auto found = m_maps.find(displayName);
-  if (found == m_maps.end()) found = m_maps.emplace(displayName, build()).first;
-  return found->second;
+const CIconSVGCache::CCodePoints& CIconSVGCache::CodePoints(
+    const std::u16string& displayName, const std::function<std::vector<std::u16string>()>& buildMap) {
+  auto found = m_codePoints.find(displayName);
+  if (found != m_codePoints.end()) return found->second;
+  CCodePoints codePoints;
+  for (const std::u16string& entry : buildMap())
+    codePoints.try_emplace(ExtractField(entry, 0, u'|'), FirstCodePoint(GlyphFromCode(ExtractField(entry, 1, u'|'))));
+  return m_codePoints.emplace(displayName, std::move(codePoints)).first->second;
 }
