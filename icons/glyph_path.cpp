@@ -41,8 +41,9 @@ class COutlineBuilder {
   void ConicTo(FT_Vector control, FT_Vector to) {
     control = Clamped(control), to = Clamped(to);
     const FT_Pos qx = 2 * control.x, qy = 2 * control.y;
-    m_points.push_back({DivideRounded(m_current.x + qx, 3 * 64), DivideRounded(-(m_current.y + qy), 3 * 64), kPathBezier});
-    m_points.push_back({DivideRounded(to.x + qx, 3 * 64), DivideRounded(-(to.y + qy), 3 * 64), kPathBezier});
+    constexpr FT_Pos kThirds = 3 * 64;
+    m_points.push_back({DivideRounded(m_current.x + qx, kThirds), DivideRounded(-(m_current.y + qy), kThirds), kPathBezier});
+    m_points.push_back({DivideRounded(to.x + qx, kThirds), DivideRounded(-(to.y + qy), kThirds), kPathBezier});
     Add(to, kPathBezier);
   }
   void CubicTo(FT_Vector c1, FT_Vector c2, FT_Vector to) {

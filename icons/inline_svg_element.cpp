@@ -53,7 +53,8 @@ constexpr std::array<CDigits, 10000> MakeDigitTable() {
   for (uint32_t value = 0; value < table.size(); ++value) {
     uint32_t length = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
     table[value].length = length;
-    for (uint32_t rest = value; length > 0; rest /= 10) table[value].text[--length] = static_cast<char16_t>(u'0' + rest % 10);
+    for (uint32_t rest = value; length > 0; rest /= 10)
+      table[value].text[--length] = static_cast<char16_t>(u'0' + rest % 10);
   }
   return table;
 }

@@ -60,7 +60,8 @@ TEST(IconSVG, PathData) {
        {{0, 0, S}, {1, 2, B}, {3, 4, B}, {5, 6, B | Z}, {7, 8, S}, {9, 9, B}, {8, 8, B}, {7, 7, B | Z}},
        u"M0 0 C1 2, 3 4, 5 6 Z M7 8 C9 9, 8 8, 7 7"},
       {"an open figure", {{0, 0, S}, {1, 1, L}, {2, 2, S}, {3, 3, L}}, u"M0 0 L1 1 Z M2 2 L3 3"},
-      {"dash and marker bits are ignored", {{-5, -7, S | kPathMarker}, {4, 4, L | Z | kPathDashMode}}, u"M-5 -7 L4 4Z "},
+      {"dash and marker bits are ignored", {{-5, -7, S | kPathMarker}, {4, 4, L | Z | kPathDashMode}},
+       u"M-5 -7 L4 4Z "},
       {"an unknown type writes only its space", {{0, 0, S}, {5, 5, 2}, {1, 1, L}}, u"M0 0  L1 1"},
       {"a Bezier cut short writes nothing", {{0, 0, S}, {1, 1, B}, {2, 2, B}}, u"M0 0  "},
   };
