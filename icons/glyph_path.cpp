@@ -42,7 +42,8 @@ class COutlineBuilder {
     control = Clamped(control), to = Clamped(to);
     const FT_Pos qx = 2 * control.x, qy = 2 * control.y;
     constexpr FT_Pos kThirds = 3 * 64;
-    m_points.push_back({DivideRounded(m_current.x + qx, kThirds), DivideRounded(-(m_current.y + qy), kThirds), kPathBezier});
+    const FT_Vector from = m_current;
+    m_points.push_back({DivideRounded(from.x + qx, kThirds), DivideRounded(-(from.y + qy), kThirds), kPathBezier});
     m_points.push_back({DivideRounded(to.x + qx, kThirds), DivideRounded(-(to.y + qy), kThirds), kPathBezier});
     Add(to, kPathBezier);
   }
