@@ -24,8 +24,8 @@ struct SiteOptions {
 
 // Publishes `object`, which already holds its id, rectangle and folders, into the site folder:
 // every $ID$ is replaced by the id, the markup is wrapped in <div id="cv_ID"> when the object
-// asks for it, the resources it names are copied from the data folder, CopyFiles copies its
-// linked files, and the page is written last as UTF-8. Returns the page's path. Throws
+// asks for it, CopyFiles copies its linked files, the resources it names are copied from the
+// data folder over them, and the page is written last as UTF-8. Returns the page's path. Throws
 // SiteError before writing anything when a resource is not in the data folder.
 std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options);
 

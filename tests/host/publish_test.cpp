@@ -28,7 +28,7 @@ TEST(Publish, DefaultMenuGivesAPageWithItsScriptAndFonts) {
   EXPECT_EQ(run.out, "published " + (site / "index.html").string() + "\n");
 
   const std::string page = ReadAll(site / "index.html");
-  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n", 0), 0u) << page.substr(0, 200);
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n", 0), 0u) << page.substr(0, 200);
   EXPECT_TRUE(Contains(page, "<script src=\"jquery-1.12.4.min.js\"></script>\n"));
   EXPECT_TRUE(Contains(page, "<link rel=\"stylesheet\" href=\"font-awesome/css/font-awesome.min.css\">\n"));
   EXPECT_TRUE(Contains(page, "<style>\n#cv_1\r\n{\r\n   perspective: 2000px;\r\n"));
