@@ -1,41 +1,11 @@
 // The host program as a user runs it: exit statuses and exact messages.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-namespace {
-
-struct HostRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-HostRun Host(const std::string& args, const std::string& env = "") {
-  const auto dir = std::filesystem::temp_directory_path();
-  const auto out = dir / ("torrelux-out-" + std::to_string(getpid()));
-  const auto err = dir / ("torrelux-err-" + std::to_string(getpid()));
-  const std::string command = env + " '" TORRELUX_HOST_PATH "' " + args + " >'" + out.string() + "' 2>'" +
-                              err.string() + "'";
-  const int raw = std::system(command.c_str());
-  HostRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
-  return run;
-}
-
-}  // namespace
+#include "tests/host/host_run.h"
 
 TEST(Host, InfoPrintsTheModuleAndTheDefaultMenu) {
   const HostRun run = Host("info");
