@@ -27,9 +27,10 @@ std::u16string_view Field(std::u16string_view entry, int index) {
   return entry.substr(0, entry.find(u'|'));
 }
 
-// The "content" text of each requested icon name: the CSS escapes of the code fields of every
-// map entry with exactly that name, in map order. The map is built once per call, not once per
-// name, and only the requested names are collected.
+// The "content" text of each requested icon name: the CSS escape of the code field of the
+// first map entry with exactly that name, as the glyph lookup takes the first match; further
+// entries of the name (the same glyph listed twice, or a tag) would show several glyphs. The
+// map is built once per call, not once per name, and only the requested names are collected.
 class CIconContents {
  public:
   CIconContents(const std::vector<std::u16string>& names, const std::vector<std::u16string>& map) {
@@ -37,24 +38,22 @@ class CIconContents {
     for (const std::u16string& name : names) m_byName.try_emplace(name);
     for (const std::u16string& entry : map) {
       auto found = m_byName.find(Field(entry, 0));
-      if (found == m_byName.end()) continue;
-      CContent& content = found->second;
-      const std::u16string escape = CssEscapeFromCode(Field(entry, 1));
-      content.valid = content.valid && !escape.empty();
-      content.text += escape;
+      if (found == m_byName.end() || found->second.seen) continue;
+      found->second.seen = true;
+      found->second.text = CssEscapeFromCode(Field(entry, 1));
     }
   }
 
-  // Empty when the map has no entry of that name or one of its codes cannot be written.
+  // Empty when the map has no entry of that name or its code cannot be written.
   std::u16string_view Find(const std::u16string& name) const {
     auto found = m_byName.find(name);
-    return found == m_byName.end() || !found->second.valid ? std::u16string_view() : found->second.text;
+    return found == m_byName.end() ? std::u16string_view() : found->second.text;
   }
 
  private:
   struct CContent {
     std::u16string text;
-    bool valid = true;
+    bool seen = false;
   };
   std::unordered_map<std::u16string_view, CContent> m_byName;
 };
