@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "host/format.h"
+#include "host/library_fonts.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
@@ -99,10 +100,9 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   parts.bodyStart = U8(WithId(object.GetBeginOfBodyHTML(), id));
   parts.bodyEnd = U8(WithId(object.GetEndOfBodyHTML(), id));
 
-  // Fonts: the text fonts that IncludeFonts names are the reader's system fonts, which the
-  // style sheet's font-family asks for. Of the icon font that GetFontLibrary names, Font
-  // Awesome arrives with its resource below, whose style sheet declares its @font-face; the
-  // @font-face rules of icon-font library fonts belong here.
+  // Text fonts (IncludeFonts) are the reader's system fonts, named by the style sheet's
+  // font-family. Font Awesome comes with its resource, whose style sheet declares its own
+  // @font-face; any other icon font (GetFontLibrary) comes from the icon-font library below.
   std::vector<std::u16string> names;
   object.IncludeResource(names);
   std::vector<const Resource*> resources;
@@ -126,6 +126,12 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
     fs::copy(options.data / resource->source, options.folder / resource->target,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
     if (error) throw SiteError(Reason(options.folder / resource->target, error));
+  }
+
+  try {
+    parts.css = PublishLibraryFont(options.library, object.GetFontLibrary(), options.folder) + parts.css;
+  } catch (const fs::filesystem_error& e) {
+    throw SiteError(Reason(e.path1(), e.code()));
   }
 
   const RECT& r = options.rect;

@@ -181,6 +181,10 @@ std::u16string CCorvanoExtension::GetCSS() {
   }
 
   w.Flush();
-  // The icon rules end the style sheet; they are appended here.
+  // The icon rules end the style sheet: the distinct icons of the blocks, in menu order.
+  std::vector<std::u16string> icons;
+  for (const CMenuItem& item : m_MenuItems)
+    if (!item.m_strIcon.empty()) AddUnique(icons, item.m_strIcon);
+  css += GetIconCSS(icons, m_nFontSize, 0);
   return css;
 }

@@ -89,10 +89,8 @@ TEST_F(IconChoice, LibraryFontsUseTheirMap) {
   const std::u16string fontAwesomeHome = Svg(u"Font Awesome", u"home");
   const std::u16string fontAwesomeDefault = Svg(u"Font Awesome", u"angle-double-left");  // U+F100
   m_object.m_strFontLibraryFolder =
-      ArrowsLibrary(R"({"icons": {"f015": {"name": "house"}, "\uf005": {"name": "star"}, "f2b4": {"name": "house"}}})");
-  std::vector<std::u16string> map;
-  m_object.GetIconFontMap(u"Arrows", map);
-  if (map.size() == 94) GTEST_SKIP() << "TEMPORARY: glyph map files are not read yet";
+      ArrowsLibrary(R"({"icons": {"f015": {"name": "house"}, ")" "\xef\x80\x85"  // U+F005 itself
+                    R"(": {"name": "star"}, "f2b4": {"name": "house"}}})");
   EXPECT_EQ(Svg(u"Arrows", u"house"), fontAwesomeHome);  // the first entry of the name
   EXPECT_EQ(Svg(u"Arrows", u"star"), Svg(u"Font Awesome", u"star"));  // a one-character code
   // Names match exactly here; an unknown name draws U+F100.
