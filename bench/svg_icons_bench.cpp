@@ -39,8 +39,8 @@ std::vector<std::u16string> MaterialNames() {
   return names;
 }
 
-void InlineSvgMarkup(benchmark::State& state) {
-  CCorvanoExtension object;
+// A menu of one item per Material Icons name, published with inline SVG icons.
+void SetMaterialMenu(CCorvanoExtension& object) {
   object.m_bInlineSVG = 1;
   object.m_strIconFont = u"Material Icons";
   object.m_strFontLibraryFolder = torrelux::Utf8ToUtf16(LibraryFolder().string() + "/");
@@ -51,12 +51,30 @@ void InlineSvgMarkup(benchmark::State& state) {
     item.m_strIcon = name;
     object.m_MenuItems.Add(item);
   }
+}
+
+void InlineSvgMarkup(benchmark::State& state) {
+  CCorvanoExtension object;
+  SetMaterialMenu(object);
   size_t length = 0;
   for (auto _ : state) length = object.GetHtml(u"").size();
   state.counters["icons"] = static_cast<double>(object.m_MenuItems.GetSize());
   state.counters["chars"] = static_cast<double>(length);
 }
 BENCHMARK(InlineSvgMarkup)->Unit(benchmark::kMillisecond);
+
+// The same icons, each through GetIconSVG on its own, which opens the font file every time.
+void IconsOpeningTheFontEach(benchmark::State& state) {
+  CCorvanoExtension object;
+  SetMaterialMenu(object);
+  size_t length = 0;
+  for (auto _ : state) {
+    length = 0;
+    for (const CMenuItem& item : object.m_MenuItems) length += object.GetIconSVG(item.m_strIcon, u"$ID$-icon").size();
+  }
+  state.counters["chars"] = static_cast<double>(length);
+}
+BENCHMARK(IconsOpeningTheFontEach)->Unit(benchmark::kMillisecond);
 
 void PlainFreeTypeLoop(benchmark::State& state) {
   std::vector<FT_ULong> codePoints;
