@@ -1,7 +1,6 @@
 // Slots whose behaviour is still being built: each returns the empty result for now.
 #include "core/corvano_extension.h"
 
-void CCorvanoExtension::Draw(cairo_t*, const RECT*) {}
 void CCorvanoExtension::Properties(void*) {}
 std::u16string CCorvanoExtension::GetHtml(const char16_t*) { return {}; }
 int CCorvanoExtension::CopyFiles(const char16_t*, const char16_t*) { return 0; }

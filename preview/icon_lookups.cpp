@@ -1,0 +1,3 @@
+#include "preview/preview_scene.h"
+
+void LookUpIcons(CCorvanoExtension&, CPreviewScene&) {}
