@@ -89,6 +89,10 @@ class CCorvanoExtension final : public IExtensionObject {
   void GetIconFontMap(const std::u16string& displayName, std::vector<std::u16string>& map);
   // The glyph text of a library font's icon, or empty text; cached in m_glyphCache.
   std::u16string GetIconFontGlyph(const std::u16string& displayName, const std::u16string& iconName);
+  // The style rules that size, colour and (for fonts other than Font Awesome) map the published
+  // icons of `names` to their glyphs; empty text when `names` is empty. `pointSize` is the icon
+  // size in points, `offset` a gap in pixels to the right (positive) or left of the icon.
+  std::u16string GetIconCSS(const std::vector<std::u16string>& names, int pointSize, int offset);
 
   // --- site structure (parsers/, editor/) ---
 

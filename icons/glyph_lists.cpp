@@ -1,0 +1,71 @@
+// The Glyphicons Halflings code points, the keyboard characters, and the name lookups of the
+// built-in tables.
+#include <array>
+#include <string>
+#include <unordered_map>
+
+#include "core/corvano_extension.h"
+#include "icons/icon_tables.h"
+
+namespace {
+
+// Glyphicons Halflings numbers most glyphs U+E001 to U+E260 as if the last three hexadecimal
+// digits were decimal; a few numbers are unused and a few glyphs sit at their Unicode places.
+constexpr std::array<char16_t, 260> BuildGlyphicons() {
+  std::array<char16_t, 260> list{};
+  size_t n = 0;
+  for (char16_t c : {u'\u002A', u'\u002B', u'\u20AC', u'\u2212', u'\u2601', u'\u2709', u'\u270F'}) list[n++] = c;
+  for (int number = 1; number <= 260; ++number) {
+    const char16_t code = static_cast<char16_t>(0xE000 | (number / 100) << 8 | (number / 10 % 10) << 4 | number % 10);
+    switch (code) {
+      case 0xE004: case 0xE061: case 0xE098: case 0xE099: case 0xE100:
+      case 0xE147: case 0xE196: case 0xE207: case 0xE208:
+        break;
+      case 0xE217: list[n++] = 0x26FA; break;
+      case 0xE220: list[n++] = 0xF8FF; break;
+      case 0xE222: list[n++] = 0x231B; break;
+      case 0xE228: list[n++] = 0x00A5; list[n++] = 0x00A5; break;
+      case 0xE229: list[n++] = 0x20BD; list[n++] = 0x20BD; break;
+      default: list[n++] = code;
+    }
+  }
+  if (n != list.size()) throw "Glyphicons Halflings list has the wrong length";  // fails the build
+  return list;
+}
+
+constexpr std::array<char16_t, 260> kGlyphicons = BuildGlyphicons();
+
+constexpr std::u16string_view kKeyboard =
+    u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890`-=[]\\;',./~!@#$%^&*()_+{}|:\"<>?";
+static_assert(kKeyboard.size() == 94);
+
+// Index of the first row of each name, built once: the tables are searched on every icon of every
+// redraw and publish, and a linear search of 900 names per icon adds up.
+template <typename Row>
+const Row* FindFirst(std::span<const Row> table, std::u16string_view name) {
+  static const std::unordered_map<std::u16string_view, const Row*> index = [table] {
+    std::unordered_map<std::u16string_view, const Row*> byName;
+    for (const Row& row : table) byName.emplace(row.name, &row);
+    return byName;
+  }();
+  auto found = index.find(name);
+  return found == index.end() ? nullptr : found->second;
+}
+
+}  // namespace
+
+std::span<const char16_t> GlyphiconsHalflingsTable() { return kGlyphicons; }
+std::u16string_view KeyboardCharacters() { return kKeyboard; }
+
+const CFontAwesomeIcon* FindFontAwesomeIcon(std::u16string_view name) { return FindFirst(FontAwesomeTable(), name); }
+const CMaterialIcon* FindMaterialIcon(std::u16string_view name) { return FindFirst(MaterialIconsTable(), name); }
+
+std::u16string GetFontAwesomeGlyph(const std::u16string& iconName) {
+  const CFontAwesomeIcon* icon = FindFontAwesomeIcon(iconName);
+  return icon ? std::u16string(1, static_cast<char16_t>(icon->code)) : std::u16string();
+}
+
+std::u16string GetMaterialIconGlyph(const std::u16string& iconName) {
+  const CMaterialIcon* icon = FindMaterialIcon(iconName);
+  return std::u16string(1, icon ? static_cast<char16_t>(icon->code) : u'\uE88A');
+}
