@@ -5,6 +5,7 @@
 
 #include "core/corvano_extension.h"
 #include "preview/preview_fonts.h"
+#include "torrelux/text.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ void BM_PlainPangoLoop(benchmark::State& state) {
   CCorvanoExtension menu;
   std::vector<std::string> texts, glyphs;
   for (const CMenuItem& item : menu.m_MenuItems) {
-    texts.push_back(std::string(item.m_strText.begin(), item.m_strText.end()));
-    glyphs.push_back("\xEF\x80\x95");  // one three-byte glyph per item, as the icons are
+    texts.push_back(torrelux::Utf16ToUtf8(item.m_strText));
+    glyphs.push_back(torrelux::Utf16ToUtf8(GetFontAwesomeGlyph(item.m_strIcon)));
   }
   for (auto _ : state) {
     cairo_t* cr = target.cr;

@@ -11,7 +11,7 @@ CPreviewScene PreviewSceneOf(CCorvanoExtension& object) {
   scene.iconOffset = object.m_nIconOffset;
   scene.text = object.m_clrText;
   for (const CMenuItem& item : object.m_MenuItems)
-    scene.items.push_back({item.m_strText, !item.m_strIcon.empty(), {}, item.m_clrBlock});
+    scene.items.push_back({item.m_strText, item.m_strIcon, {}, item.m_clrBlock});
   LookUpIcons(object, scene);
   return scene;
 }

@@ -42,26 +42,11 @@ class CStateKeeper {
   cairo_t* m_cr;
 };
 
-struct CContextUnref {
-  void operator()(PangoContext* context) const { g_object_unref(context); }
-};
-
 int DeviceDpi(cairo_t* cr) {
   double sx = 1, sy = 1;
   cairo_surface_get_device_scale(cairo_get_target(cr), &sx, &sy);
   const double dpi = 96 * sy;
   return std::isfinite(dpi) && dpi >= 1 && dpi <= 1e6 ? RoundToInt(dpi) : 96;
-}
-
-// Antialiased glyphs at their natural widths, as text drawn for a screen.
-std::unique_ptr<PangoContext, CContextUnref> NewPangoContext(cairo_t* cr) {
-  std::unique_ptr<PangoContext, CContextUnref> context(pango_cairo_create_context(cr));
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context.get(), options);
-  cairo_font_options_destroy(options);
-  return context;
 }
 
 void SetColor(cairo_t* cr, COLORREF color) {
@@ -83,7 +68,7 @@ CPreviewRect ClipExtents(cairo_t* cr) {
 
 bool AnyIcon(const CPreviewScene& scene) {
   for (const CPreviewItem& item : scene.items)
-    if (item.hasIcon && !item.glyph.empty()) return true;
+    if (item.HasIcon() && !item.glyph.empty()) return true;
   return false;
 }
 
@@ -101,7 +86,7 @@ void DrawPreview(cairo_t* cr, const RECT& rect, const CPreviewScene& scene) {
 
   const bool drawsIcons = AnyIcon(scene);
   if (drawsIcons) MakeFontFileKnown(pango_cairo_font_map_get_default(), torrelux::Utf16ToUtf8(scene.iconFile));
-  const auto context = NewPangoContext(cr);
+  const PreviewContext context = NewPreviewContext(cr);
   const int height = PreviewFontHeight(scene.fontSize, DeviceDpi(cr));
   const FontDescription textFont = PreviewTextFont(scene.font, height, scene.fontStyle);
   CPreviewText text(context.get(), textFont.get());
@@ -115,13 +100,13 @@ void DrawPreview(cairo_t* cr, const RECT& rect, const CPreviewScene& scene) {
   int index = 0;
   for (const CPreviewItem& item : scene.items) {
     text.SetText(item.text);
-    const CBandGeometry g = LayOutBand(settings, index++, text.Width(), text.Height(), item.hasIcon);
+    const CBandGeometry g = LayOutBand(settings, index++, text.Width(), text.Height(), item.HasIcon());
     if (!g.band.Intersects(visible)) continue;
     SetColor(cr, item.block);
     Fill(cr, g.band);
     SetColor(cr, scene.text);
     if (g.text.Intersects(visible)) text.Show(cr, g.text.left, g.textTop, g.text);
-    if (icon && item.hasIcon && !item.glyph.empty() && g.icon.Intersects(visible)) {
+    if (icon && item.HasIcon() && !item.glyph.empty() && g.icon.Intersects(visible)) {
       icon->SetText(item.glyph);
       int64_t x = 0, y = 0;
       CentreIn(g.icon, icon->Width(), icon->Height(), x, y);

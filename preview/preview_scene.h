@@ -13,9 +13,11 @@ class CCorvanoExtension;
 
 struct CPreviewItem {
   std::u16string text;
-  bool hasIcon = false;   // the item names an icon: its box is reserved even without a glyph
+  std::u16string icon;    // the icon's name; an item that names one has its box even without a glyph
   std::u16string glyph;   // the glyph text to draw in the box; may be empty
   COLORREF block = 0;
+
+  bool HasIcon() const { return !icon.empty(); }
 };
 
 struct CPreviewScene {

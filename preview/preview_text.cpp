@@ -5,6 +5,16 @@
 #include "preview/preview_fonts.h"
 #include "torrelux/text.h"
 
+PreviewContext NewPreviewContext(cairo_t* cr) {
+  PreviewContext context(pango_cairo_create_context(cr));
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context.get(), options);
+  cairo_font_options_destroy(options);
+  return context;
+}
+
 CPreviewText::CPreviewText(PangoContext* context, const PangoFontDescription* font)
     : m_layout(pango_layout_new(context)) {
   pango_layout_set_font_description(m_layout.get(), font);

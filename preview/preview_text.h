@@ -10,6 +10,15 @@
 
 #include "preview/band_geometry.h"
 
+struct CPangoContextUnref {
+  void operator()(PangoContext* context) const { g_object_unref(context); }
+};
+using PreviewContext = std::unique_ptr<PangoContext, CPangoContextUnref>;
+
+// A pango context for drawing on `cr` the way the preview draws: antialiased glyphs at their
+// natural (unhinted) widths.
+PreviewContext NewPreviewContext(cairo_t* cr);
+
 class CPreviewText {
  public:
   CPreviewText(PangoContext* context, const PangoFontDescription* font);

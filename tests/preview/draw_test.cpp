@@ -78,10 +78,11 @@ struct CMeasured {
   int inset, width, height;
 };
 
-// What the preview measures for `text` in the scene's font: the inset and the text's size.
+// What the preview measures for `text` in the scene's font on a 96-dpi image: the inset and the
+// text's size.
 CMeasured Measure(const CPreviewScene& scene, const std::u16string& text) {
-  std::unique_ptr<PangoContext, void (*)(void*)> context(pango_font_map_create_context(pango_cairo_font_map_get_default()),
-                                                         g_object_unref);
+  CImage image(1, 1);
+  const PreviewContext context = NewPreviewContext(image.cr());
   const FontDescription font = PreviewTextFont(scene.font, PreviewFontHeight(scene.fontSize, 96), scene.fontStyle);
   CPreviewText line(context.get(), font.get());
   line.SetText(u"XYxy");
@@ -92,19 +93,28 @@ CMeasured Measure(const CPreviewScene& scene, const std::u16string& text) {
 
 }  // namespace
 
-TEST(Draw, DefaultMenuFillsSevenBandsWithTheItemColours) {
+TEST(Draw, DefaultMenuShowsSevenBandsWithIconsAndCentredLabels) {
   CCorvanoExtension menu;
+  menu.SetFontLibraryFolder(u"", TORRELUX_SOURCE_DIR u"/node_modules/font-awesome/fonts/");
   CImage image(200, 400);
   const RECT rect{0, 0, 200, 350};
   menu.Draw(image.cr(), &rect);
-  ASSERT_EQ(menu.m_MenuItems.GetSize(), 7);
+  const CPreviewScene scene = PreviewSceneOf(menu);
+  ASSERT_EQ(scene.items.size(), 7u);
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
-    const COLORREF color = menu.m_MenuItems[i].m_clrBlock;
+    const COLORREF color = scene.items[i].block;
     for (int y : {i * 50, i * 50 + 25, i * 50 + 49}) {
       EXPECT_EQ(image.At(2, y), color);
       EXPECT_EQ(image.At(197, y), color);
     }
+    const CMeasured m = Measure(scene, scene.items[i].text);
+    const CBandGeometry g = LayOutBand({rect, 50, 1, 4, m.inset}, i, m.width, m.height, true);
+    const CPreviewRect glyph = image.Differing(g.icon, color);
+    EXPECT_GT(glyph.right - glyph.left, m.height / 2) << "a glyph fills its box";
+    EXPECT_TRUE(image.Differing({g.icon.right, g.band.top, g.text.left, g.band.bottom}, color).IsEmpty())
+        << "the gap is empty";
+    EXPECT_FALSE(image.Differing({g.text.left, g.band.top, g.text.left + m.width, g.band.bottom}, color).IsEmpty());
   }
   EXPECT_EQ(image.At(100, 350), kPage) << "nothing below the last band";
 }
@@ -112,7 +122,7 @@ TEST(Draw, DefaultMenuFillsSevenBandsWithTheItemColours) {
 TEST(Draw, TextIsDrawnInItsBoxAndIconBoxesStayEmptyWithoutGlyphs) {
   // Left alignment: the text starts at the inset; the item with an icon name but no glyph keeps
   // its box free and starts its text after the box and the gap.
-  const CPreviewScene scene = Scene(0, {{u"Home", false, {}, RGB(0, 0, 128)}, {u"Home", true, {}, RGB(0, 0, 128)}});
+  const CPreviewScene scene = Scene(0, {{u"Home", u"", {}, RGB(0, 0, 128)}, {u"Home", u"home", {}, RGB(0, 0, 128)}});
   const CMeasured m = Measure(scene, u"Home");
   CImage image(200, 100);
   DrawPreview(image.cr(), {0, 0, 200, 100}, scene);
@@ -133,7 +143,7 @@ TEST(Draw, TextIsDrawnInItsBoxAndIconBoxesStayEmptyWithoutGlyphs) {
 TEST(Draw, NothingIsDrawnOutsideTheRectangleOrTheCallersClip) {
   // 30-pixel text in 10-pixel blocks: the inset is negative, so the icon starts left of the
   // rectangle, and the twelve bands go on below it. Short text leaves the band's right part bare.
-  std::vector<CPreviewItem> items(12, {u"W", true, u"x", RGB(200, 0, 0)});
+  std::vector<CPreviewItem> items(12, {u"W", u"x", u"x", RGB(200, 0, 0)});
   CPreviewScene scene = Scene(0, items);
   scene.fontSize = 22;
   scene.blockHeight = 10;
@@ -152,7 +162,7 @@ TEST(Draw, NothingIsDrawnOutsideTheRectangleOrTheCallersClip) {
 }
 
 TEST(Draw, AnIconGlyphIsDrawnInsideItsBox) {
-  CPreviewScene scene = Scene(1, {{u"Home", true, u"\uF015", RGB(0, 0, 128)}});
+  CPreviewScene scene = Scene(1, {{u"Home", u"home", u"\uF015", RGB(0, 0, 128)}});
   scene.iconFamily = u"FontAwesome";
   scene.iconFile = TORRELUX_SOURCE_DIR u"/node_modules/font-awesome/fonts/fontawesome-webfont.ttf";
   const CMeasured m = Measure(scene, u"Home");

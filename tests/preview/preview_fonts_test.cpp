@@ -13,13 +13,9 @@ namespace {
 const std::string kFontAwesome = TORRELUX_SOURCE_DIR "/node_modules/font-awesome/fonts/fontawesome-webfont.ttf";
 const std::u16string kHome = u"\uF015";
 
-struct CContextUnref {
-  void operator()(PangoContext* context) const { g_object_unref(context); }
-};
-
 // The family pango picks for `text` in `font`, through a fresh context on the default font map.
 std::string FamilyUsed(const PangoFontDescription* font, const std::u16string& text) {
-  std::unique_ptr<PangoContext, CContextUnref> context(
+  PreviewContext context(
       pango_font_map_create_context(pango_cairo_font_map_get_default()));
   CPreviewText line(context.get(), font);
   line.SetText(text);
