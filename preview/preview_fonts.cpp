@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "preview/mul_div.h"
@@ -42,7 +43,11 @@ bool IsApplicationFont(FcConfig* config, const std::string& file) {
 
 }  // namespace
 
-int PreviewFontHeight(int points, int dpi) { return MulDiv(-MulDiv(points, dpi, 72), 96, dpi); }
+int PreviewFontHeight(int points, int dpi) {
+  const int a = MulDiv(points, dpi, 72);
+  // -INT_MIN does not exist; such a size is far beyond any font anyway.
+  return MulDiv(a == INT_MIN ? INT_MAX : -a, 96, dpi);
+}
 
 std::u16string PreviewFaceName(const std::u16string& face) {
   if (face.size() <= kMaxFaceLength) return face;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -245,4 +246,37 @@ TEST(Draw, BadArgumentsDrawNothing) {
   const RECT inverted{200, 350, 0, 0};
   menu.Draw(image.cr(), &inverted);
   EXPECT_EQ(image.Bytes(), before);
+}
+
+TEST(Draw, ExtremeSettingsDrawWithinTheRectangle) {
+  struct Case {
+    const char* name;
+    void (*set)(CCorvanoExtension&);
+  } cases[] = {
+      {"huge font", [](CCorvanoExtension& m) { m.m_nFontSize = INT_MAX; }},
+      {"most negative font", [](CCorvanoExtension& m) { m.m_nFontSize = -1610612736; }},
+      {"huge blocks", [](CCorvanoExtension& m) { m.m_nBlockHeight = INT_MAX; }},
+      {"most negative blocks", [](CCorvanoExtension& m) { m.m_nBlockHeight = INT_MIN; }},
+      {"huge gap, centred", [](CCorvanoExtension& m) { m.m_nIconOffset = INT_MIN; }},
+      {"huge gap, right", [](CCorvanoExtension& m) { m.m_nIconOffset = INT_MAX, m.m_nAlignment = 2; }},
+      {"odd style and alignment", [](CCorvanoExtension& m) { m.m_nFontStyle = INT_MIN, m.m_nAlignment = INT_MAX; }},
+      {"long text", [](CCorvanoExtension& m) { m.m_MenuItems[0].m_strText = std::u16string(100000, u'W'); }},
+      {"control characters and a lone surrogate",
+       [](CCorvanoExtension& m) { m.m_MenuItems[0].m_strText = u"a\r\nb\tc&d\0e\xD800"; }},
+      {"unknown icon font", [](CCorvanoExtension& m) { m.m_strIconFont = u"../../etc"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CCorvanoExtension menu;
+    menu.SetFontLibraryFolder(u"", TORRELUX_SOURCE_DIR u"/node_modules/font-awesome/fonts/");
+    c.set(menu);
+    CImage image(100, 100);
+    const RECT rect{20, 20, 80, 80};
+    menu.Draw(image.cr(), &rect);
+    EXPECT_EQ(cairo_status(image.cr()), CAIRO_STATUS_SUCCESS);
+    EXPECT_TRUE(image.Differing({0, 0, 100, 20}, kPage).IsEmpty());
+    EXPECT_TRUE(image.Differing({0, 80, 100, 100}, kPage).IsEmpty());
+    EXPECT_TRUE(image.Differing({0, 20, 20, 80}, kPage).IsEmpty());
+    EXPECT_TRUE(image.Differing({80, 20, 100, 80}, kPage).IsEmpty());
+  }
 }
