@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/menu_item.h"
+#include "parsers/xml_document.h"
 #include "torrelux/extension.h"
 
 class CInitGDIPlus;
@@ -73,10 +74,33 @@ class CCorvanoExtension final : public IExtensionObject {
   void StoreBreakpointData();
 
   // --- links (core/) ---
+  // Links are numbered over the whole item tree in depth-first pre-order.
+  // The number of descendants of `item` (children, grandchildren, ...), not the item itself.
+  int GetURLCountMenu(const CMenuItem& item);
+  // Walks the children of `parent` (the top-level items when null) in pre-order, adding 1 to
+  // `counter` per item passed; returns the item at which `counter` equals `index`, or null.
+  CMenuItem* GetMenuItem(int index, int& counter, CMenuItem* parent);
+  // The item with link index `index`, or null.
+  CMenuItem* FindMenuItem(int index);
+  // The published form of a link: from "file://" through the last "/" or "" becomes "./" (and
+  // the file's publish sub-folder and "/"); every other link comes back unchanged.
+  std::u16string GetRealURL(const std::u16string& link);
 
   // --- publishing of files (core/) ---
+  // The publish sub-folder mapped to the extension of `path` (lower case), or empty text. The
+  // last matching entry of m_PublishFolders wins; the entries are lower-cased in place.
+  std::u16string GetPublishSubFolder(const std::u16string& path);
+  // Creates publishFolder + sub-folder of `file` (every missing folder on the way) and returns
+  // the sub-folder followed by "/", or empty text.
+  std::u16string PrepareImagesFolder(const std::u16string& publishFolder, const std::u16string& file);
+  // Copies the file linked by `item` and by its descendants into the publish folder or its
+  // mapped sub-folder. The copy is named by the source's last path component; a link whose
+  // name is empty, "." or ".." copies nothing. Failures are ignored.
+  void CopyLinkedFiles(const std::u16string& publishFolder, const CMenuItem& item);
 
   // --- markup, style sheet, script (output/) ---
+  // The CSS timing function of m_nEasing (0 to 14), or empty text.
+  std::u16string GetEasing();
 
   // --- icon fonts (icons/) ---
   // The family name under which the system's fonts know an icon font's display name.
@@ -95,6 +119,8 @@ class CCorvanoExtension final : public IExtensionObject {
   std::u16string GetIconCSS(const std::vector<std::u16string>& names, int pointSize, int offset);
 
   // --- site structure (parsers/, editor/) ---
+  // The site's folders and pages as the host last gave them; see SetSiteStructure.
+  CXmlDocument m_SiteStructure;
 
   // --- graphics engine holder (preview/) ---
   static int InitGDIPlus();

@@ -1,14 +1,38 @@
 #include "core/helpers.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "torrelux/text.h"
 
+void AppendColor(std::u16string& out, COLORREF color) {
+  constexpr char16_t kHex[] = u"0123456789ABCDEF";
+  const unsigned channels[3] = {GetRValue(color), GetGValue(color), GetBValue(color)};
+  char16_t text[7] = {u'#'};
+  for (int i = 0; i < 3; ++i) {
+    text[1 + 2 * i] = kHex[channels[i] >> 4];
+    text[2 + 2 * i] = kHex[channels[i] & 0xF];
+  }
+  out.append(text, 7);
+}
+
+void AppendInt(std::u16string& out, int value) {
+  char16_t digits[11];
+  char16_t* const end = digits + 11;
+  char16_t* first = end;
+  // Negated in unsigned arithmetic, so that INT32_MIN has a magnitude too.
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    *--first = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--first = u'-';
+  out.append(first, end);
+}
+
 std::u16string ColorToHtml(COLORREF color) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
-  return std::u16string(buffer, buffer + 7);
+  std::u16string text;
+  AppendColor(text, color);
+  return text;
 }
 
 COLORREF BlendColor(COLORREF a, COLORREF b, int weight) {
@@ -34,7 +58,11 @@ std::u16string PointsToPixels(int points) {
   return u"12";
 }
 
-std::u16string IntToText(int value) { return torrelux::IntToU16(value); }
+std::u16string IntToText(int value) {
+  std::u16string text;
+  AppendInt(text, value);
+  return text;
+}
 
 int RoundToInt(double value) {
   if (value > 0) return static_cast<int>(value + 0.5);

@@ -1,0 +1,185 @@
+// The style sheet that makes the markup a tower of 3D blocks: the container's perspective, the
+// block box and its transition, the stacking order, one turn rule per distance from the hovered
+// block, the six faces, and the block colours.
+#include <cstdint>
+#include <string_view>
+
+#include "core/corvano_extension.h"
+#include "core/helpers.h"
+
+namespace {
+
+constexpr std::u16string_view kEasings[] = {
+    u"linear",
+    u"ease",
+    u"ease-in",
+    u"ease-out",
+    u"ease-in-out",
+    u"cubic-bezier(0.680, -0.550, 0.265, 1.550)",
+    u"cubic-bezier(0.3, 1.4, 0.5, 0.9)",
+    u"cubic-bezier(0, 0, 0.2, 1)",
+    u"cubic-bezier(0.17, 0.67, 0.05, 1.29)",
+    u"cubic-bezier(0.2, 1, 0.3, 1)",
+    u"cubic-bezier(0.22, 0.61, 0.36, 1)",
+    u"cubic-bezier(0.4, 0, 0.2, 1)",
+    u"cubic-bezier(0.44, 0.05, 0.55, 0.95)",
+    u"cubic-bezier(1, 0.01, 0, 1)",
+    u"cubic-bezier(1, 0.68, 0.16, 0.9)",
+};
+
+// 32-bit arithmetic that wraps instead of overflowing, so stored values of any size give text.
+int Wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+int Times(int a, int b) { return Wrap(int64_t{a} * b); }
+int Minus(int a, int b) { return Wrap(int64_t{a} - b); }
+
+struct Color {
+  COLORREF value;
+};
+
+// Writes the style sheet line by line; every line ends with CR LF.
+class CCssWriter {
+ public:
+  explicit CCssWriter(std::u16string& out) : m_out(out) {}
+
+  template <typename... Pieces>
+  void Line(const Pieces&... pieces) {
+    (Put(pieces), ...);
+    m_out += u"\r\n";
+  }
+
+ private:
+  void Put(std::u16string_view text) { m_out += text; }
+  void Put(const char16_t* text) { m_out += text; }
+  void Put(const std::u16string& text) { m_out += text; }
+  void Put(int value) { AppendInt(m_out, value); }
+  void Put(Color color) { AppendColor(m_out, color.value); }
+
+  std::u16string& m_out;
+};
+
+std::u16string_view Alignment(int alignment) {
+  if (alignment == 1) return u"center";
+  if (alignment == 2) return u"right";
+  return u"left";
+}
+
+}  // namespace
+
+std::u16string CCorvanoExtension::GetEasing() {
+  if (m_nEasing < 0 || m_nEasing >= static_cast<int>(std::size(kEasings))) return {};
+  return std::u16string(kEasings[m_nEasing]);
+}
+
+std::u16string CCorvanoExtension::GetCSS() {
+  const int count = m_MenuItems.GetSize();
+  const int height = m_nBlockHeight;
+  const int width = Minus(m_rect.right, m_rect.left);
+  const int half = width / 2;
+  const std::u16string fontPixels = PointsToPixels(m_nFontSize);
+
+  std::u16string css;
+  css.reserve(2500 + static_cast<size_t>(count) * 340);
+  CCssWriter w(css);
+
+  w.Line(u"#cv_$ID$");
+  w.Line(u"{");
+  w.Line(u"   perspective: ", m_strPerspective, u"px;");
+  w.Line(u"   perspective-origin: center center;");
+  w.Line(u"   height: ", Times(count, height), u"px !important;");
+  w.Line(u"}");
+
+  w.Line(u".block");
+  w.Line(u"{");
+  w.Line(u"   width: 100%;");
+  w.Line(u"   height: ", height, u"px;");
+  w.Line(u"   margin: 0 0 0 0;");
+  w.Line(u"   position: relative;");
+  w.Line(u"   transition: ", m_nDuration, u"ms all ", GetEasing(), u";");
+  w.Line(u"   transform-style: preserve-3d;");
+  w.Line(u"   color: ", Color{m_clrText}, u";");
+  w.Line(u"   font-family: \"", m_strFont, u"\";");
+  w.Line(m_nFontStyle >= 2 ? u"   font-weight: bold;" : u"   font-weight: normal;");
+  w.Line(m_nFontStyle == 1 || m_nFontStyle == 3 ? u"   font-style: italic;" : u"   font-style: normal;");
+  w.Line(u"   font-size: ", fontPixels, u"px;");
+  w.Line(u"   text-align: ", Alignment(m_nAlignment), u";");
+  w.Line(u"   line-height: ", height, u"px;");
+  w.Line(u"}");
+
+  // The middle of the tower lies on top: z-index rises to the middle block and falls after it.
+  const int middle = count / 2;
+  for (int n = 1; n <= count; ++n) {
+    w.Line(u"#block-", n);
+    w.Line(u"{");
+    w.Line(u"   z-index: ", n <= middle ? n : count - n + 1, u";");
+    w.Line(u"}");
+  }
+
+  for (int k = 1; k <= count; ++k) {
+    w.Line(u".block[data-transform='", k, u"']");
+    w.Line(u"{");
+    w.Line(u"   transform: rotateY(", Times(k, m_nAngleIncrement), u"deg) translateZ(0px) translateX(0px);");
+    w.Line(u"}");
+  }
+
+  const int padding = Minus(height, LeadingInt(fontPixels)) / 2;
+  w.Line(u".side");
+  w.Line(u"{");
+  w.Line(u"   width: 100%;");
+  w.Line(u"   position: absolute;");
+  w.Line(u"   backface-visibility: hidden;");
+  w.Line(u"   box-sizing: border-box;");
+  w.Line(u"   padding: 0 ", padding, u"px 0 ", padding, u"px;");
+  w.Line(u"}");
+
+  const auto face = [&](std::u16string_view selector, int faceHeight, std::u16string_view turn, int push) {
+    w.Line(selector);
+    w.Line(u"{");
+    w.Line(u"   height: ", faceHeight, u"px;");
+    w.Line(u"   transform: ", turn, u" translateZ(", push, u"px);");
+    w.Line(u"}");
+  };
+  face(u".front", height, u"rotateY(0deg) rotateX(0deg) rotateZ(0deg)", half);
+
+  w.Line(u"#cv_$ID$ a");
+  w.Line(u"{");
+  w.Line(u"   display: block;");
+  w.Line(u"   color: inherit;");
+  w.Line(u"   text-decoration: none;");
+  w.Line(u"}");
+  w.Line(u"#cv_$ID$ a:hover");
+  w.Line(u"{");
+  w.Line(u"   display: block;");
+  w.Line(u"   color: ", Color{m_clrTextHover}, u";");
+  w.Line(u"}");
+
+  face(u".left", height, u"rotateY(-90deg) rotateX(0deg) rotateZ(0deg)", half);
+  face(u".right", height, u"rotateY(90deg) rotateX(0deg) rotateZ(0deg)", half);
+  face(u".back", height, u"rotateY(-180deg) rotateX(0deg) rotateZ(0deg)", half);
+  face(u".top", width, u"rotateY(0deg) rotateX(90deg) rotateZ(0deg)", half);
+  // The bottom face is pushed by h - W/2; the sign is written so that the length stays valid.
+  const int lift = Minus(half, height);
+  w.Line(u".bottom");
+  w.Line(u"{");
+  w.Line(u"   height: ", width, u"px;");
+  if (lift < 0)
+    w.Line(u"   transform: rotateY(0deg) rotateX(-90deg) rotateZ(0deg) translateZ(", Minus(height, half), u"px);");
+  else
+    w.Line(u"   transform: rotateY(0deg) rotateX(-90deg) rotateZ(0deg) translateZ(-", lift, u"px);");
+  w.Line(u"}");
+
+  int number = 0;
+  for (const CMenuItem& item : m_MenuItems) {
+    ++number;
+    w.Line(u"#block-", number, u" .side");
+    w.Line(u"{");
+    w.Line(u"   background: ", Color{BlendColor(item.m_clrBlock, 0x000000, 192)}, u";");
+    w.Line(u"}");
+    w.Line(u"#block-", number, u" .front");
+    w.Line(u"{");
+    w.Line(u"   background: ", Color{item.m_clrBlock}, u";");
+    w.Line(u"}");
+  }
+
+  // The icon rules end the style sheet; they are appended here.
+  return css;
+}

@@ -1,0 +1,176 @@
+#include "parsers/xml_document.h"
+
+#include <utility>
+
+#include "parsers/text_file.h"
+#include "torrelux/text.h"
+
+namespace {
+
+constexpr auto npos = std::u16string_view::npos;
+
+// The position of the next '<' or '>' from `from`, or npos. They are the only characters
+// with (c | 2) == '>' (0x3C and 0x3E), which keeps the scan to one comparison a character.
+size_t FindAngle(std::u16string_view text, size_t from) {
+  const char16_t* data = text.data();
+  for (size_t i = from; i < text.size(); ++i)
+    if ((data[i] | 2) == u'>') return i;
+  return npos;
+}
+
+bool HasAngleInside(std::u16string_view buffer) {
+  const size_t found = FindAngle(buffer.substr(1, buffer.size() - 2), 0);
+  return found != npos;
+}
+
+}  // namespace
+
+bool CXmlDocument::Load(const std::u16string& path) {
+  std::string bytes;
+  int error = 0;
+  if (!ReadFileBytes(torrelux::Utf16ToUtf8(path), bytes, error)) return false;
+  return Parse(DecodeTextBytes(bytes, true));
+}
+
+void CXmlDocument::Reset() {
+  m_root.m_children.clear();
+  m_root.m_strName.clear();
+  m_root.m_strAttributes.clear();
+  m_root.m_strText.clear();
+  m_root.m_attributes.clear();
+  m_root.m_pParent = nullptr;
+  m_root.m_posChild = CXmlElement::npos;
+  m_pCurrent = &m_root;
+}
+
+bool CXmlDocument::Parse(std::u16string text) {
+  Reset();
+  m_strXml = std::move(text);
+  const std::u16string_view xml = m_strXml;
+
+  // The text between tags is the content; a '>' outside a tag is a tag of its own (an element
+  // with an empty name) and is left out of the content around it.
+  size_t contentStart = 0;
+  bool contentHasStrayAngle = false;
+  bool inTag = false;
+  size_t tagStart = 0;
+  for (size_t pos = FindAngle(xml, 0); pos != npos; pos = FindAngle(xml, pos + 1)) {
+    if (xml[pos] == u'<') {
+      if (inTag) {
+        // A '<' inside a tag restarts nothing: the tag runs on to its '>', but the current
+        // element's text becomes the (empty) content gathered since the first '<'.
+        m_pCurrent->m_strText.clear();
+        continue;
+      }
+      std::u16string_view content = xml.substr(contentStart, pos - contentStart);
+      if (contentHasStrayAngle) {
+        std::u16string kept;
+        for (char16_t c : content)
+          if (c != u'>') kept.push_back(c);
+        m_pCurrent->m_strText = torrelux::Trim(kept);
+      } else {
+        m_pCurrent->m_strText = torrelux::Trim(content);
+      }
+      inTag = true;
+      tagStart = pos;
+    } else if (inTag) {
+      OnTag(xml.substr(tagStart, pos - tagStart + 1));
+      inTag = false;
+      contentStart = pos + 1;
+      contentHasStrayAngle = false;
+    } else {
+      OnTag(xml.substr(pos, 1));
+      contentHasStrayAngle = true;
+    }
+  }
+  return true;
+}
+
+void CXmlDocument::OnTag(std::u16string_view buffer) {
+  std::u16string_view text;
+  const TagKind kind = ClassifyTag(buffer, text, m_tagScratch);
+  if (kind == TagKind::ignored) return;
+  if (kind == TagKind::start || kind == TagKind::emptyElement) {
+    const size_t space = text.find(u' ');
+    CXmlElement* target = &m_root;
+    if (!m_root.m_strName.empty()) {
+      auto child = std::make_unique<CXmlElement>();
+      child->m_pParent = m_pCurrent;
+      target = child.get();
+      m_pCurrent->m_children.push_back(std::move(child));
+      m_pCurrent = target;
+    }
+    target->m_strName = text.substr(0, space);
+    if (space == npos) {
+      target->m_strAttributes.clear();
+    } else {
+      target->m_strAttributes = torrelux::Trim(text.substr(space + 1));
+      target->ParseAttributes(target->m_strAttributes);
+    }
+    if (kind == TagKind::start) return;
+  }
+  if (m_pCurrent->m_pParent) m_pCurrent = m_pCurrent->m_pParent;
+}
+
+CXmlDocument::TagKind CXmlDocument::ClassifyTag(std::u16string_view buffer, std::u16string_view& text,
+                                                 std::u16string& scratch) {
+  text = {};
+  if (buffer.empty()) return TagKind::ignored;
+  if (buffer.size() >= 2 && buffer.front() == u'<' && buffer.back() == u'>' && !HasAngleInside(buffer)) {
+    // The usual tag: one '<', one '>', so the rules below reduce to looking at both ends.
+    const std::u16string_view body = buffer.substr(1, buffer.size() - 2);
+    if (!body.empty() && (body.front() == u'!' || body.front() == u'?')) return TagKind::ignored;
+    TagKind kind = TagKind::start;
+    size_t begin = 0;
+    size_t end = body.size();
+    if (!body.empty() && body.front() == u'/') kind = TagKind::end, begin = 1;
+    if (!body.empty() && body.back() == u'/') {
+      kind = TagKind::emptyElement;
+      if (end > begin) --end;
+    }
+    text = body.substr(begin, end - begin);
+    return kind;
+  }
+  // Any buffer: every '<' and '>' is left out; a '/' right after a '<' makes an end tag and a
+  // '/' right before a '>' an empty-element tag, neither kept.
+  scratch.clear();
+  TagKind kind = TagKind::start;
+  char16_t previous = 0;
+  bool previousCopied = false;
+  for (char16_t c : buffer) {
+    bool copied = false;
+    if (previous == u'<' && (c == u'!' || c == u'?')) return TagKind::ignored;
+    if (previous == u'<' && c == u'/') {
+      kind = TagKind::end;
+    } else if (previous == u'/' && c == u'>') {
+      kind = TagKind::emptyElement;
+      if (previousCopied) scratch.pop_back();
+    } else if (c != u'<' && c != u'>') {
+      scratch.push_back(c);
+      copied = true;
+    }
+    previous = c;
+    previousCopied = copied;
+  }
+  text = scratch;
+  return kind;
+}
+
+CXmlElement* CXmlDocument::GetFirstChild(CXmlElement* parent) {
+  if (!parent) return nullptr;
+  parent->m_posChild = CXmlElement::npos;
+  if (parent->m_children.empty()) return nullptr;
+  if (parent->m_children.size() > 1) parent->m_posChild = 1;
+  return parent->m_children.front().get();
+}
+
+CXmlElement* CXmlDocument::GetNextChild(CXmlElement* parent) {
+  if (!parent || parent->m_posChild == CXmlElement::npos) return nullptr;
+  if (parent->m_posChild >= parent->m_children.size()) {
+    parent->m_posChild = CXmlElement::npos;
+    return nullptr;
+  }
+  CXmlElement* child = parent->m_children[parent->m_posChild].get();
+  parent->m_posChild = parent->m_posChild + 1 < parent->m_children.size() ? parent->m_posChild + 1 : CXmlElement::npos;
+  return child;
+}

@@ -1,0 +1,113 @@
+// A small, forgiving XML reader and a lenient JSON tokenizer that fill the same element tree.
+//
+// The XML reader knows start tags, end tags, empty-element tags, attributes in double quotes
+// and character content; it skips declarations, processing instructions and comments. It never
+// reports a syntax error: any text yields a tree. All text is UTF-16; a character is one 16-bit
+// unit.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One element: a name, the raw attribute text and its attributes, character content and the
+// child elements, which it owns.
+class CXmlElement {
+ public:
+  // The value of m_posChild when no walk is under way.
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+  CXmlElement() = default;
+  // Deletes the whole subtree without recursing, so any depth is safe.
+  virtual ~CXmlElement();
+  CXmlElement(const CXmlElement&) = delete;
+  CXmlElement& operator=(const CXmlElement&) = delete;
+
+  // The value stored under exactly `name`, or empty text when there is none.
+  std::u16string GetAttribute(std::u16string_view name) const;
+  // The character content with its entity and character references decoded.
+  std::u16string GetText() const;
+  // Adds the name="value" pairs of raw attribute text to m_attributes; a later value replaces
+  // an earlier one of the same name. Values are kept as written; only double quotes delimit.
+  void ParseAttributes(std::u16string_view raw);
+
+  // The start tag's text before its first space; in a tree built from JSON, the key.
+  std::u16string m_strName;
+  // The start tag's text after that first space, trimmed: the raw attribute text.
+  std::u16string m_strAttributes;
+  // Child elements in document order.
+  std::vector<std::unique_ptr<CXmlElement>> m_children;
+  // Attribute values by attribute name; names compare case-sensitively.
+  std::map<std::u16string, std::u16string, std::less<>> m_attributes;
+  // The containing element; null for the root. Not owned.
+  CXmlElement* m_pParent = nullptr;
+  // Index in m_children of the child that GetNextChild returns next; npos when the walk is over.
+  std::size_t m_posChild = npos;
+  // Character content, trimmed, with references left as written.
+  std::u16string m_strText;
+};
+
+// A document: the root element and, through it, the whole tree. Element pointers taken from a
+// document stay valid until its next Parse, Load, ParseJson or LoadJson, or its destruction.
+class CXmlDocument {
+ public:
+  // What a tag between '<' and '>' is.
+  enum class TagKind { ignored, start, end, emptyElement };
+
+  CXmlDocument() = default;
+  virtual ~CXmlDocument() = default;
+  CXmlDocument(const CXmlDocument&) = delete;
+  CXmlDocument& operator=(const CXmlDocument&) = delete;
+
+  // Reads a UTF-8 file (invalid bytes become U+FFFD, the text ends at the first zero byte),
+  // removes every line feed, carriage return and tab, and parses it. False, keeping the
+  // previous tree, only when the file cannot be opened or read.
+  bool Load(const std::u16string& path);
+  // Replaces the tree with the one the text gives. The first start tag becomes the root and
+  // every later element a descendant of it; end tags close the current element whatever their
+  // name. Always true.
+  bool Parse(std::u16string text);
+  // Starts a walk over the parent's children: the first child, or null when there is none.
+  CXmlElement* GetFirstChild(CXmlElement* parent);
+  // The next child of the walk that GetFirstChild started, or null when the walk is over.
+  CXmlElement* GetNextChild(CXmlElement* parent);
+
+  // Replaces the tree with one built from JSON text: the root is named "JSON", every object
+  // member becomes a child named by its key holding the value's text or the members of an
+  // object value; the items of an array under a key become children of the object's element,
+  // each named by the key; other arrays name their items "unknown". Returns kJsonOk, or
+  // kJsonInvalid or kJsonPartial, leaving a root with no name and no children.
+  int ParseJson(std::u16string text);
+  // ParseJson of a UTF-8 file's text; kJsonInvalid, keeping the previous tree, when the file
+  // cannot be opened or read.
+  int LoadJson(const std::u16string& path);
+
+  // The kind of a tag buffer running from a '<' to a '>' inclusive, and in `text` the tag's
+  // name and attributes without the '<', '>' and the '/' of an end or empty-element tag. A tag
+  // whose '<' is followed by '!' or '?' (declarations, comments, processing instructions) is
+  // ignored. `text` views `buffer` or `scratch`.
+  static TagKind ClassifyTag(std::u16string_view buffer, std::u16string_view& text, std::u16string& scratch);
+
+  // Copy of the text last parsed.
+  std::u16string m_strXml;
+  // The document element.
+  CXmlElement m_root;
+  // The element that receives new children while parsing.
+  CXmlElement* m_pCurrent = &m_root;
+
+ private:
+  void Reset();
+  void SetCurrentText(std::u16string_view content);
+  void OnTag(std::u16string_view buffer);
+
+  std::u16string m_tagScratch;
+};
+
+// Decodes the references amp, lt, gt, quot, apos and nbsp (any case; nbsp gives a plain
+// space) and decimal or hexadecimal character references. Anything that is not a complete
+// reference, an ampersand at the end included, is kept as written. A character reference to
+// no valid character (zero, a surrogate, above U+10FFFF) gives U+FFFD.
+std::u16string DecodeEntities(std::u16string_view text);
