@@ -1,8 +1,16 @@
 #include "preview/band_geometry.h"
 
+#include <algorithm>
+
 bool CPreviewRect::Intersects(const CPreviewRect& other) const {
   return !IsEmpty() && !other.IsEmpty() && left < other.right && other.left < right && top < other.bottom &&
          other.top < bottom;
+}
+
+CPreviewRect CPreviewRect::Intersection(const CPreviewRect& other) const {
+  if (!Intersects(other)) return {};
+  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+          std::min(bottom, other.bottom)};
 }
 
 int PreviewInset(int blockHeight, int sampleHeight) {

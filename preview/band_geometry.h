@@ -16,6 +16,8 @@ struct CPreviewRect {
 
   bool IsEmpty() const { return right <= left || bottom <= top; }
   bool Intersects(const CPreviewRect& other) const;
+  // The common part; empty when there is none.
+  CPreviewRect Intersection(const CPreviewRect& other) const;
   bool operator==(const CPreviewRect&) const = default;
 };
 

@@ -101,16 +101,18 @@ void DrawPreview(cairo_t* cr, const RECT& rect, const CPreviewScene& scene) {
   for (const CPreviewItem& item : scene.items) {
     text.SetText(item.text);
     const CBandGeometry g = LayOutBand(settings, index++, text.Width(), text.Height(), item.HasIcon());
-    if (!g.band.Intersects(visible)) continue;
+    // Only the visible parts are handed to cairo, whose fixed-point coordinates end near 2^23.
+    const CPreviewRect band = g.band.Intersection(visible);
+    if (band.IsEmpty()) continue;
     SetColor(cr, item.block);
-    Fill(cr, g.band);
+    Fill(cr, band);
     SetColor(cr, scene.text);
-    if (g.text.Intersects(visible)) text.Show(cr, g.text.left, g.textTop, g.text);
+    text.Show(cr, g.text.left, g.textTop, g.text.Intersection(visible));
     if (icon && item.HasIcon() && !item.glyph.empty() && g.icon.Intersects(visible)) {
       icon->SetText(item.glyph);
       int64_t x = 0, y = 0;
       CentreIn(g.icon, icon->Width(), icon->Height(), x, y);
-      icon->Show(cr, x, y, g.icon);
+      icon->Show(cr, x, y, g.icon.Intersection(visible));
     }
   }
 }
