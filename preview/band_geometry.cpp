@@ -37,14 +37,19 @@ int64_t HorizontalShift(const CBandSettings& s, int64_t width, int64_t textWidth
 
 }  // namespace
 
+CPreviewRect BandOf(const CBandSettings& s, int index) {
+  const int64_t top = s.rect.top + int64_t{index} * s.blockHeight;
+  return {s.rect.left, top, s.rect.right, top + s.blockHeight};
+}
+
 CBandGeometry LayOutBand(const CBandSettings& s, int index, int textWidth, int textHeight, bool hasIcon) {
   const int64_t height = s.blockHeight;
-  const int64_t top = s.rect.top + index * height;
   const int64_t iconWidth = hasIcon ? textHeight : 0;
   const int64_t dx = HorizontalShift(s, int64_t{s.rect.right} - s.rect.left, textWidth, iconWidth, hasIcon);
 
   CBandGeometry g;
-  g.band = {s.rect.left, top, s.rect.right, top + height};
+  g.band = BandOf(s, index);
+  const int64_t top = g.band.top;
   g.text = {g.band.left + dx, top, g.band.right + dx, top + height};
   if (hasIcon) g.text.left += iconWidth + s.iconOffset;
   g.textTop = top + (height - textHeight) / 2;

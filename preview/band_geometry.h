@@ -41,6 +41,9 @@ struct CBandGeometry {
 // beside the height of a sample text, rounded toward zero. Negative when the text is higher.
 int PreviewInset(int blockHeight, int sampleHeight);
 
+// The rectangle of band `index` (from 0, counted from the top of the rectangle).
+CPreviewRect BandOf(const CBandSettings& settings, int index);
+
 // Band `index` (from 0, counted from the top of the rectangle) for an item whose text measures
 // textWidth x textHeight. An item with an icon gets a square box as high as its text, left of
 // the text and iconOffset pixels away from it. Bands below the rectangle are placed all the same.

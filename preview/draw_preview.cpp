@@ -78,6 +78,8 @@ void DrawPreview(cairo_t* cr, const RECT& rect, const CPreviewScene& scene) {
   if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS || scene.items.empty()) return;
   const CPathKeeper keepPath(cr);
   const CStateKeeper keepState(cr);
+  // The rectangle is in the caller's user space, where cairo clips too; the clip is intersected
+  // with the caller's own, so the preview never paints where the caller does not allow it.
   cairo_rectangle(cr, rect.left, rect.top, static_cast<double>(rect.right) - rect.left,
                   static_cast<double>(rect.bottom) - rect.top);
   cairo_clip(cr);
@@ -97,13 +99,14 @@ void DrawPreview(cairo_t* cr, const RECT& rect, const CPreviewScene& scene) {
   text.SetText(u"XYxy");
   const CBandSettings settings{rect, scene.blockHeight, scene.alignment, scene.iconOffset,
                                PreviewInset(scene.blockHeight, text.Height())};
-  int index = 0;
-  for (const CPreviewItem& item : scene.items) {
-    text.SetText(item.text);
-    const CBandGeometry g = LayOutBand(settings, index++, text.Width(), text.Height(), item.HasIcon());
-    // Only the visible parts are handed to cairo, whose fixed-point coordinates end near 2^23.
-    const CPreviewRect band = g.band.Intersection(visible);
+  for (int index = 0; index < static_cast<int>(scene.items.size()); ++index) {
+    // Bands outside the clip are not even measured; only the visible parts of the others are
+    // handed to cairo, whose fixed-point coordinates end near 2^23.
+    const CPreviewRect band = BandOf(settings, index).Intersection(visible);
     if (band.IsEmpty()) continue;
+    const CPreviewItem& item = scene.items[index];
+    text.SetText(item.text);
+    const CBandGeometry g = LayOutBand(settings, index, text.Width(), text.Height(), item.HasIcon());
     SetColor(cr, item.block);
     Fill(cr, band);
     SetColor(cr, scene.text);

@@ -264,6 +264,7 @@ TEST(Draw, ExtremeSettingsDrawWithinTheRectangle) {
       {"control characters and a lone surrogate",
        [](CCorvanoExtension& m) { m.m_MenuItems[0].m_strText = u"a\r\nb\tc&d\0e\xD800"; }},
       {"unknown icon font", [](CCorvanoExtension& m) { m.m_strIconFont = u"../../etc"; }},
+      {"a hundred thousand items", [](CCorvanoExtension& m) { m.m_MenuItems.SetSize(100000); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
