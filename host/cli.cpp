@@ -17,17 +17,8 @@ void PrintHelp(std::ostream& out) {
   out << "Usage: torrelux [--module PATH] COMMAND [ARGS...]\n"
          "Create, preview and publish Torrelux 3D menus.\n\n"
          "Commands:\n";
-  constexpr size_t kColumn = 30;
-  for (const Command& command : Commands()) {
-    const std::string synopsis = command.synopsis;
-    // A synopsis too long for the column gets its summary on the next line.
-    if (synopsis.size() >= kColumn) {
-      out << "  " << synopsis << "\n" << std::string(kColumn + 2, ' ');
-    } else {
-      out << "  " << std::left << std::setw(kColumn) << synopsis;
-    }
-    out << command.summary << '\n';
-  }
+  for (const Command& command : Commands())
+    out << "  " << std::left << std::setw(30) << command.synopsis << command.summary << '\n';
   out << "\nOptions:\n"
          "  --module PATH   the extension module (default: $TORRELUX_MODULE, else torrelux.cvx64\n"
          "                  beside this program)\n"

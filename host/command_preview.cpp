@@ -1,17 +1,24 @@
 #include <cairo.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 
 #include "host/commands.h"
+#include "host/data_folder.h"
 #include "host/project.h"
 #include "torrelux/text.h"
 
 namespace {
+
+constexpr char kUsage[] =
+    "Usage: torrelux preview [PROJECT] -o FILE.png [--width PX] [--dpi N]\n"
+    "Draws the design-time picture of the project's menu, or of the default menu when no project\n"
+    "is named, as the editor shows it on the page, into a PNG as high as the menu.\n"
+    "  -o FILE.png   the image to write\n"
+    "  --width PX    the menu's width in pixels (default: the project's, else 200)\n"
+    "  --dpi N       the screen's pixels per inch (default 96); 192 draws twice the pixels\n";
 
 // cairo's image surfaces are at most this many pixels wide and high.
 constexpr long long kMaxImageSide = 32767;
@@ -21,17 +28,8 @@ struct CPreviewOptions {
   std::string output;
   int width = 0;  // 0: the project's width
   int dpi = 96;
+  bool help = false;
 };
-
-int WholeNumber(const std::string& option, const std::string& text, int low, int high, const char* what) {
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno != 0 || value < low || value > high)
-    throw UsageError(option + " takes a whole number of " + what + " from " + std::to_string(low) + " to " +
-                     std::to_string(high));
-  return static_cast<int>(value);
-}
 
 CPreviewOptions ParseOptions(const Arguments& args) {
   CPreviewOptions options;
@@ -39,12 +37,14 @@ CPreviewOptions ParseOptions(const Arguments& args) {
     const std::string& arg = args[i];
     const bool takesValue = arg == "-o" || arg == "--width" || arg == "--dpi";
     if (takesValue && i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-    if (arg == "-o") {
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "-o") {
       options.output = args[++i];
     } else if (arg == "--width") {
-      options.width = WholeNumber(arg, args[++i], 1, kMaxImageSide, "pixels");
+      options.width = WholeNumber(arg, args[++i], 1, kMaxImageSide);
     } else if (arg == "--dpi") {
-      options.dpi = WholeNumber(arg, args[++i], 24, 960, "pixels per inch");
+      options.dpi = WholeNumber(arg, args[++i], 24, 960);
     } else if (!arg.empty() && arg[0] == '-') {
       throw UsageError("unknown option '" + arg + "'");
     } else if (options.project.empty()) {
@@ -53,20 +53,8 @@ CPreviewOptions ParseOptions(const Arguments& args) {
       throw UsageError("one project file at a time");
     }
   }
-  if (options.output.empty()) throw UsageError("name the image to write with -o FILE.png");
+  if (!options.help && options.output.empty()) throw UsageError("name the image to write with -o FILE.png");
   return options;
-}
-
-// $TORRELUX_DATA_DIR, else share/torrelux beside the program.
-std::filesystem::path DataFolder() {
-  if (const char* env = std::getenv("TORRELUX_DATA_DIR"); env && *env) return env;
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::current_path() : self.parent_path()) / "share" / "torrelux";
-}
-
-std::u16string FolderText(const std::filesystem::path& folder) {
-  return torrelux::Utf8ToUtf16((folder / "").string());
 }
 
 struct CSurfaceDeleter {
@@ -82,12 +70,16 @@ long long DevicePixels(long long length, int dpi) { return (length * dpi + 95) /
 
 int RunPreview(const ExtensionModule& module, const Arguments& args) {
   const CPreviewOptions options = ParseOptions(args);
+  if (options.help) {
+    std::cout << kUsage;
+    return 0;
+  }
   const ExtensionModule::Object object = module.CreateObject();
   ProjectPlacement placement;
   if (!options.project.empty()) placement = LoadProject(options.project, *object);
   const std::filesystem::path data = DataFolder();
-  const std::u16string library = FolderText(data / "icon-fonts");
-  const std::u16string fontAwesome = FolderText(data / "font-awesome" / "fonts");
+  const std::u16string library = torrelux::Utf8ToUtf16(IconFontLibraryFolder(data));
+  const std::u16string fontAwesome = torrelux::Utf8ToUtf16(FontAwesomeFolder(data));
   object->SetFontLibraryFolder(library.c_str(), fontAwesome.c_str());
 
   int minimumWidth = 0, height = 0;

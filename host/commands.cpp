@@ -1,11 +1,23 @@
 #include "host/commands.h"
 
+#include <charconv>
+
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"info", "info", "print the module's description, version and the default menu", RunInfo},
       {"new", "new PROJECT [--force]", "create a project file holding the default menu", RunNew},
-      {"preview", "preview [PROJECT] -o FILE.png [--width PX] [--dpi N]",
-       "draw the design-time picture of the menu (default: a new one) into a PNG", RunPreview},
+      {"preview", "preview [PROJECT] -o FILE.png", "draw the menu's design-time picture (default: the default menu)",
+       RunPreview},
+      {"publish", "publish [PROJECT] --out DIR", "publish the menu (default: the default menu) as a web site", RunPublish},
   };
   return commands;
+}
+
+int WholeNumber(const std::string& option, const std::string& text, int low, int high) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    throw UsageError(option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                     ", not '" + text + "'");
+  return value;
 }

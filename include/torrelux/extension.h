@@ -56,7 +56,7 @@ class IExtensionObject {
   // Adds the script and font files the page needs.
   /* 26 */ virtual void IncludeResource(std::vector<std::u16string>& resources) = 0;
   /* 27 */ virtual std::u16string GetTheme() = 0;
-  // Entries "EXT=SUBFOLDER": the site sub-folder for linked files of each extension.
+  // Entries "ext|subfolder": the site sub-folder for linked files of each extension.
   /* 28 */ virtual void SetPublishFolders(std::vector<std::u16string>& folders) = 0;
   /* 29 */ virtual void SetSharedFolder(const char16_t* folder) = 0;
   /* 30 */ virtual void SetStyleSheet(const char16_t* css) = 0;

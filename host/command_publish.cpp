@@ -1,0 +1,114 @@
+#include <iostream>
+#include <optional>
+
+#include "host/commands.h"
+#include "host/data_folder.h"
+#include "host/format.h"
+#include "host/project.h"
+#include "host/site_writer.h"
+#include "torrelux/text.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
+    "Publishes the project's menu, or the default menu when no project is named, into DIR:\n"
+    "DIR/index.html, the page's script and fonts, and the local files the menu links to.\n"
+    "  --out DIR                      the site folder (created when missing)\n"
+    "  --width PX                     the menu's width in pixels (default: the project's, else 200)\n"
+    "  --id N                         the object's id in the page (default: the project's, else 1)\n"
+    "  --publish-folder EXT=SUBFOLDER linked files ending in .EXT go to DIR/SUBFOLDER\n";
+
+struct PublishArguments {
+  std::string project;
+  std::string out;
+  std::optional<int> width;
+  std::optional<int> id;
+  std::vector<std::u16string> publishFolders;
+  bool help = false;
+};
+
+// EXT=SUBFOLDER as the extension takes it, "ext|subfolder". The sub-folder must stay inside
+// the site: relative, without "..".
+std::u16string PublishFolder(const std::string& text) {
+  const size_t equals = text.find('=');
+  std::string extension = text.substr(0, equals);
+  if (!extension.empty() && extension[0] == '.') extension.erase(0, 1);
+  const std::string sub = equals == std::string::npos ? std::string() : text.substr(equals + 1);
+  bool inside = !sub.empty() && sub[0] != '/' && sub.find('\\') == std::string::npos;
+  for (const auto& part : std::filesystem::path(sub)) inside = inside && part != "..";
+  if (extension.empty() || extension.find_first_of("|/\\") != std::string::npos || sub.find('|') != std::string::npos ||
+      !inside)
+    throw UsageError("--publish-folder needs EXT=SUBFOLDER with a sub-folder inside the site, not '" + text + "'");
+  return torrelux::Utf8ToUtf16(extension + "|" + sub);
+}
+
+PublishArguments Parse(const Arguments& args) {
+  PublishArguments parsed;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string option = args[i];
+    std::string value;
+    const bool takesValue = option == "--out" || option == "--width" || option == "--id" || option == "--publish-folder";
+    if (const size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
+      value = option.substr(equals + 1);
+      option.erase(equals);
+    } else if (takesValue) {
+      if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
+      value = args[++i];
+    }
+    if (option == "--help" || option == "-h") {
+      parsed.help = true;
+    } else if (option == "--out") {
+      if (value.empty()) throw UsageError("--out needs a folder");
+      parsed.out = value;
+    } else if (option == "--width") {
+      parsed.width = WholeNumber(option, value, 1, 100000);
+    } else if (option == "--id") {
+      parsed.id = WholeNumber(option, value, 0, INT32_MAX);
+    } else if (option == "--publish-folder") {
+      parsed.publishFolders.push_back(PublishFolder(value));
+    } else if (!option.empty() && option[0] == '-') {
+      throw UsageError("unknown option '" + args[i] + "'");
+    } else if (parsed.project.empty()) {
+      parsed.project = option;
+    } else {
+      throw UsageError("one project file at a time");
+    }
+  }
+  if (!parsed.help && parsed.out.empty()) throw UsageError("name the site folder with --out DIR");
+  return parsed;
+}
+
+}  // namespace
+
+int RunPublish(const ExtensionModule& module, const Arguments& args) {
+  PublishArguments parsed = Parse(args);
+  if (parsed.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  const ExtensionModule::Object object = module.CreateObject();
+  ProjectPlacement placement;
+  if (!parsed.project.empty()) {
+    placement = LoadProject(parsed.project, *object);
+  } else {
+    int width = 0;
+    object->GetMinimumSize(width, placement.rect.bottom);
+  }
+  if (parsed.id) placement.id = *parsed.id;
+  if (parsed.width) placement.rect.right = placement.rect.left + *parsed.width;
+
+  const std::filesystem::path data = DataFolder();
+  object->SetID(placement.id);
+  object->Move(&placement.rect);
+  object->SetPublishFolders(parsed.publishFolders);
+  const std::u16string library = torrelux::Utf8ToUtf16(IconFontLibraryFolder(data));
+  const std::u16string fontAwesome = torrelux::Utf8ToUtf16(FontAwesomeFolder(data));
+  object->SetFontLibraryFolder(library.c_str(), fontAwesome.c_str());
+
+  for (const std::string& file : MissingLinkedFiles(*object))
+    std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";
+  const SiteOptions options{parsed.out, data, placement.id, placement.rect};
+  std::cout << "published " << WriteSite(*object, options).string() << '\n';
+  return 0;
+}

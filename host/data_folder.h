@@ -1,0 +1,13 @@
+// The host's data folder: the files it puts into published sites (jQuery, Font Awesome) and the
+// icon-font library.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// $TORRELUX_DATA_DIR when set, else share/torrelux beside the running program.
+std::filesystem::path DataFolder();
+// The icon-font library folder handed to SetFontLibraryFolder, ending with "/".
+std::string IconFontLibraryFolder(const std::filesystem::path& data);
+// The Font Awesome fonts folder handed to SetFontLibraryFolder, ending with "/".
+std::string FontAwesomeFolder(const std::filesystem::path& data);

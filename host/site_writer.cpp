@@ -1,0 +1,141 @@
+#include "host/site_writer.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "host/format.h"
+#include "torrelux/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the host puts into a site for each resource name an object announces: files or folders
+// copied from the data folder, and the tag that brings them into the page.
+struct Resource {
+  const char16_t* name;
+  const char* source;  // below the data folder
+  const char* target;  // below the site folder
+  const char* tag;
+};
+
+// Font Awesome's style sheet maps the fa classes to glyphs and loads the fonts from
+// ../fonts/, so the whole folder goes along.
+const Resource kResources[] = {
+    {u"jquery-1.12.4.min.js", "jquery/jquery-1.12.4.min.js", "jquery-1.12.4.min.js",
+     "<script src=\"jquery-1.12.4.min.js\"></script>"},
+    {u"fontawesome-webfont.ttf", "font-awesome", "font-awesome",
+     "<link rel=\"stylesheet\" href=\"font-awesome/css/font-awesome.min.css\">"},
+};
+
+const Resource* FindResource(const std::u16string& name) {
+  for (const Resource& resource : kResources)
+    if (name == resource.name) return &resource;
+  return nullptr;
+}
+
+std::string Reason(const fs::path& path, const std::error_code& error) { return path.string() + ": " + error.message(); }
+
+std::u16string WithId(std::u16string text, const std::u16string& id) {
+  torrelux::Replace(text, u"$ID$", id);
+  return text;
+}
+
+// The object's texts with the id in place, and the head tags of its resources.
+struct PageParts {
+  std::string head;
+  std::string css;
+  std::string bodyStart;
+  std::string markup;
+  std::string script;
+  std::string bodyEnd;
+};
+
+std::string PageText(const PageParts& parts, const std::string& wrapperStart, bool wrap) {
+  std::string page =
+      "<!DOCTYPE html>\n"
+      "<html>\n"
+      "<head>\n"
+      "<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<title>Torrelux menu</title>\n";
+  page += parts.head;
+  page += "<style>\n" + parts.css + "</style>\n</head>\n<body>\n" + parts.bodyStart;
+  // The object sits at its rectangle within a page area that keeps the tower's turned sides
+  // off the window's edge.
+  page += "<div style=\"position:relative;margin:40px;\">\n";
+  page += wrap ? wrapperStart + "\n" + parts.markup + "</div>\n" : parts.markup;
+  page += "</div>\n";
+  // The object's script runs once the document is ready.
+  page += "<script>\n$(document).ready(function()\n{\n" + parts.script + "});\n</script>\n";
+  page += parts.bodyEnd + "</body>\n</html>\n";
+  return page;
+}
+
+}  // namespace
+
+std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
+  std::vector<std::string> missing;
+  const int count = object.GetURLCount();
+  for (int i = 0; i < count; ++i) {
+    const std::u16string link = object.GetURL(i);
+    const size_t scheme = link.find(u"file://");
+    if (scheme == std::u16string::npos) continue;
+    const std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + 7));
+    std::error_code error;
+    if (!fs::exists(file, error)) missing.push_back(file);
+  }
+  return missing;
+}
+
+fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
+  const std::u16string id = torrelux::IntToU16(options.id);
+  PageParts parts;
+  parts.css = U8(WithId(object.GetCSS(), id));
+  parts.markup = U8(WithId(object.GetHtml(u""), id));
+  parts.script = U8(WithId(object.GetDocumentReadyScript(), id));
+  parts.bodyStart = U8(WithId(object.GetBeginOfBodyHTML(), id));
+  parts.bodyEnd = U8(WithId(object.GetEndOfBodyHTML(), id));
+
+  // Text fonts (IncludeFonts) are the reader's system fonts, named by the style sheet's
+  // font-family; the icon font (GetFontLibrary) comes with its resource: Font Awesome's
+  // style sheet declares its own @font-face.
+  std::vector<std::u16string> names;
+  object.IncludeResource(names);
+  std::vector<const Resource*> resources;
+  for (const std::u16string& name : names) {
+    const Resource* resource = FindResource(name);
+    if (!resource || !fs::exists(options.data / resource->source))
+      throw SiteError("the data folder " + options.data.string() + " lacks " +
+                      (resource ? resource->source : U8(name)) + " (set TORRELUX_DATA_DIR, or run scripts/setup)");
+    resources.push_back(resource);
+    parts.head += std::string(resource->tag) + "\n";
+  }
+  parts.head += U8(WithId(object.GetHeaderHtml(), id));
+
+  std::error_code error;
+  fs::create_directories(options.folder, error);
+  if (error) throw SiteError(Reason(options.folder, error));
+  for (const Resource* resource : resources) {
+    fs::copy(options.data / resource->source, options.folder / resource->target,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error) throw SiteError(Reason(options.folder / resource->target, error));
+  }
+
+  // Linked files first, so that the page itself always wins a clash of names.
+  const std::u16string publishFolder = torrelux::Utf8ToUtf16((options.folder / "").string());
+  object.CopyFiles(publishFolder.c_str(), u"");
+
+  const RECT& r = options.rect;
+  const std::string wrapper = "<div id=\"cv_" + U8(id) + "\" style=\"position:absolute;left:" + std::to_string(r.left) +
+                              "px;top:" + std::to_string(r.top) + "px;width:" + std::to_string(int64_t{r.right} - r.left) +
+                              "px;\">";
+  const fs::path page = options.folder / "index.html";
+  std::ofstream out(page, std::ios::binary | std::ios::trunc);
+  out << PageText(parts, wrapper, object.UseDIV() != 0);
+  out.close();
+  if (!out) throw SiteError(page.string() + ": " + std::strerror(errno ? errno : EIO));
+  return page;
+}

@@ -1,0 +1,33 @@
+// Writes a published site: the page index.html that places one menu object, the files its
+// resources name, and the linked files that the object copies itself.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "torrelux/extension.h"
+
+// A site that cannot be written; what() names the file and the reason.
+class SiteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct SiteOptions {
+  std::filesystem::path folder;  // the site folder; created when missing
+  std::filesystem::path data;    // the host's data folder (see host/data_folder.h)
+  int32_t id = 1;
+  RECT rect{};
+};
+
+// Publishes `object`, which already holds its id, rectangle and folders, into the site folder:
+// every $ID$ is replaced by the id, the markup is wrapped in <div id="cv_ID"> when the object
+// asks for it, the resources it names are copied from the data folder, CopyFiles copies its
+// linked files, and the page is written last as UTF-8. Returns the page's path. Throws
+// SiteError before writing anything when a resource is not in the data folder.
+std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options);
+
+// The local files that the object's links name ("file://" links) and that do not exist.
+std::vector<std::string> MissingLinkedFiles(IExtensionObject& object);

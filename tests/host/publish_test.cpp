@@ -1,0 +1,128 @@
+// `torrelux publish` as a user runs it: the site it writes, its messages and exit statuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/module_loader.h"
+#include "host/project.h"
+#include "tests/host/host_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+}  // namespace
+
+TEST(Publish, DefaultMenuGivesAPageWithItsScriptAndFonts) {
+  TempFolder temp;
+  const fs::path site = temp.Path() / "new/site";
+  const HostRun run = Host("publish --out " + Quoted(site));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "published " + (site / "index.html").string() + "\n");
+
+  const std::string page = ReadAll(site / "index.html");
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n", 0), 0u) << page.substr(0, 200);
+  EXPECT_TRUE(Contains(page, "<script src=\"jquery-1.12.4.min.js\"></script>\n"));
+  EXPECT_TRUE(Contains(page, "<link rel=\"stylesheet\" href=\"font-awesome/css/font-awesome.min.css\">\n"));
+  EXPECT_TRUE(Contains(page, "<style>\n#cv_1\r\n{\r\n   perspective: 2000px;\r\n"));
+  EXPECT_TRUE(Contains(page, "   transform: rotateY(-90deg) rotateX(0deg) rotateZ(0deg) translateZ(100px);\r\n"));
+  EXPECT_TRUE(Contains(page, "<div id=\"cv_1\" style=\"position:absolute;left:0px;top:0px;width:200px;\">\n"
+                             "<div class=\"block\" id=\"block-1\">\r\n"));
+  EXPECT_TRUE(Contains(page, "<script>\n$(document).ready(function()\n{\n   function rotateBlock(index)\r\n"));
+  EXPECT_TRUE(Contains(page, "   rotateBlock(0);\r\n});\n</script>\n"));
+  EXPECT_FALSE(Contains(page, "$ID$"));
+
+  EXPECT_EQ(ReadAll(site / "jquery-1.12.4.min.js"), ReadAll(TORRELUX_SOURCE_DIR "/node_modules/jquery/dist/jquery.min.js"));
+  for (const char* file : {"css/font-awesome.min.css", "fonts/fontawesome-webfont.woff2", "fonts/fontawesome-webfont.ttf"})
+    EXPECT_TRUE(fs::is_regular_file(site / "font-awesome" / file)) << file;
+}
+
+TEST(Publish, ProjectWithLinkedFilesAndOverrides) {
+  TempFolder temp;
+  const fs::path docs = temp.Path() / "docs";
+  fs::create_directories(docs);
+  std::ofstream(docs / "Price List.pdf") << "prices";
+  const fs::path project = temp.Path() / "menu.trlx";
+  {
+    const ExtensionModule module(TORRELUX_MODULE_PATH);
+    const ExtensionModule::Object object = module.CreateObject();
+    object->SetURL(0, (u"file://" + torrelux::Utf8ToUtf16((docs / "Price List.pdf").string())).c_str());
+    object->SetURL(1, u"file:///nonexistent/gone.doc");
+    object->SetURL(2, u"./contact.html#form");
+    ProjectPlacement placement;
+    placement.id = 5;
+    placement.rect = {10, 20, 310, 370};
+    SaveProject(project.string(), *object, placement);
+  }
+
+  const fs::path site = temp.Path() / "site";
+  const HostRun run =
+      Host("publish " + Quoted(project) + " --out=" + Quoted(site) + " --id 9 --width 240 --publish-folder .PDF=Files");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "torrelux publish: warning: the linked file '/nonexistent/gone.doc' does not exist\n");
+  EXPECT_EQ(ReadAll(site / "files/Price List.pdf"), "prices");
+
+  const std::string page = ReadAll(site / "index.html");
+  EXPECT_TRUE(Contains(page, "<div id=\"cv_9\" style=\"position:absolute;left:10px;top:20px;width:240px;\">"));
+  EXPECT_TRUE(Contains(page, "<a href=\"./files/Price List.pdf\" title=\"Home\">"));
+  EXPECT_TRUE(Contains(page, "<a href=\"./gone.doc\" title=\"About\">"));
+  EXPECT_TRUE(Contains(page, "<a href=\"./contact.html#form\" title=\"Services\">"));
+  EXPECT_TRUE(Contains(page, "#cv_9 a:hover\r\n"));
+  EXPECT_TRUE(Contains(page, "translateZ(120px);\r\n"));
+}
+
+TEST(Publish, WrongCommandLines) {
+  TempFolder temp;
+  const std::string out = " --out " + Quoted(temp.Path() / "site");
+  const std::string missing = (temp.Path() / "missing.trlx").string();
+  struct Case {
+    std::string args, err;
+  } cases[] = {
+      {"publish", "torrelux publish: name the site folder with --out DIR; try 'torrelux --help'\n"},
+      {"publish --out", "torrelux publish: --out needs a value; try 'torrelux --help'\n"},
+      {"publish" + out + " --width 0",
+       "torrelux publish: --width needs a whole number from 1 to 100000, not '0'; try 'torrelux --help'\n"},
+      {"publish" + out + " --width 12px",
+       "torrelux publish: --width needs a whole number from 1 to 100000, not '12px'; try 'torrelux --help'\n"},
+      {"publish" + out + " --id -1",
+       "torrelux publish: --id needs a whole number from 0 to 2147483647, not '-1'; try 'torrelux --help'\n"},
+      {"publish" + out + " --publish-folder pdf",
+       "torrelux publish: --publish-folder needs EXT=SUBFOLDER with a sub-folder inside the site, not 'pdf'; "
+       "try 'torrelux --help'\n"},
+      {"publish" + out + " --publish-folder pdf=../up",
+       "torrelux publish: --publish-folder needs EXT=SUBFOLDER with a sub-folder inside the site, not 'pdf=../up'; "
+       "try 'torrelux --help'\n"},
+      {"publish" + out + " --publish-folder pdf=/tmp",
+       "torrelux publish: --publish-folder needs EXT=SUBFOLDER with a sub-folder inside the site, not 'pdf=/tmp'; "
+       "try 'torrelux --help'\n"},
+      {"publish" + out + " --bogus", "torrelux publish: unknown option '--bogus'; try 'torrelux --help'\n"},
+      {"publish a b" + out, "torrelux publish: one project file at a time; try 'torrelux --help'\n"},
+      {"publish '" + missing + "'" + out, "torrelux publish: " + missing + ": No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const HostRun run = Host(c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_FALSE(fs::exists(temp.Path() / "site"));
+  EXPECT_EQ(Host("publish --help").out.rfind("Usage: torrelux publish [PROJECT] --out DIR", 0), 0u);
+}
+
+TEST(Publish, MissingDataFolderWritesNothing) {
+  TempFolder temp;
+  const HostRun run = Host("publish --out " + Quoted(temp.Path() / "site"), "TORRELUX_DATA_DIR=/nonexistent/data");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "torrelux publish: the data folder /nonexistent/data lacks jquery/jquery-1.12.4.min.js "
+            "(set TORRELUX_DATA_DIR, or run scripts/setup)\n");
+  EXPECT_FALSE(fs::exists(temp.Path() / "site"));
+}
