@@ -3,11 +3,11 @@
 // per icon.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "core/corvano_extension.h"
+#include "tests/support/temp_folder.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -18,10 +18,8 @@ constexpr int kIcons = 1000;
 class CBenchLibrary {
  public:
   CBenchLibrary() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "torrelux-bench-XXXXXX").string();
-    m_root = ::mkdtemp(pattern.data());
-    std::filesystem::create_directories(m_root / "Bench Icons");
-    std::ofstream map(m_root / "Bench Icons" / "bench.json");
+    std::filesystem::create_directories(m_root.Path() / "Bench Icons");
+    std::ofstream map(m_root.Path() / "Bench Icons" / "bench.json");
     map << "{\n  \"icons\": {\n";
     for (int i = 0; i < kIcons; ++i) {
       char line[96];
@@ -30,11 +28,10 @@ class CBenchLibrary {
     }
     map << "  }\n}\n";
   }
-  ~CBenchLibrary() { std::filesystem::remove_all(m_root); }
-  std::u16string Folder() const { return torrelux::Utf8ToUtf16(m_root.string() + "/"); }
+  std::u16string Folder() const { return m_root.Text() + u"/"; }
 
  private:
-  std::filesystem::path m_root;
+  TempFolder m_root;
 };
 
 const CBenchLibrary& Library() {

@@ -4,20 +4,17 @@
 
 #include "torrelux/text.h"
 
-void AppendColor(std::u16string& out, COLORREF color) {
+void FormatColor(char16_t* out, COLORREF color) {
   constexpr char16_t kHex[] = u"0123456789ABCDEF";
   const unsigned channels[3] = {GetRValue(color), GetGValue(color), GetBValue(color)};
-  char16_t text[7] = {u'#'};
+  out[0] = u'#';
   for (int i = 0; i < 3; ++i) {
-    text[1 + 2 * i] = kHex[channels[i] >> 4];
-    text[2 + 2 * i] = kHex[channels[i] & 0xF];
+    out[1 + 2 * i] = kHex[channels[i] >> 4];
+    out[2 + 2 * i] = kHex[channels[i] & 0xF];
   }
-  out.append(text, 7);
 }
 
-void AppendInt(std::u16string& out, int value) {
-  char16_t digits[11];
-  char16_t* const end = digits + 11;
+char16_t* FormatInt(char16_t* end, int value) {
   char16_t* first = end;
   // Negated in unsigned arithmetic, so that INT32_MIN has a magnitude too.
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
@@ -26,13 +23,13 @@ void AppendInt(std::u16string& out, int value) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (value < 0) *--first = u'-';
-  out.append(first, end);
+  return first;
 }
 
 std::u16string ColorToHtml(COLORREF color) {
-  std::u16string text;
-  AppendColor(text, color);
-  return text;
+  char16_t text[7];
+  FormatColor(text, color);
+  return std::u16string(text, 7);
 }
 
 COLORREF BlendColor(COLORREF a, COLORREF b, int weight) {
@@ -59,9 +56,9 @@ std::u16string PointsToPixels(int points) {
 }
 
 std::u16string IntToText(int value) {
-  std::u16string text;
-  AppendInt(text, value);
-  return text;
+  char16_t digits[kIntTextSize];
+  char16_t* const end = digits + kIntTextSize;
+  return std::u16string(FormatInt(end, value), end);
 }
 
 int RoundToInt(double value) {

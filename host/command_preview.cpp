@@ -8,17 +8,17 @@
 #include "host/commands.h"
 #include "host/data_folder.h"
 #include "host/project.h"
-#include "torrelux/text.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: torrelux preview [PROJECT] -o FILE.png [--width PX] [--dpi N]\n"
+    "Usage: torrelux preview [PROJECT] -o FILE.png [--width PX] [--dpi N] [--font-library DIR]\n"
     "Draws the design-time picture of the project's menu, or of the default menu when no project\n"
     "is named, as the editor shows it on the page, into a PNG as high as the menu.\n"
-    "  -o FILE.png   the image to write\n"
-    "  --width PX    the menu's width in pixels (default: the project's, else 200)\n"
-    "  --dpi N       the screen's pixels per inch (default 96); 192 draws twice the pixels\n";
+    "  -o FILE.png         the image to write\n"
+    "  --width PX          the menu's width in pixels (default: the project's, else 200)\n"
+    "  --dpi N             the screen's pixels per inch (default 96); 192 draws twice the pixels\n"
+    "  --font-library DIR  the icon-font library (default: icon-fonts/ in the data folder)\n";
 
 // cairo's image surfaces are at most this many pixels wide and high.
 constexpr long long kMaxImageSide = 32767;
@@ -28,6 +28,7 @@ struct CPreviewOptions {
   std::string output;
   int width = 0;  // 0: the project's width
   int dpi = 96;
+  std::string fontLibrary;
   bool help = false;
 };
 
@@ -35,7 +36,7 @@ CPreviewOptions ParseOptions(const Arguments& args) {
   CPreviewOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takesValue = arg == "-o" || arg == "--width" || arg == "--dpi";
+    const bool takesValue = arg == "-o" || arg == "--width" || arg == "--dpi" || arg == "--font-library";
     if (takesValue && i + 1 >= args.size()) throw UsageError(arg + " needs a value");
     if (arg == "--help" || arg == "-h") {
       options.help = true;
@@ -45,6 +46,8 @@ CPreviewOptions ParseOptions(const Arguments& args) {
       options.width = WholeNumber(arg, args[++i], 1, kMaxImageSide);
     } else if (arg == "--dpi") {
       options.dpi = WholeNumber(arg, args[++i], 24, 960);
+    } else if (arg == "--font-library") {
+      options.fontLibrary = FontLibraryOption(args[++i]);
     } else if (!arg.empty() && arg[0] == '-') {
       throw UsageError("unknown option '" + arg + "'");
     } else if (options.project.empty()) {
@@ -77,10 +80,7 @@ int RunPreview(const ExtensionModule& module, const Arguments& args) {
   const ExtensionModule::Object object = module.CreateObject();
   ProjectPlacement placement;
   if (!options.project.empty()) placement = LoadProject(options.project, *object);
-  const std::filesystem::path data = DataFolder();
-  const std::u16string library = torrelux::Utf8ToUtf16(IconFontLibraryFolder(data));
-  const std::u16string fontAwesome = torrelux::Utf8ToUtf16(FontAwesomeFolder(data));
-  object->SetFontLibraryFolder(library.c_str(), fontAwesome.c_str());
+  SetFontFolders(*object, DataFolder(), options.fontLibrary);
 
   int minimumWidth = 0, height = 0;
   object->GetMinimumSize(minimumWidth, height);

@@ -12,12 +12,15 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
+    "                        [--font-library DIR]\n"
     "Publishes the project's menu, or the default menu when no project is named, into DIR:\n"
     "DIR/index.html, the page's script and fonts, and the local files the menu links to.\n"
     "  --out DIR                      the site folder (created when missing)\n"
     "  --width PX                     the menu's width in pixels (default: the project's, else 200)\n"
     "  --id N                         the object's id in the page (default: the project's, else 1)\n"
-    "  --publish-folder EXT=SUBFOLDER linked files ending in .EXT go to DIR/SUBFOLDER\n";
+    "  --publish-folder EXT=SUBFOLDER linked files ending in .EXT go to DIR/SUBFOLDER\n"
+    "  --font-library DIR             the icon-font library: one folder per icon font, named by its\n"
+    "                                 display name (default: icon-fonts in the data folder)\n";
 
 struct PublishArguments {
   std::string project;
@@ -25,6 +28,7 @@ struct PublishArguments {
   std::optional<int> width;
   std::optional<int> id;
   std::vector<std::u16string> publishFolders;
+  std::string fontLibrary;
   bool help = false;
 };
 
@@ -48,7 +52,8 @@ PublishArguments Parse(const Arguments& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     std::string option = args[i];
     std::string value;
-    const bool takesValue = option == "--out" || option == "--width" || option == "--id" || option == "--publish-folder";
+    const bool takesValue = option == "--out" || option == "--width" || option == "--id" || option == "--publish-folder" ||
+                            option == "--font-library";
     if (const size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
       value = option.substr(equals + 1);
       option.erase(equals);
@@ -67,6 +72,8 @@ PublishArguments Parse(const Arguments& args) {
       parsed.id = WholeNumber(option, value, 0, INT32_MAX);
     } else if (option == "--publish-folder") {
       parsed.publishFolders.push_back(PublishFolder(value));
+    } else if (option == "--font-library") {
+      parsed.fontLibrary = FontLibraryOption(value);
     } else if (!option.empty() && option[0] == '-') {
       throw UsageError("unknown option '" + args[i] + "'");
     } else if (parsed.project.empty()) {
@@ -102,13 +109,11 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   object->SetID(placement.id);
   object->Move(&placement.rect);
   object->SetPublishFolders(parsed.publishFolders);
-  const std::u16string library = torrelux::Utf8ToUtf16(IconFontLibraryFolder(data));
-  const std::u16string fontAwesome = torrelux::Utf8ToUtf16(FontAwesomeFolder(data));
-  object->SetFontLibraryFolder(library.c_str(), fontAwesome.c_str());
+  const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
 
   for (const std::string& file : MissingLinkedFiles(*object))
     std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";
-  const SiteOptions options{parsed.out, data, placement.id, placement.rect};
+  const SiteOptions options{parsed.out, data, libraryFolder, placement.id, placement.rect};
   std::cout << "published " << WriteSite(*object, options).string() << '\n';
   return 0;
 }

@@ -24,6 +24,8 @@ struct Command {
 
 // The value of `text`, a whole number from `low` to `high` given to `option`; else UsageError.
 int WholeNumber(const std::string& option, const std::string& text, int low, int high);
+// The value of --font-library, an existing folder; else UsageError.
+std::string FontLibraryOption(const std::string& value);
 
 // Every command, in the order that --help lists them.
 const std::vector<Command>& Commands();

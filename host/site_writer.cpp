@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "host/format.h"
+#include "host/library_fonts.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
@@ -56,7 +57,7 @@ struct PageParts {
 std::string PageText(const PageParts& parts, const std::string& wrapperStart, bool wrap) {
   std::string page =
       "<!DOCTYPE html>\n"
-      "<html>\n"
+      "<html lang=\"en\">\n"
       "<head>\n"
       "<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -100,8 +101,8 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   parts.bodyEnd = U8(WithId(object.GetEndOfBodyHTML(), id));
 
   // Text fonts (IncludeFonts) are the reader's system fonts, named by the style sheet's
-  // font-family; the icon font (GetFontLibrary) comes with its resource: Font Awesome's
-  // style sheet declares its own @font-face.
+  // font-family. Font Awesome comes with its resource, whose style sheet declares its own
+  // @font-face; any other icon font (GetFontLibrary) comes from the icon-font library below.
   std::vector<std::u16string> names;
   object.IncludeResource(names);
   std::vector<const Resource*> resources;
@@ -118,15 +119,20 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   std::error_code error;
   fs::create_directories(options.folder, error);
   if (error) throw SiteError(Reason(options.folder, error));
+  // Linked files first, so that the page and its resources win a clash of names.
+  const std::u16string publishFolder = torrelux::Utf8ToUtf16((options.folder / "").string());
+  object.CopyFiles(publishFolder.c_str(), u"");
   for (const Resource* resource : resources) {
     fs::copy(options.data / resource->source, options.folder / resource->target,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
     if (error) throw SiteError(Reason(options.folder / resource->target, error));
   }
 
-  // Linked files first, so that the page itself always wins a clash of names.
-  const std::u16string publishFolder = torrelux::Utf8ToUtf16((options.folder / "").string());
-  object.CopyFiles(publishFolder.c_str(), u"");
+  try {
+    parts.css = PublishLibraryFont(options.library, object.GetFontLibrary(), options.folder) + parts.css;
+  } catch (const fs::filesystem_error& e) {
+    throw SiteError(Reason(e.path1(), e.code()));
+  }
 
   const RECT& r = options.rect;
   const std::string wrapper = "<div id=\"cv_" + U8(id) + "\" style=\"position:absolute;left:" + std::to_string(r.left) +

@@ -18,15 +18,18 @@ class SiteError : public std::runtime_error {
 struct SiteOptions {
   std::filesystem::path folder;  // the site folder; created when missing
   std::filesystem::path data;    // the host's data folder (see host/data_folder.h)
+  std::filesystem::path library;  // the icon-font library handed to the object
   int32_t id = 1;
   RECT rect{};
 };
 
 // Publishes `object`, which already holds its id, rectangle and folders, into the site folder:
 // every $ID$ is replaced by the id, the markup is wrapped in <div id="cv_ID"> when the object
-// asks for it, the resources it names are copied from the data folder, CopyFiles copies its
-// linked files, and the page is written last as UTF-8. Returns the page's path. Throws
-// SiteError before writing anything when a resource is not in the data folder.
+// asks for it, CopyFiles copies its linked files, the resources it names are copied from the
+// data folder over them, the library icon font it names (GetFontLibrary) is copied from the
+// icon-font library and declared with @font-face, and the page is written last as UTF-8.
+// Returns the page's path. Throws SiteError before writing anything when a resource is not in
+// the data folder.
 std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options);
 
 // The local files that the object's links name ("file://" links) and that do not exist.

@@ -1,6 +1,9 @@
 #include "icons/glyph_map_file.h"
 
 #include "icons/font_folder.h"
+#include "parsers/json_tokenizer.h"
+#include "parsers/xml_document.h"
+#include "torrelux/text.h"
 
 std::u16string FindGlyphMapFile(const std::u16string& fontFolder) {
   const CFolderMatch json = MatchFiles(fontFolder, u".json");
@@ -8,6 +11,18 @@ std::u16string FindGlyphMapFile(const std::u16string& fontFolder) {
   return MatchFiles(fontFolder, u".ijmap").firstFile;
 }
 
-// The JSON tokenizer is being built in parsers/; until it lands, map files add nothing and such
-// fonts fall back to the keyboard characters.
-void AppendGlyphMapFile(const std::u16string&, std::vector<std::u16string>&) {}
+void AppendGlyphMapFile(const std::u16string& path, std::vector<std::u16string>& map) {
+  CXmlDocument document;
+  if (document.LoadJson(path) != kJsonOk) return;
+  CXmlElement* root = &document.m_root;
+  for (CXmlElement* icons = document.GetFirstChild(root); icons; icons = document.GetNextChild(root)) {
+    if (!torrelux::EqualsNoCase(icons->m_strName, u"icons")) continue;
+    for (CXmlElement* icon = document.GetFirstChild(icons); icon; icon = document.GetNextChild(icons))
+      for (CXmlElement* member = document.GetFirstChild(icon); member; member = document.GetNextChild(icon)) {
+        std::u16string entry = member->GetText();
+        entry += u'|';
+        entry += icon->m_strName;
+        map.push_back(std::move(entry));
+      }
+  }
+}

@@ -2,68 +2,82 @@
 // front face carries the link, the icon and the label.
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
+#include "output/text_sink.h"
 
 namespace {
 
+constexpr std::u16string_view kFileScheme = u"file://";
+
 // Attribute values are written as stored, except that a double quote, which would end the
 // value and turn the rest of the text into markup, is written as its character reference.
-void AppendAttribute(std::u16string& out, std::u16string_view name, std::u16string_view value) {
-  out += name;
-  out += u"=\"";
+void PutAttributeValue(CTextSink& out, std::u16string_view value) {
   for (size_t start = 0;;) {
     const size_t quote = value.find(u'"', start);
-    out += value.substr(start, quote - start);
-    if (quote == std::u16string_view::npos) break;
-    out += u"&quot;";
+    out.Put(value.substr(start, quote - start));
+    if (quote == std::u16string_view::npos) return;
+    out.Put(u"&quot;");
     start = quote + 1;
   }
-  out += u'"';
 }
-
-constexpr std::u16string_view kOtherFaces =
-    u"<div class=\"side left\"></div>\r\n"
-    u"<div class=\"side right\"></div>\r\n"
-    u"<div class=\"side back\"></div>\r\n"
-    u"<div class=\"side top\"></div>\r\n"
-    u"<div class=\"side bottom\"></div>\r\n"
-    u"</div>\r\n";
 
 }  // namespace
 
 std::u16string CCorvanoExtension::GetHtml(const char16_t*) {
+  // Reserved a little above the usual length (the fixed text of a block is about 340
+  // characters), so that the text is written once and never moved while it grows.
   std::u16string html;
   size_t hint = 0;
   for (const CMenuItem& item : m_MenuItems)
-    hint += 320 + 2 * item.m_strText.size() + item.m_strUrl.size() + item.m_strTarget.size() + item.m_strIcon.size();
+    hint += 380 + 2 * item.m_strText.size() + item.m_strUrl.size() + item.m_strTarget.size() + item.m_strIcon.size();
   html.reserve(hint);
 
+  CTextSink out(html);
+  const bool fontAwesome = IsFontAwesome(m_strIconFont);
   int number = 0;
   for (const CMenuItem& item : m_MenuItems) {
-    html += u"<div class=\"block\" id=\"block-";
-    AppendInt(html, ++number);
-    html += u"\">\r\n<div class=\"side front\"><a ";
+    out.Put(u"<div class=\"block\" id=\"block-");
+    out.PutInt(++number);
+    out.Put(u"\">\r\n<div class=\"side front\"><a href=\"");
     // Only file links change when published; the others are written without a copy.
-    std::u16string published;
-    std::u16string_view link = item.m_strUrl;
-    if (item.m_strUrl.find(u"file://") != std::u16string::npos) link = published = GetRealURL(item.m_strUrl);
-    AppendAttribute(html, u"href", link);
-    if (!item.m_strTarget.empty()) AppendAttribute(html += u' ', u"target", item.m_strTarget);
-    if (!item.m_strText.empty()) AppendAttribute(html += u' ', u"title", item.m_strText);
-    html += u"><span>";
+    if (item.m_strUrl.find(kFileScheme) == std::u16string::npos)
+      PutAttributeValue(out, item.m_strUrl);
+    else
+      PutAttributeValue(out, GetRealURL(item.m_strUrl));
+    out.Put(u'"');
+    if (!item.m_strTarget.empty()) {
+      out.Put(u" target=\"");
+      PutAttributeValue(out, item.m_strTarget);
+      out.Put(u'"');
+    }
+    if (!item.m_strText.empty()) {
+      out.Put(u" title=\"");
+      PutAttributeValue(out, item.m_strText);
+      out.Put(u'"');
+    }
+    out.Put(u"><span>");
     if (!item.m_strIcon.empty()) {
       if (m_bInlineSVG) {
         // The icon as inline SVG goes here.
-      } else if (IsFontAwesome(m_strIconFont)) {
-        (html += u"<i class=\"fa fa-") += item.m_strIcon;
-        html += u"\">&nbsp;</i>";
+      } else if (fontAwesome) {
+        out.Put(u"<i class=\"fa fa-");
+        out.Put(item.m_strIcon);
+        out.Put(u"\">&nbsp;</i>");
       } else {
-        (html += u"<i class=\"") += MakeClassName(item.m_strIcon);
-        html += u"\">&nbsp;</i>";
+        out.Put(u"<i class=\"");
+        out.Put(MakeClassName(item.m_strIcon));
+        out.Put(u"\">&nbsp;</i>");
       }
     }
-    (html += u"<span class=\"label\">") += item.m_strText;
-    html += u"</span></span></a></div>\r\n";
-    html += kOtherFaces;
+    out.Put(u"<span class=\"label\">");
+    out.Put(item.m_strText);
+    out.Put(u"</span></span></a></div>\r\n"
+            u"<div class=\"side left\"></div>\r\n"
+            u"<div class=\"side right\"></div>\r\n"
+            u"<div class=\"side back\"></div>\r\n"
+            u"<div class=\"side top\"></div>\r\n"
+            u"<div class=\"side bottom\"></div>\r\n"
+            u"</div>\r\n");
   }
+  out.Flush();
   return html;
 }

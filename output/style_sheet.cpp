@@ -6,6 +6,9 @@
 
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
+#include "output/text_sink.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -39,22 +42,30 @@ struct Color {
 // Writes the style sheet line by line; every line ends with CR LF.
 class CCssWriter {
  public:
-  explicit CCssWriter(std::u16string& out) : m_out(out) {}
+  explicit CCssWriter(std::u16string& out) : m_sink(out) {}
 
   template <typename... Pieces>
   void Line(const Pieces&... pieces) {
-    (Put(pieces), ...);
-    m_out += u"\r\n";
+    Text(pieces..., u"\r\n");
   }
+  // Pieces that carry their own line ends.
+  template <typename... Pieces>
+  void Text(const Pieces&... pieces) {
+    (Put(pieces), ...);
+  }
+  void Flush() { m_sink.Flush(); }
 
  private:
-  void Put(std::u16string_view text) { m_out += text; }
-  void Put(const char16_t* text) { m_out += text; }
-  void Put(const std::u16string& text) { m_out += text; }
-  void Put(int value) { AppendInt(m_out, value); }
-  void Put(Color color) { AppendColor(m_out, color.value); }
+  template <size_t N>
+  void Put(const char16_t (&text)[N]) {
+    m_sink.Put(text);
+  }
+  void Put(std::u16string_view text) { m_sink.Put(text); }
+  void Put(const std::u16string& text) { m_sink.Put(text); }
+  void Put(int value) { m_sink.PutInt(value); }
+  void Put(Color color) { m_sink.PutColor(color.value); }
 
-  std::u16string& m_out;
+  CTextSink m_sink;
 };
 
 std::u16string_view Alignment(int alignment) {
@@ -77,8 +88,9 @@ std::u16string CCorvanoExtension::GetCSS() {
   const int half = width / 2;
   const std::u16string fontPixels = PointsToPixels(m_nFontSize);
 
+  // The fixed rules take about 2,000 characters and each block's four rules about 250.
   std::u16string css;
-  css.reserve(2500 + static_cast<size_t>(count) * 340);
+  css.reserve(2500 + static_cast<size_t>(count) * 300);
   CCssWriter w(css);
 
   w.Line(u"#cv_$ID$");
@@ -98,8 +110,8 @@ std::u16string CCorvanoExtension::GetCSS() {
   w.Line(u"   transform-style: preserve-3d;");
   w.Line(u"   color: ", Color{m_clrText}, u";");
   w.Line(u"   font-family: \"", m_strFont, u"\";");
-  w.Line(m_nFontStyle >= 2 ? u"   font-weight: bold;" : u"   font-weight: normal;");
-  w.Line(m_nFontStyle == 1 || m_nFontStyle == 3 ? u"   font-style: italic;" : u"   font-style: normal;");
+  w.Line(m_nFontStyle >= 2 ? u"   font-weight: bold;"sv : u"   font-weight: normal;"sv);
+  w.Line(m_nFontStyle == 1 || m_nFontStyle == 3 ? u"   font-style: italic;"sv : u"   font-style: normal;"sv);
   w.Line(u"   font-size: ", fontPixels, u"px;");
   w.Line(u"   text-align: ", Alignment(m_nAlignment), u";");
   w.Line(u"   line-height: ", height, u"px;");
@@ -107,19 +119,13 @@ std::u16string CCorvanoExtension::GetCSS() {
 
   // The middle of the tower lies on top: z-index rises to the middle block and falls after it.
   const int middle = count / 2;
-  for (int n = 1; n <= count; ++n) {
-    w.Line(u"#block-", n);
-    w.Line(u"{");
-    w.Line(u"   z-index: ", n <= middle ? n : count - n + 1, u";");
-    w.Line(u"}");
-  }
+  // The rules repeated per block are written whole, line ends inside the pieces.
+  for (int n = 1; n <= count; ++n)
+    w.Text(u"#block-", n, u"\r\n{\r\n   z-index: ", n <= middle ? n : count - n + 1, u";\r\n}\r\n");
 
-  for (int k = 1; k <= count; ++k) {
-    w.Line(u".block[data-transform='", k, u"']");
-    w.Line(u"{");
-    w.Line(u"   transform: rotateY(", Times(k, m_nAngleIncrement), u"deg) translateZ(0px) translateX(0px);");
-    w.Line(u"}");
-  }
+  for (int k = 1; k <= count; ++k)
+    w.Text(u".block[data-transform='", k, u"']\r\n{\r\n   transform: rotateY(", Times(k, m_nAngleIncrement),
+           u"deg) translateZ(0px) translateX(0px);\r\n}\r\n");
 
   const int padding = Minus(height, LeadingInt(fontPixels)) / 2;
   w.Line(u".side");
@@ -170,16 +176,15 @@ std::u16string CCorvanoExtension::GetCSS() {
   int number = 0;
   for (const CMenuItem& item : m_MenuItems) {
     ++number;
-    w.Line(u"#block-", number, u" .side");
-    w.Line(u"{");
-    w.Line(u"   background: ", Color{BlendColor(item.m_clrBlock, 0x000000, 192)}, u";");
-    w.Line(u"}");
-    w.Line(u"#block-", number, u" .front");
-    w.Line(u"{");
-    w.Line(u"   background: ", Color{item.m_clrBlock}, u";");
-    w.Line(u"}");
+    w.Text(u"#block-", number, u" .side\r\n{\r\n   background: ", Color{BlendColor(item.m_clrBlock, 0x000000, 192)},
+           u";\r\n}\r\n#block-", number, u" .front\r\n{\r\n   background: ", Color{item.m_clrBlock}, u";\r\n}\r\n");
   }
 
-  // The icon rules end the style sheet; they are appended here.
+  w.Flush();
+  // The icon rules end the style sheet: the distinct icons of the blocks, in menu order.
+  std::vector<std::u16string> icons;
+  for (const CMenuItem& item : m_MenuItems)
+    if (!item.m_strIcon.empty()) AddUnique(icons, item.m_strIcon);
+  css += GetIconCSS(icons, m_nFontSize, 0);
   return css;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -105,13 +106,14 @@ TEST(Publishing, EmptyFolderListStillCreatesThePublishFolder) {
   EXPECT_TRUE(fs::is_directory(temp.Path() / "site/docs"));
 }
 
-TEST(Publishing, LinkedFilesNeverLandOutsideThePublishFolder) {
+TEST(Publishing, LinkedFilesLandOnlyInThePublishFolder) {
   TempFolder temp;
   const fs::path work = temp.Path() / "work";
   WriteFile(work / "x", "climbed");
   WriteFile(temp.Path() / "src" / "..\\..\\evil", "backslashes");
   WriteFile(work / "site/keep.txt", "kept");
   fs::create_directories(work / "a/b");
+  ASSERT_EQ(mkfifo((work / "pipe").c_str(), 0600), 0);
   const fs::path cwd = fs::current_path();
   fs::current_path(work / "a/b");
 
@@ -128,6 +130,8 @@ TEST(Publishing, LinkedFilesNeverLandOutsideThePublishFolder) {
            std::u16string(u"file://"),
            u"file://C:\\..\\..\\..\\tmp\\evil2",   // Windows path, not here
            u"file://" + U16(work / "site/keep.txt"),  // the published copy is its own source
+           u"file://" + U16(work / "pipe"),           // not a regular file: nothing read, no wait
+           u"file:///dev/zero",
        })
     object.m_MenuItems.Add(Link(link));
   SetFolders(object, {u"txt|"});

@@ -46,8 +46,11 @@ test('the published default menu turns its blocks in a real browser', async (t) 
   const site = join(work, 'site');
   const { browser, close } = await startChromium();
   t.after(async () => {
-    await close();
-    rmSync(work, { recursive: true, force: true });
+    try {
+      await close();
+    } finally {
+      rmSync(work, { recursive: true, force: true });
+    }
   });
 
   const run = spawnSync(HOST, ['publish', '--out', site], { encoding: 'utf8' });

@@ -90,6 +90,8 @@ TEST(Preview, WrongArgumentsAndFailures) {
       {"preview /nonexistent.trlx -o x.png", "torrelux preview: /nonexistent.trlx: No such file or directory\n"},
       {"preview -o /nonexistent/x.png",
        "torrelux preview: cannot write /nonexistent/x.png: error while writing to output stream\n"},
+      {"preview -o x.png --font-library /nonexistent",
+       "torrelux preview: --font-library needs an existing folder, not '/nonexistent'; try 'torrelux --help'\n"},
       {"preview --width 32767 --dpi 192 -o x.png",
        "torrelux preview: the image would be 65534 x 700 pixels; at most 32767 either way\n"},
   };
@@ -102,21 +104,51 @@ TEST(Preview, WrongArgumentsAndFailures) {
   EXPECT_FALSE(fs::exists("x.png"));
   const HostRun help = Host("preview --help");
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage: torrelux preview [PROJECT] -o FILE.png [--width PX] [--dpi N]\n", 0), 0u);
+  EXPECT_EQ(help.out.rfind("Usage: torrelux preview [PROJECT] -o FILE.png [--width PX] [--dpi N] [--font-library DIR]\n", 0),
+            0u);
+}
+
+// A project whose menu has the given items and icon font, saved through the module.
+void SaveMenu(const fs::path& project, const std::u16string& iconFont, const CMenuItemArray* items) {
+  const ExtensionModule module(TORRELUX_MODULE_PATH);
+  const ExtensionModule::Object object = module.CreateObject();
+  MenuRecord record = ReadRecord(*object);
+  record.iconFont = iconFont;
+  record.items = items ? *items : CMenuItemArray();
+  WriteRecord(*object, record);
+  SaveProject(project.string(), *object, ProjectPlacement{});
 }
 
 TEST(Preview, AnEmptyMenuHasNothingToDraw) {
   TempFolder temp;
   const fs::path project = temp.Path() / "empty.trlx";
-  {
-    const ExtensionModule module(TORRELUX_MODULE_PATH);
-    const ExtensionModule::Object object = module.CreateObject();
-    MenuRecord record = ReadRecord(*object);
-    record.items.RemoveAll();
-    WriteRecord(*object, record);
-    SaveProject(project.string(), *object, ProjectPlacement{});
-  }
+  SaveMenu(project, u"Font Awesome", nullptr);
   const HostRun run = Host("preview " + Quoted(project) + " -o x.png");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "torrelux preview: nothing to draw: the menu is 200 x 0 pixels\n");
+}
+
+TEST(Preview, LibraryFontsComeFromTheNamedLibrary) {
+  // An Ionicons menu draws its icon from the data folder's library; a library without that font
+  // leaves the icon box empty, so only the icon's pixels change.
+  TempFolder temp;
+  const fs::path project = temp.Path() / "ionicons.trlx", drawn = temp.Path() / "drawn.png",
+                 bare = temp.Path() / "bare.png";
+  CMenuItemArray items;
+  CMenuItem item;
+  item.m_strText = u"Alert";
+  item.m_strIcon = u"alert";
+  items.Add(item);
+  SaveMenu(project, u"Ionicons", &items);
+  ASSERT_EQ(Host("preview " + Quoted(project) + " -o " + Quoted(drawn)).status, 0);
+  ASSERT_EQ(Host("preview " + Quoted(project) + " -o " + Quoted(bare) + " --font-library " + Quoted(temp.Path())).status, 0);
+  const Png withFont(drawn), without(bare);
+  int differ = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 200; ++x) differ += withFont.At(x, y) != without.At(x, y);
+  EXPECT_GT(differ, 20);
+  int glyph = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 200; ++x) glyph += without.At(x, y) == RGB(255, 255, 255);
+  EXPECT_GT(glyph, 0) << "the label is still drawn";
 }

@@ -7,6 +7,7 @@
 #include "host/module_loader.h"
 #include "host/project.h"
 #include "tests/host/host_run.h"
+#include "tests/support/icon_project.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ TEST(Publish, DefaultMenuGivesAPageWithItsScriptAndFonts) {
   EXPECT_EQ(run.out, "published " + (site / "index.html").string() + "\n");
 
   const std::string page = ReadAll(site / "index.html");
-  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n", 0), 0u) << page.substr(0, 200);
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n", 0), 0u) << page.substr(0, 200);
   EXPECT_TRUE(Contains(page, "<script src=\"jquery-1.12.4.min.js\"></script>\n"));
   EXPECT_TRUE(Contains(page, "<link rel=\"stylesheet\" href=\"font-awesome/css/font-awesome.min.css\">\n"));
   EXPECT_TRUE(Contains(page, "<style>\n#cv_1\r\n{\r\n   perspective: 2000px;\r\n"));
@@ -125,4 +126,47 @@ TEST(Publish, MissingDataFolderWritesNothing) {
             "torrelux publish: the data folder /nonexistent/data lacks jquery/jquery-1.12.4.min.js "
             "(set TORRELUX_DATA_DIR, or run scripts/setup)\n");
   EXPECT_FALSE(fs::exists(temp.Path() / "site"));
+}
+
+TEST(Publish, LibraryIconFontGoesAlongWithItsFontFace) {
+  TempFolder temp;
+  const fs::path project = temp.Path() / "material.trlx";
+  SaveIconProject(ExtensionModule(TORRELUX_MODULE_PATH), project.string(), u"Material Icons", {u"3d rotation", u"home"});
+  const fs::path site = temp.Path() / "site";
+  const HostRun run = Host("publish " + Quoted(project) + " --out " + Quoted(site));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  const std::string page = ReadAll(site / "index.html");
+  EXPECT_TRUE(Contains(page, "<style>\n@font-face\n{\n   font-family: \"Material Icons\";\n"
+                             "   src: url(\"icon-fonts/MaterialIcons-Regular.ttf\") format(\"truetype\");\n}\n#cv_1\r\n"));
+  EXPECT_TRUE(Contains(page, "   font-family: \"Material Icons\";\r\n"));
+  EXPECT_TRUE(Contains(page, "#cv_1 .\\33 d-rotation:before\r\n{\r\n   content: \"\\e84d\";\r\n}\r\n"));
+  EXPECT_TRUE(Contains(page, "<i class=\"3d-rotation\">&nbsp;</i>"));
+  EXPECT_EQ(ReadAll(site / "icon-fonts/MaterialIcons-Regular.ttf"),
+            ReadAll(TORRELUX_SOURCE_DIR "/node_modules/material-design-icons/iconfont/MaterialIcons-Regular.ttf"));
+  EXPECT_FALSE(fs::exists(site / "font-awesome"));
+}
+
+TEST(Publish, FontLibraryOptionPointsAtAnotherLibrary) {
+  TempFolder temp;
+  const fs::path library = temp.Path() / "my library";
+  fs::create_directories(library / "My Icons");
+  std::ofstream(library / "My Icons/my-icons.ttf") << "font";
+  std::ofstream(library / "My Icons/my-icons.json") << R"({"icons": {"e900": {"name": "rocket"}}})";
+  const fs::path project = temp.Path() / "mine.trlx";
+  SaveIconProject(ExtensionModule(TORRELUX_MODULE_PATH), project.string(), u"My Icons", {u"rocket"});
+
+  const fs::path site = temp.Path() / "site";
+  const HostRun run = Host("publish " + Quoted(project) + " --out " + Quoted(site) + " --font-library " + Quoted(library));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string page = ReadAll(site / "index.html");
+  EXPECT_TRUE(Contains(page, "   src: url(\"icon-fonts/my-icons.ttf\") format(\"truetype\");\n"));
+  EXPECT_TRUE(Contains(page, "#cv_1 .rocket:before\r\n{\r\n   content: \"\\e900\";\r\n}\r\n"));
+  EXPECT_EQ(ReadAll(site / "icon-fonts/my-icons.ttf"), "font");
+
+  const HostRun wrong = Host("publish --out " + Quoted(site) + " --font-library " + Quoted(temp.Path() / "none"));
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_EQ(wrong.err, "torrelux publish: --font-library needs an existing folder, not '" +
+                           (temp.Path() / "none").string() + "'; try 'torrelux --help'\n");
 }

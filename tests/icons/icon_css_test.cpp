@@ -76,3 +76,29 @@ TEST_F(IconCss, KeyboardGlyphsAreEscapedCharacters) {
             Lines({u"#cv_$ID$ .a:before", u"{", u"   content: \"\\61\";", u"}", u"#cv_$ID$ .\\!:before", u"{",
                    u"   content: \"\\21\";", u"}", u"#cv_$ID$ .\\\\:before", u"{", u"   content: \"\\5c\";", u"}"}));
 }
+
+TEST_F(IconCss, LibraryFontRulesFollowItsMapFile) {
+  m_library.Write("Drip/drip.json", R"({"icons": {
+    "f101": {"name": "alert", "tags": ["warn"]},
+    "f102": {"name": "warn"},
+    "zz": {"name": "broken"},
+    "x": {"name": "letter"},
+    "f103": {"name": "1st place"}
+  }})");
+  m_object.m_strIconFont = u"Drip";
+  const std::u16string css = m_object.GetIconCSS({u"alert", u"warn", u"broken", u"letter", u"1st place", u"Alert"}, 12, 0);
+  EXPECT_NE(css.find(u"   font-family: \"Drip\";\r\n"), std::u16string::npos);
+  // The first entry of a name gives its glyph (for "warn" the tag of "alert"), a code that is no
+  // code point drops the rule, and names compare exactly.
+  EXPECT_EQ(css.substr(css.find(u"#cv_$ID$ .")),
+            Lines({u"#cv_$ID$ .alert:before", u"{", u"   content: \"\\f101\";", u"}", u"#cv_$ID$ .warn:before", u"{",
+                   u"   content: \"\\f101\";", u"}", u"#cv_$ID$ .letter:before", u"{", u"   content: \"\\78\";",
+                   u"}", u"#cv_$ID$ .\\31 st-place:before", u"{", u"   content: \"\\f103\";", u"}"}));
+}
+
+TEST_F(IconCss, GlyphListedTwiceShowsOnce) {
+  m_object.m_strIconFont = u"Glyphicons Halflings";  // lists 00a5 and 20bd twice each
+  const std::u16string css = m_object.GetIconCSS({u"20bd"}, 12, 0);
+  EXPECT_EQ(css.substr(css.find(u"#cv_$ID$ .")),
+            Lines({u"#cv_$ID$ .\\32 0bd:before", u"{", u"   content: \"\\20bd\";", u"}"}));
+}

@@ -63,6 +63,9 @@ TEST(Markup, DefaultObjectBlocksInMenuOrder) {
 }
 
 TEST(Markup, FrontFaceForms) {
+  const std::u16string kLong(1000, u'x');
+  const std::u16string kLongFront = u"<div class=\"side front\"><a href=\"\" title=\"" + kLong +
+                                    u"\"><span><span class=\"label\">" + kLong + u"</span></span></a></div>";
   struct Case {
     const char* what;
     CMenuItem item;
@@ -88,6 +91,7 @@ TEST(Markup, FrontFaceForms) {
        u"Font Awesome", 0,
        u"<div class=\"side front\"><a href=\"./a&quot;.html\" target=\"x&quot;y\" title=\"Say &quot;<b>hi</b>&quot;\">"
        u"<span><span class=\"label\">Say \"<b>hi</b>\"</span></span></a></div>"},
+      {"texts longer than the writer's buffer", Item(kLong), u"Font Awesome", 0, kLongFront},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -196,6 +196,11 @@ const char16_t kDefaultCss[] = uR"(#cv_$ID$
 {
    background: #E74C3C;
 }
+#cv_$ID$ li i
+{
+   font-size: 16px;
+   width: 18px;
+}
 )";
 
 }  // namespace

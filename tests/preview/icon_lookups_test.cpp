@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "core/corvano_extension.h"
 #include "preview/preview_fonts.h"
 #include "preview/preview_scene.h"
 #include "preview/preview_text.h"
+#include "tests/support/temp_folder.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -67,6 +72,7 @@ TEST(PreviewIcons, EveryIconSourceIsDrawnWithItsOwnFont) {
       {u"FontAwesome", u"lock", 0xF023, "FontAwesome"},
       {u"Material Icons", u"3d rotation", 0xE84D, "Material Icons"},
       {u"Glyphicons Halflings", u"e001", 0xE001, "GLYPHICONS Halflings"},
+      {u"Ionicons", u"alert", 0xF101, "Ionicons"},  // a map file's font
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.iconFont, c.iconFont + std::char_traits<char16_t>::length(c.iconFont)));
@@ -88,13 +94,16 @@ TEST(PreviewIcons, UnknownNamesDrawTheLookupsFallback) {
   EXPECT_EQ(PreviewSceneOf(menu).items[0].glyph, u"\uE88A");
 }
 
-TEST(PreviewIcons, RedrawsTakeLibraryGlyphsFromTheCache) {
-  // A library font without a map file offers the keyboard characters; once looked up, a glyph
-  // comes from the object's cache, so a redraw reads no map. The planted entry proves it.
+TEST(PreviewIcons, RedrawsDoNotReadTheGlyphMapAgain) {
+  TempFolder library;
+  fs::copy(fs::path(kLibrary) / "Ionicons", library.Path() / "Ionicons");
+  const std::u16string folder = library.Text() + u"/";
   CCorvanoExtension menu;
-  OneItem(menu, u"Plain Keys", u"q", u"/nonexistent/");
-  EXPECT_EQ(PreviewSceneOf(menu).items[0].glyph, u"q");
-  ASSERT_EQ(menu.m_glyphCache.count(u"Plain Keys|q"), 1u);
-  menu.m_glyphCache[u"Plain Keys|q"] = u"Z";
-  EXPECT_EQ(PreviewSceneOf(menu).items[0].glyph, u"Z");
+  OneItem(menu, u"Ionicons", u"alert", folder);
+  EXPECT_EQ(PreviewSceneOf(menu).items[0].glyph, u"\uF101");
+  std::ofstream(library.Path() / "Ionicons" / "ionicons.json") << R"({"icons": {"f2c7": {"name": "alert"}}})";
+  EXPECT_EQ(PreviewSceneOf(menu).items[0].glyph, u"\uF101");
+  CCorvanoExtension fresh;
+  OneItem(fresh, u"Ionicons", u"alert", folder);
+  EXPECT_EQ(PreviewSceneOf(fresh).items[0].glyph, u"\uF2C7") << "a new object reads the changed map";
 }

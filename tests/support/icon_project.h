@@ -1,0 +1,29 @@
+// Writes a project whose menu shows the given icons of one icon font: one item per icon, its
+// label and icon the icon's name, in the colours of the default menu.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/menu_record.h"
+#include "host/module_loader.h"
+#include "host/project.h"
+
+inline void SaveIconProject(const ExtensionModule& module, const std::string& path, const std::u16string& iconFont,
+                            const std::vector<std::u16string>& icons) {
+  ExtensionModule::Object object = module.CreateObject();
+  MenuRecord record = ReadRecord(*object);
+  const CMenuItemArray defaults = record.items;
+  record.iconFont = iconFont;
+  record.items.RemoveAll();
+  for (size_t i = 0; i < icons.size(); ++i) {
+    CMenuItem item = defaults[static_cast<int>(i % defaults.GetSize())];
+    item.m_strText = item.m_strIcon = icons[i];
+    record.items.Add(item);
+  }
+  WriteRecord(*object, record);
+  ProjectPlacement placement;
+  int width = 0;
+  object->GetMinimumSize(width, placement.rect.bottom);
+  SaveProject(path, *object, placement);
+}
