@@ -1,5 +1,4 @@
 // Slots whose behaviour is still being built: each returns the empty result for now.
 #include "core/corvano_extension.h"
 
-void CCorvanoExtension::Draw(cairo_t*, const RECT*) {}
 void CCorvanoExtension::Properties(void*) {}

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <iostream>
 #include <optional>
 
@@ -35,15 +34,6 @@ struct PublishArguments {
   bool inlineSVG = false;
   bool help = false;
 };
-
-int WholeNumber(const std::string& option, const std::string& text, int low, int high) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
-    throw UsageError(option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-                     ", not '" + text + "'");
-  return value;
-}
 
 // EXT=SUBFOLDER as the extension takes it, "ext|subfolder". The sub-folder must stay inside
 // the site: relative, without "..".
@@ -86,9 +76,7 @@ PublishArguments Parse(const Arguments& args) {
     } else if (option == "--publish-folder") {
       parsed.publishFolders.push_back(PublishFolder(value));
     } else if (option == "--font-library") {
-      if (value.empty() || !std::filesystem::is_directory(value))
-        throw UsageError("--font-library needs an existing folder, not '" + value + "'");
-      parsed.fontLibrary = value;
+      parsed.fontLibrary = FontLibraryOption(value);
     } else if (option == "--inline-svg") {
       parsed.inlineSVG = true;
     } else if (!option.empty() && option[0] == '-') {
@@ -131,12 +119,7 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   object->SetID(placement.id);
   object->Move(&placement.rect);
   object->SetPublishFolders(parsed.publishFolders);
-  // The extension appends names to the folder directly, so it ends with "/".
-  const std::string libraryFolder =
-      parsed.fontLibrary.empty() ? IconFontLibraryFolder(data) : (std::filesystem::path(parsed.fontLibrary) / "").string();
-  const std::u16string library = torrelux::Utf8ToUtf16(libraryFolder);
-  const std::u16string fontAwesome = torrelux::Utf8ToUtf16(FontAwesomeFolder(data));
-  object->SetFontLibraryFolder(library.c_str(), fontAwesome.c_str());
+  const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
 
   for (const std::string& file : MissingLinkedFiles(*object))
     std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";

@@ -1,10 +1,30 @@
 #include "host/commands.h"
 
+#include <charconv>
+#include <filesystem>
+
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"info", "info", "print the module's description, version and the default menu", RunInfo},
       {"new", "new PROJECT [--force]", "create a project file holding the default menu", RunNew},
+      {"preview", "preview [PROJECT] -o FILE.png", "draw the menu, or the default menu, as the editor shows it (preview --help)",
+       RunPreview},
       {"publish", "publish [PROJECT] --out DIR", "publish the menu, or the default menu, as a web site (publish --help)", RunPublish},
   };
   return commands;
+}
+
+int WholeNumber(const std::string& option, const std::string& text, int low, int high) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    throw UsageError(option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                     ", not '" + text + "'");
+  return value;
+}
+
+std::string FontLibraryOption(const std::string& value) {
+  if (value.empty() || !std::filesystem::is_directory(value))
+    throw UsageError("--font-library needs an existing folder, not '" + value + "'");
+  return value;
 }

@@ -22,9 +22,15 @@ struct Command {
   int (*run)(const ExtensionModule& module, const Arguments& args);
 };
 
+// The value of `text`, a whole number from `low` to `high` given to `option`; else UsageError.
+int WholeNumber(const std::string& option, const std::string& text, int low, int high);
+// The value of --font-library, an existing folder; else UsageError.
+std::string FontLibraryOption(const std::string& value);
+
 // Every command, in the order that --help lists them.
 const std::vector<Command>& Commands();
 
 int RunInfo(const ExtensionModule& module, const Arguments& args);
 int RunNew(const ExtensionModule& module, const Arguments& args);
+int RunPreview(const ExtensionModule& module, const Arguments& args);
 int RunPublish(const ExtensionModule& module, const Arguments& args);

@@ -19,7 +19,9 @@ class IExtensionObject {
   /* 0 */ virtual ~IExtensionObject() = default;
   // 11.
   /* 1 */ virtual int GetVersion() = 0;
-  // Paints the design-time picture into `dc` within `rect`; hands `dc` back unchanged.
+  // Paints the design-time picture into `dc` within `rect` (user space) and the clip `dc` has;
+  // hands `dc` back unchanged. The screen's pixels per inch are taken as 96 times the vertical
+  // device scale of the target surface.
   /* 2 */ virtual void Draw(cairo_t* dc, const RECT* rect) = 0;
   // Opens the property editor as a child of `parent` (a wxWindow*, or null); OK applies it.
   /* 3 */ virtual void Properties(void* parent) = 0;

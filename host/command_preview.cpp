@@ -1,0 +1,112 @@
+#include <cairo.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "host/commands.h"
+#include "host/data_folder.h"
+#include "host/project.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: torrelux preview [PROJECT] -o FILE.png [--width PX] [--dpi N] [--font-library DIR]\n"
+    "Draws the design-time picture of the project's menu, or of the default menu when no project\n"
+    "is named, as the editor shows it on the page, into a PNG as high as the menu.\n"
+    "  -o FILE.png         the image to write\n"
+    "  --width PX          the menu's width in pixels (default: the project's, else 200)\n"
+    "  --dpi N             the screen's pixels per inch (default 96); 192 draws twice the pixels\n"
+    "  --font-library DIR  the icon-font library (default: icon-fonts/ in the data folder)\n";
+
+// cairo's image surfaces are at most this many pixels wide and high.
+constexpr long long kMaxImageSide = 32767;
+
+struct CPreviewOptions {
+  std::string project;
+  std::string output;
+  int width = 0;  // 0: the project's width
+  int dpi = 96;
+  std::string fontLibrary;
+  bool help = false;
+};
+
+CPreviewOptions ParseOptions(const Arguments& args) {
+  CPreviewOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool takesValue = arg == "-o" || arg == "--width" || arg == "--dpi" || arg == "--font-library";
+    if (takesValue && i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "-o") {
+      options.output = args[++i];
+    } else if (arg == "--width") {
+      options.width = WholeNumber(arg, args[++i], 1, kMaxImageSide);
+    } else if (arg == "--dpi") {
+      options.dpi = WholeNumber(arg, args[++i], 24, 960);
+    } else if (arg == "--font-library") {
+      options.fontLibrary = FontLibraryOption(args[++i]);
+    } else if (!arg.empty() && arg[0] == '-') {
+      throw UsageError("unknown option '" + arg + "'");
+    } else if (options.project.empty()) {
+      options.project = arg;
+    } else {
+      throw UsageError("one project file at a time");
+    }
+  }
+  if (!options.help && options.output.empty()) throw UsageError("name the image to write with -o FILE.png");
+  return options;
+}
+
+struct CSurfaceDeleter {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct CContextDeleter {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+
+long long DevicePixels(long long length, int dpi) { return (length * dpi + 95) / 96; }
+
+}  // namespace
+
+int RunPreview(const ExtensionModule& module, const Arguments& args) {
+  const CPreviewOptions options = ParseOptions(args);
+  if (options.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  const ExtensionModule::Object object = module.CreateObject();
+  ProjectPlacement placement;
+  if (!options.project.empty()) placement = LoadProject(options.project, *object);
+  SetFontFolders(*object, DataFolder(), options.fontLibrary);
+
+  int minimumWidth = 0, height = 0;
+  object->GetMinimumSize(minimumWidth, height);
+  const long long width = options.width ? options.width : static_cast<long long>(placement.rect.right) - placement.rect.left;
+  if (width <= 0 || height <= 0)
+    throw std::runtime_error("nothing to draw: the menu is " + std::to_string(width) + " x " + std::to_string(height) +
+                             " pixels");
+  const long long pixelWidth = DevicePixels(width, options.dpi), pixelHeight = DevicePixels(height, options.dpi);
+  if (pixelWidth > kMaxImageSide || pixelHeight > kMaxImageSide)
+    throw std::runtime_error("the image would be " + std::to_string(pixelWidth) + " x " + std::to_string(pixelHeight) +
+                             " pixels; at most " + std::to_string(kMaxImageSide) + " either way");
+
+  const RECT rect{0, 0, static_cast<int32_t>(width), height};
+  object->Move(&rect);
+  std::unique_ptr<cairo_surface_t, CSurfaceDeleter> surface(cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, static_cast<int>(pixelWidth), static_cast<int>(pixelHeight)));
+  cairo_surface_set_device_scale(surface.get(), options.dpi / 96.0, options.dpi / 96.0);
+  {
+    std::unique_ptr<cairo_t, CContextDeleter> cr(cairo_create(surface.get()));
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);  // the page under the object
+    cairo_paint(cr.get());
+    object->Draw(cr.get(), &rect);
+  }
+  const cairo_status_t status = cairo_surface_write_to_png(surface.get(), options.output.c_str());
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot write " + options.output + ": " + cairo_status_to_string(status));
+  std::cout << "wrote " << options.output << " (" << pixelWidth << " x " << pixelHeight << " pixels)\n";
+  return 0;
+}
