@@ -28,7 +28,8 @@ class COutlineBuilder {
   COutlineBuilder(const FT_Outline& outline, CGlyphOutline& points) : m_points(points) {
     m_points.clear();
     // Each quadratic control point becomes three cubic points; each figure adds its start.
-    m_points.reserve(3 * static_cast<size_t>(outline.n_points) + static_cast<size_t>(outline.n_contours));
+    if (outline.n_points > 0 && outline.n_contours > 0)
+      m_points.reserve(3 * static_cast<size_t>(outline.n_points) + static_cast<size_t>(outline.n_contours));
   }
 
   void MoveTo(FT_Vector to) {
