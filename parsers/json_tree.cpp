@@ -11,10 +11,11 @@ namespace {
 // costs heap, not stack. A null element means the tokens are consumed without building.
 class CJsonTreeBuilder {
  public:
-  CJsonTreeBuilder(std::u16string_view text, const std::vector<CJsonToken>& tokens) : m_text(text), m_tokens(tokens) {}
+  CJsonTreeBuilder(std::u16string_view text, const std::vector<CJsonToken>& tokens, CXmlDocument& doc)
+      : m_text(text), m_tokens(tokens), m_doc(doc) {}
 
-  void Build(CXmlElement& root) {
-    Visit(&root);
+  void Build() {
+    Visit(&m_doc.m_root);
     while (!m_frames.empty()) {
       Frame& frame = m_frames.back();
       if (frame.type == kJsonArray) {
@@ -102,24 +103,23 @@ class CJsonTreeBuilder {
     return m_text.substr(token.m_nStart, token.m_nEnd - token.m_nStart);
   }
 
-  static CXmlElement* Append(CXmlElement& parent, std::u16string_view name) {
-    auto child = std::make_unique<CXmlElement>();
+  CXmlElement* Append(CXmlElement& parent, std::u16string_view name) {
+    CXmlElement* child = m_doc.AddChild(parent);
     child->m_strName = name;
-    child->m_pParent = &parent;
-    parent.m_children.push_back(std::move(child));
-    return parent.m_children.back().get();
+    return child;
   }
 
   std::u16string_view m_text;
   const std::vector<CJsonToken>& m_tokens;
+  CXmlDocument& m_doc;
   size_t m_next = 0;
   std::vector<Frame> m_frames;
 };
 
 }  // namespace
 
-void BuildJsonTree(std::u16string_view text, const std::vector<CJsonToken>& tokens, CXmlElement& root) {
-  CJsonTreeBuilder(text, tokens).Build(root);
+void BuildJsonTree(std::u16string_view text, const std::vector<CJsonToken>& tokens, CXmlDocument& doc) {
+  CJsonTreeBuilder(text, tokens, doc).Build();
 }
 
 int CXmlDocument::ParseJson(std::u16string text) {
@@ -129,7 +129,7 @@ int CXmlDocument::ParseJson(std::u16string text) {
   const int result = TokenizeJson(m_strXml, tokens);
   if (result != kJsonOk) return result;
   m_root.m_strName = u"JSON";
-  BuildJsonTree(m_strXml, tokens, m_root);
+  BuildJsonTree(m_strXml, tokens, *this);
   return kJsonOk;
 }
 

@@ -8,21 +8,19 @@
 
 #include <cstddef>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // One element: a name, the raw attribute text and its attributes, character content and the
-// child elements, which it owns.
+// child elements. The elements of a tree belong to its document.
 class CXmlElement {
  public:
   // The value of m_posChild when no walk is under way.
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
   CXmlElement() = default;
-  // Deletes the whole subtree without recursing, so any depth is safe.
-  virtual ~CXmlElement();
+  virtual ~CXmlElement() = default;
   CXmlElement(const CXmlElement&) = delete;
   CXmlElement& operator=(const CXmlElement&) = delete;
 
@@ -38,8 +36,8 @@ class CXmlElement {
   std::u16string m_strName;
   // The start tag's text after that first space, trimmed: the raw attribute text.
   std::u16string m_strAttributes;
-  // Child elements in document order.
-  std::vector<std::unique_ptr<CXmlElement>> m_children;
+  // Child elements in document order, owned by the document.
+  std::vector<CXmlElement*> m_children;
   // Attribute values by attribute name; names compare case-sensitively.
   std::map<std::u16string, std::u16string, std::less<>> m_attributes;
   // The containing element; null for the root. Not owned.
@@ -50,8 +48,31 @@ class CXmlElement {
   std::u16string m_strText;
 };
 
-// A document: the root element and, through it, the whole tree. Element pointers taken from a
-// document stay valid until its next Parse, Load, ParseJson or LoadJson, or its destruction.
+// Where a document keeps its elements: blocks that grow with the tree. Elements are constructed
+// as they are handed out and destroyed all together, without recursion.
+class CXmlElementStore {
+ public:
+  CXmlElementStore() = default;
+  ~CXmlElementStore() { Clear(); }
+  CXmlElementStore(const CXmlElementStore&) = delete;
+  CXmlElementStore& operator=(const CXmlElementStore&) = delete;
+
+  // A new empty element, valid until Clear.
+  CXmlElement* New();
+  void Clear();
+
+ private:
+  struct Block {
+    CXmlElement* elements;
+    std::size_t used;
+    std::size_t capacity;
+  };
+  std::vector<Block> m_blocks;
+};
+
+// A document: the root element and every element of its tree, which it owns. Element pointers
+// taken from a document stay valid until its next Parse, Load, ParseJson or LoadJson, or its
+// destruction.
 class CXmlDocument {
  public:
   // What a tag between '<' and '>' is.
@@ -91,6 +112,9 @@ class CXmlDocument {
   // ignored. `text` views `buffer` or `scratch`.
   static TagKind ClassifyTag(std::u16string_view buffer, std::u16string_view& text, std::u16string& scratch);
 
+  // Appends a new empty element, owned by this document, to the parent's children.
+  CXmlElement* AddChild(CXmlElement& parent);
+
   // Copy of the text last parsed.
   std::u16string m_strXml;
   // The document element.
@@ -100,10 +124,11 @@ class CXmlDocument {
 
  private:
   void Reset();
-  void SetCurrentText(std::u16string_view content);
-  void OnTag(std::u16string_view buffer);
+  void SetCurrentText(std::u16string_view content, bool hasStrayAngles);
+  void OnTag(TagKind kind, std::u16string_view text);
 
   std::u16string m_tagScratch;
+  CXmlElementStore m_elements;
 };
 
 // Decodes the references amp, lt, gt, quot, apos and nbsp (any case; nbsp gives a plain
