@@ -27,3 +27,4 @@ const std::vector<Command>& Commands();
 
 int RunInfo(const ExtensionModule& module, const Arguments& args);
 int RunNew(const ExtensionModule& module, const Arguments& args);
+int RunShow(const ExtensionModule& module, const Arguments& args);
