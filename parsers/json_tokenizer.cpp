@@ -171,6 +171,7 @@ class CJsonTokenizer {
 int TokenizeJson(std::u16string_view text, std::vector<CJsonToken>& tokens) {
   tokens.clear();
   if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return kJsonInvalid;
-  tokens.reserve(text.size() / 8);
+  // Glyph maps make a token for every six characters or so; room for that spares a copy.
+  tokens.reserve(text.size() / 6);
   return CJsonTokenizer(text, tokens).Run();
 }

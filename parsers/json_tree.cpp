@@ -58,7 +58,8 @@ class CJsonTreeBuilder {
     const bool keyIsContainer =
         hasValue && (m_tokens[key].m_nType == kJsonObject || m_tokens[key].m_nType == kJsonArray);
     if (!hasValue || (valueIsArray && keyIsContainer)) {
-      // A member without a value, or with a container for a key, is consumed and skipped.
+      // No value token follows, or the key is itself an object or array with an array next:
+      // the member has nowhere to go, so it is consumed and skipped.
     } else if (valueIsArray) {
       target = frame.element;
     } else if (frame.element) {
@@ -74,11 +75,11 @@ class CJsonTreeBuilder {
     const CJsonToken& token = m_tokens[m_next];
     switch (token.m_nType) {
       case kJsonPrimitive:
-        if (token.m_nSize == 0 && element) element->m_strText = Text(token);
+        if (token.m_nSize == 0 && element) element->m_strText = std::u16string(Text(token));
         ++m_next;
         break;
       case kJsonString:
-        if (element) (token.m_nSize == 0 ? element->m_strText : element->m_strName) = Text(token);
+        if (element) (token.m_nSize == 0 ? element->m_strText : element->m_strName) = std::u16string(Text(token));
         ++m_next;
         break;
       case kJsonObject:

@@ -40,7 +40,7 @@ bool CXmlDocument::Load(const std::u16string& path) {
 }
 
 void CXmlDocument::Reset() {
-  m_root.m_children.clear();
+  CXmlElementStore::Forget(m_root.m_children);
   m_elements.Clear();
   m_root.m_strName.clear();
   m_root.m_strAttributes.clear();
@@ -66,8 +66,9 @@ bool CXmlDocument::Parse(std::u16string text) {
   for (size_t pos = FindAngle(xml, 0); pos != npos; pos = FindAngle(xml, pos + 1)) {
     if (xml[pos] == u'<') {
       if (inTag) {
-        // A '<' inside a tag restarts nothing: the tag runs on to its '>', but the current
-        // element's text becomes the (empty) content gathered since the first '<'.
+        // A second '<' before the '>': the tag still runs to the '>' (classifying drops every
+        // '<'), and the current element's text becomes the content gathered since the first
+        // '<', which is none.
         m_pCurrent->m_strText.clear();
         tagIsPlain = false;
         continue;
@@ -156,7 +157,7 @@ CXmlDocument::TagKind CXmlDocument::ClassifyTag(std::u16string_view buffer, std:
 CXmlElement* CXmlDocument::AddChild(CXmlElement& parent) {
   CXmlElement* child = m_elements.New();
   child->m_pParent = &parent;
-  parent.m_children.push_back(child);
+  m_elements.Append(parent.m_children, child);
   return child;
 }
 

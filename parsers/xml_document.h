@@ -7,10 +7,39 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class CXmlElement;
+
+// The children of an element, in document order: a read-only array of pointers whose storage,
+// like the elements themselves, belongs to the document.
+class CXmlChildren {
+ public:
+  using value_type = CXmlElement*;
+  using const_iterator = CXmlElement* const*;
+  using iterator = const_iterator;
+
+  const_iterator begin() const { return m_data; }
+  const_iterator end() const { return m_data + m_size; }
+  std::reverse_iterator<const_iterator> rbegin() const { return std::reverse_iterator(end()); }
+  std::reverse_iterator<const_iterator> rend() const { return std::reverse_iterator(begin()); }
+  std::size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  CXmlElement* operator[](std::size_t index) const { return m_data[index]; }
+  CXmlElement* front() const { return m_data[0]; }
+  CXmlElement* back() const { return m_data[m_size - 1]; }
+
+ private:
+  friend class CXmlElementStore;
+  CXmlElement** m_data = nullptr;
+  std::size_t m_size = 0;
+  std::size_t m_capacity = 0;
+};
 
 // One element: a name, the raw attribute text and its attributes, character content and the
 // child elements. The elements of a tree belong to its document.
@@ -37,7 +66,7 @@ class CXmlElement {
   // The start tag's text after that first space, trimmed: the raw attribute text.
   std::u16string m_strAttributes;
   // Child elements in document order, owned by the document.
-  std::vector<CXmlElement*> m_children;
+  CXmlChildren m_children;
   // Attribute values by attribute name; names compare case-sensitively.
   std::map<std::u16string, std::u16string, std::less<>> m_attributes;
   // The containing element; null for the root. Not owned.
@@ -48,8 +77,9 @@ class CXmlElement {
   std::u16string m_strText;
 };
 
-// Where a document keeps its elements: blocks that grow with the tree. Elements are constructed
-// as they are handed out and destroyed all together, without recursion.
+// Where a document keeps its elements and their child lists: blocks that grow with the tree.
+// Elements are constructed as they are handed out and destroyed all together, without
+// recursion.
 class CXmlElementStore {
  public:
   CXmlElementStore() = default;
@@ -59,15 +89,26 @@ class CXmlElementStore {
 
   // A new empty element, valid until Clear.
   CXmlElement* New();
+  // Appends `child` to `children`, which must be empty or have been filled by this store.
+  void Append(CXmlChildren& children, CXmlElement* child);
+  // Empties `children` without touching the storage; for lists whose storage Clear releases.
+  static void Forget(CXmlChildren& children) { children = CXmlChildren(); }
+  // Destroys every element and releases all storage.
   void Clear();
 
  private:
+  CXmlElement** NewSlots(std::size_t count);
+
   struct Block {
     CXmlElement* elements;
     std::size_t used;
     std::size_t capacity;
   };
   std::vector<Block> m_blocks;
+  // Storage for child lists: a list that outgrows its slots moves to twice as many.
+  std::vector<std::unique_ptr<CXmlElement*[]>> m_slotBlocks;
+  std::size_t m_nSlotsLeft = 0;
+  CXmlElement** m_pNextSlot = nullptr;
 };
 
 // A document: the root element and every element of its tree, which it owns. Element pointers

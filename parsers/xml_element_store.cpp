@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "parsers/xml_document.h"
@@ -16,10 +17,44 @@ CXmlElement* CXmlElementStore::New() {
   return element;
 }
 
+void CXmlElementStore::Append(CXmlChildren& children, CXmlElement* child) {
+  if (children.m_size == children.m_capacity) {
+    const std::size_t capacity = children.m_capacity == 0 ? 1 : children.m_capacity * 2;
+    CXmlElement** slots = NewSlots(capacity);
+    std::copy(children.m_data, children.m_data + children.m_size, slots);
+    children.m_data = slots;
+    children.m_capacity = capacity;
+  }
+  children.m_data[children.m_size++] = child;
+}
+
+CXmlElement** CXmlElementStore::NewSlots(std::size_t count) {
+  // Slot blocks double from 64 to 4096 slots, as element blocks do.
+  const std::size_t blockSize = m_slotBlocks.size() < 6 ? std::size_t{64} << m_slotBlocks.size() : 4096;
+  m_slotBlocks.reserve(m_slotBlocks.size() + 1);
+  if (count > blockSize / 4) {
+    // A long list gets a block of its own.
+    m_slotBlocks.push_back(std::make_unique_for_overwrite<CXmlElement*[]>(count));
+    return m_slotBlocks.back().get();
+  }
+  if (count > m_nSlotsLeft) {
+    m_slotBlocks.push_back(std::make_unique_for_overwrite<CXmlElement*[]>(blockSize));
+    m_pNextSlot = m_slotBlocks.back().get();
+    m_nSlotsLeft = blockSize;
+  }
+  CXmlElement** slots = m_pNextSlot;
+  m_pNextSlot += count;
+  m_nSlotsLeft -= count;
+  return slots;
+}
+
 void CXmlElementStore::Clear() {
   for (Block& block : m_blocks) {
     std::destroy_n(block.elements, block.used);
     std::allocator<CXmlElement>().deallocate(block.elements, block.capacity);
   }
   m_blocks.clear();
+  m_slotBlocks.clear();
+  m_nSlotsLeft = 0;
+  m_pNextSlot = nullptr;
 }
