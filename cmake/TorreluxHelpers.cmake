@@ -22,13 +22,26 @@ function(torrelux_add_benchmark name)
 endfunction()
 
 # torrelux_add_fuzzer(<name> SOURCES <files...> [LIBS <targets...>] [CORPUS <dir>])
-# A libFuzzer target (clang); scripts/fuzz runs each one for a given time. Its corpus, when
-# given, also replays under CTest in the normal builds through the same entry point.
+# A libFuzzer target (clang, with TORRELUX_BUILD_FUZZERS), part of the target
+# torrelux_fuzzers that the fuzz build preset builds; scripts/fuzz runs each one for a given time. Its corpus, when given, also replays under CTest in the test builds through the
+# same entry point (the test <name>_replay).
 function(torrelux_add_fuzzer name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+  if(TORRELUX_BUILD_FUZZERS)
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+    if(NOT TARGET torrelux_fuzzers)
+      add_custom_target(torrelux_fuzzers)
+    endif()
+    add_dependencies(torrelux_fuzzers ${name})
+  endif()
+  if(TORRELUX_BUILD_TESTS AND ARG_CORPUS)
+    add_executable(${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+    target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS})
+    add_test(NAME ${name}_replay COMMAND ${name}_replay ${ARG_CORPUS})
+    set_tests_properties(${name}_replay PROPERTIES LABELS fuzz)
+  endif()
 endfunction()

@@ -1,4 +1,7 @@
 // The slots whose whole behaviour is a constant, a copy or a forward.
+#include <algorithm>
+#include <climits>
+
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
 #include "torrelux/text.h"
@@ -8,7 +11,9 @@ int CCorvanoExtension::UseDIV() { return 1; }
 
 void CCorvanoExtension::GetMinimumSize(int& width, int& height) {
   width = 16;
-  height = m_nBlockHeight * m_MenuItems.GetSize();
+  // A damaged project can hold any block height; the product saturates instead of overflowing.
+  const long long product = static_cast<long long>(m_nBlockHeight) * m_MenuItems.GetSize();
+  height = static_cast<int>(std::clamp<long long>(product, INT32_MIN, INT32_MAX));
 }
 
 void CCorvanoExtension::Move(const RECT* rect) {

@@ -6,6 +6,7 @@
 #include "host/format.h"
 #include "host/menu_record.h"
 #include "host/project.h"
+#include "host/site_file.h"
 #include "host/site_writer.h"
 #include "torrelux/text.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
-    "                        [--font-library DIR] [--inline-svg]\n"
+    "                        [--font-library DIR] [--site FILE] [--inline-svg]\n"
     "Publishes the project's menu, or the default menu when no project is named, into DIR:\n"
     "DIR/index.html, the page's script and fonts, and the local files the menu links to.\n"
     "  --out DIR                      the site folder (created when missing)\n"
@@ -22,6 +23,7 @@ constexpr char kUsage[] =
     "  --publish-folder EXT=SUBFOLDER linked files ending in .EXT go to DIR/SUBFOLDER\n"
     "  --font-library DIR             the icon-font library: one folder per icon font, named by its\n"
     "                                 display name (default: icon-fonts in the data folder)\n"
+    "  --site FILE                    the site structure (XML, UTF-8) handed to the object\n"
     "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n";
 
 struct PublishArguments {
@@ -31,6 +33,7 @@ struct PublishArguments {
   std::optional<int> id;
   std::vector<std::u16string> publishFolders;
   std::string fontLibrary;
+  std::string site;
   bool inlineSVG = false;
   bool help = false;
 };
@@ -56,7 +59,7 @@ PublishArguments Parse(const Arguments& args) {
     std::string option = args[i];
     std::string value;
     const bool takesValue = option == "--out" || option == "--width" || option == "--id" || option == "--publish-folder" ||
-                            option == "--font-library";
+                            option == "--font-library" || option == "--site";
     if (const size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
       value = option.substr(equals + 1);
       option.erase(equals);
@@ -77,6 +80,9 @@ PublishArguments Parse(const Arguments& args) {
       parsed.publishFolders.push_back(PublishFolder(value));
     } else if (option == "--font-library") {
       parsed.fontLibrary = FontLibraryOption(value);
+    } else if (option == "--site") {
+      if (value.empty()) throw UsageError("--site needs a file");
+      parsed.site = value;
     } else if (option == "--inline-svg") {
       parsed.inlineSVG = true;
     } else if (!option.empty() && option[0] == '-') {
@@ -119,6 +125,7 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   object->SetID(placement.id);
   object->Move(&placement.rect);
   object->SetPublishFolders(parsed.publishFolders);
+  if (!parsed.site.empty()) object->SetSiteStructure(ReadSiteFile(parsed.site).c_str());
   const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
 
   for (const std::string& file : MissingLinkedFiles(*object))

@@ -10,6 +10,8 @@ const std::vector<Command>& Commands() {
       {"preview", "preview [PROJECT] -o FILE.png", "draw the menu, or the default menu, as the editor shows it (preview --help)",
        RunPreview},
       {"publish", "publish [PROJECT] --out DIR", "publish the menu, or the default menu, as a web site (publish --help)", RunPublish},
+      {"show", "show [PROJECT] [--site FILE]", "print the menu tree; with --site, hand the object a site and list it",
+       RunShow},
   };
   return commands;
 }

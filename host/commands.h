@@ -34,3 +34,4 @@ int RunInfo(const ExtensionModule& module, const Arguments& args);
 int RunNew(const ExtensionModule& module, const Arguments& args);
 int RunPreview(const ExtensionModule& module, const Arguments& args);
 int RunPublish(const ExtensionModule& module, const Arguments& args);
+int RunShow(const ExtensionModule& module, const Arguments& args);

@@ -11,8 +11,8 @@
 namespace {
 
 const CXmlElement* FirstChildNamed(const CXmlElement& parent, std::u16string_view name) {
-  for (const auto& child : parent.m_children)
-    if (child->m_strName == name) return child.get();
+  for (const CXmlElement* child : parent.m_children)
+    if (child->m_strName == name) return child;
   return nullptr;
 }
 
@@ -27,7 +27,7 @@ std::u16string FindGlyphPath(const std::u16string& file, const std::function<boo
   const CXmlElement* font = defs ? FirstChildNamed(*defs, u"font") : nullptr;
   if (!font) return {};
   defaultAdvance = LeadingInt(font->GetAttribute(u"horiz-adv-x"));
-  for (const auto& child : font->m_children) {
+  for (const CXmlElement* child : font->m_children) {
     if (child->m_strName == u"font-face") unitsPerEm = LeadingInt(child->GetAttribute(u"units-per-em"));
     else if (child->m_strName == u"glyph" && matches(*child)) return child->GetAttribute(u"d");
   }

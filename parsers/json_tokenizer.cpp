@@ -1,5 +1,7 @@
 #include "parsers/json_tokenizer.h"
 
+#include "parsers/scan.h"
+
 #include <cstddef>
 #include <limits>
 
@@ -13,7 +15,9 @@ bool IsBlank(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c ==
 
 class CJsonTokenizer {
  public:
-  CJsonTokenizer(std::u16string_view text, std::vector<CJsonToken>& tokens) : m_text(text), m_tokens(tokens) {}
+  CJsonTokenizer(std::u16string_view text, std::vector<CJsonToken>& tokens) : m_text(text), m_tokens(tokens) {
+    m_skip.reserve(tokens.capacity());
+  }
 
   int Run() {
     bool inComment = false;
@@ -111,14 +115,14 @@ class CJsonTokenizer {
   // or at the end of the text when it is not closed (then no token is made).
   int ReadString(size_t& pos) {
     const size_t start = pos + 1;
-    for (size_t i = start; i < m_text.size(); ++i) {
-      const char16_t c = m_text[i];
-      if (c == u'"') {
+    for (size_t i = parsers_detail::FindEither(m_text, start, u'"', u'\\'); i != parsers_detail::npos;
+         i = parsers_detail::FindEither(m_text, i + 1, u'"', u'\\')) {
+      if (m_text[i] == u'"') {
         Add(kJsonString, start, i);
         pos = i;
         return kJsonOk;
       }
-      if (c != u'\\' || i + 1 >= m_text.size()) continue;
+      if (i + 1 >= m_text.size()) break;
       ++i;
       switch (m_text[i]) {
         case u'"': case u'/': case u'\\': case u'b': case u'f': case u'n': case u'r': case u't':
@@ -167,6 +171,7 @@ class CJsonTokenizer {
 int TokenizeJson(std::u16string_view text, std::vector<CJsonToken>& tokens) {
   tokens.clear();
   if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return kJsonInvalid;
-  tokens.reserve(text.size() / 16);
+  // Glyph maps make a token for every six characters or so; room for that spares a copy.
+  tokens.reserve(text.size() / 6);
   return CJsonTokenizer(text, tokens).Run();
 }

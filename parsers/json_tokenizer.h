@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-class CXmlElement;
+class CXmlDocument;
 
 enum : int { kJsonOk = 0, kJsonInvalid = -2, kJsonPartial = -3 };
 
@@ -42,7 +42,7 @@ struct CJsonToken {
 // open at the end makes no token. Text longer than INT32_MAX characters is invalid.
 int TokenizeJson(std::u16string_view text, std::vector<CJsonToken>& tokens);
 
-// Builds the tree of the first token and what it holds into `root`. A member whose value is
-// missing from the token list, or whose key is an object or array while its value is an array,
-// is skipped. Works without recursion, so any depth is safe.
-void BuildJsonTree(std::u16string_view text, const std::vector<CJsonToken>& tokens, CXmlElement& root);
+// Builds the tree of the first token and what it holds under the document's root. A member
+// whose value is missing from the token list, or whose key is an object or array while its
+// value is an array, is skipped. Works without recursion, so any depth is safe.
+void BuildJsonTree(std::u16string_view text, const std::vector<CJsonToken>& tokens, CXmlDocument& doc);

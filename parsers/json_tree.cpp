@@ -11,10 +11,11 @@ namespace {
 // costs heap, not stack. A null element means the tokens are consumed without building.
 class CJsonTreeBuilder {
  public:
-  CJsonTreeBuilder(std::u16string_view text, const std::vector<CJsonToken>& tokens) : m_text(text), m_tokens(tokens) {}
+  CJsonTreeBuilder(std::u16string_view text, const std::vector<CJsonToken>& tokens, CXmlDocument& doc)
+      : m_text(text), m_tokens(tokens), m_doc(doc) {}
 
-  void Build(CXmlElement& root) {
-    Visit(&root);
+  void Build() {
+    Visit(&m_doc.m_root);
     while (!m_frames.empty()) {
       Frame& frame = m_frames.back();
       if (frame.type == kJsonArray) {
@@ -57,7 +58,8 @@ class CJsonTreeBuilder {
     const bool keyIsContainer =
         hasValue && (m_tokens[key].m_nType == kJsonObject || m_tokens[key].m_nType == kJsonArray);
     if (!hasValue || (valueIsArray && keyIsContainer)) {
-      // A member without a value, or with a container for a key, is consumed and skipped.
+      // No value token follows, or the key is itself an object or array with an array next:
+      // the member has nowhere to go, so it is consumed and skipped.
     } else if (valueIsArray) {
       target = frame.element;
     } else if (frame.element) {
@@ -73,11 +75,11 @@ class CJsonTreeBuilder {
     const CJsonToken& token = m_tokens[m_next];
     switch (token.m_nType) {
       case kJsonPrimitive:
-        if (token.m_nSize == 0 && element) element->m_strText = Text(token);
+        if (token.m_nSize == 0 && element) element->m_strText = std::u16string(Text(token));
         ++m_next;
         break;
       case kJsonString:
-        if (element) (token.m_nSize == 0 ? element->m_strText : element->m_strName) = Text(token);
+        if (element) (token.m_nSize == 0 ? element->m_strText : element->m_strName) = std::u16string(Text(token));
         ++m_next;
         break;
       case kJsonObject:
@@ -102,24 +104,23 @@ class CJsonTreeBuilder {
     return m_text.substr(token.m_nStart, token.m_nEnd - token.m_nStart);
   }
 
-  static CXmlElement* Append(CXmlElement& parent, std::u16string_view name) {
-    auto child = std::make_unique<CXmlElement>();
+  CXmlElement* Append(CXmlElement& parent, std::u16string_view name) {
+    CXmlElement* child = m_doc.AddChild(parent);
     child->m_strName = name;
-    child->m_pParent = &parent;
-    parent.m_children.push_back(std::move(child));
-    return parent.m_children.back().get();
+    return child;
   }
 
   std::u16string_view m_text;
   const std::vector<CJsonToken>& m_tokens;
+  CXmlDocument& m_doc;
   size_t m_next = 0;
   std::vector<Frame> m_frames;
 };
 
 }  // namespace
 
-void BuildJsonTree(std::u16string_view text, const std::vector<CJsonToken>& tokens, CXmlElement& root) {
-  CJsonTreeBuilder(text, tokens).Build(root);
+void BuildJsonTree(std::u16string_view text, const std::vector<CJsonToken>& tokens, CXmlDocument& doc) {
+  CJsonTreeBuilder(text, tokens, doc).Build();
 }
 
 int CXmlDocument::ParseJson(std::u16string text) {
@@ -129,7 +130,7 @@ int CXmlDocument::ParseJson(std::u16string text) {
   const int result = TokenizeJson(m_strXml, tokens);
   if (result != kJsonOk) return result;
   m_root.m_strName = u"JSON";
-  BuildJsonTree(m_strXml, tokens, m_root);
+  BuildJsonTree(m_strXml, tokens, *this);
   return kJsonOk;
 }
 

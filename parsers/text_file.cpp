@@ -5,11 +5,43 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "torrelux/text.h"
 
 namespace {
 
 bool IsBreakOrTab(unsigned char byte) { return byte == '\n' || byte == '\r' || byte == '\t'; }
+
+#ifdef __SSE2__
+// Copies 16 ASCII bytes at `in` to `out`, widened, leaving out line breaks and tabs with
+// `drop`; false, writing nothing, when one of them is not ASCII.
+bool WidenAsciiBlock(const char* in, char16_t*& out, bool drop) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  if (_mm_movemask_epi8(bytes) != 0) return false;
+  if (drop) {
+    const __m128i breaks = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))),
+        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
+    const int dropped = _mm_movemask_epi8(breaks);
+    if (dropped != 0) {
+      // Store every byte, advance past the kept ones only: no branch per byte.
+      for (int k = 0; k < 16; ++k) {
+        *out = static_cast<unsigned char>(in[k]);
+        out += ((dropped >> k) & 1) ^ 1;
+      }
+      return true;
+    }
+  }
+  const __m128i zero = _mm_setzero_si128();
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+  out += 16;
+  return true;
+}
+#endif
 
 }  // namespace
 
@@ -20,6 +52,12 @@ std::u16string DecodeTextBytes(std::string_view bytes, bool dropBreaksAndTabs) {
   char16_t* out = text.data();
   size_t i = 0;
   while (i < bytes.size()) {
+#ifdef __SSE2__
+    if (i + 16 <= bytes.size() && WidenAsciiBlock(bytes.data() + i, out, dropBreaksAndTabs)) {
+      i += 16;
+      continue;
+    }
+#endif
     const auto byte = static_cast<unsigned char>(bytes[i]);
     if (byte < 0x80) {
       if (!dropBreaksAndTabs || !IsBreakOrTab(byte)) *out++ = byte;

@@ -2,25 +2,32 @@
 
 #include <utility>
 
+#include "parsers/scan.h"
 #include "parsers/text_file.h"
 #include "torrelux/text.h"
 
 namespace {
 
-constexpr auto npos = std::u16string_view::npos;
+using parsers_detail::npos;
+using Kind = CXmlDocument::TagKind;
 
-// The position of the next '<' or '>' from `from`, or npos. They are the only characters
-// with (c | 2) == '>' (0x3C and 0x3E), which keeps the scan to one comparison a character.
-size_t FindAngle(std::u16string_view text, size_t from) {
-  const char16_t* data = text.data();
-  for (size_t i = from; i < text.size(); ++i)
-    if ((data[i] | 2) == u'>') return i;
-  return npos;
-}
+// The next '<' or '>' at or after `from`, or npos.
+size_t FindAngle(std::u16string_view text, size_t from) { return parsers_detail::FindEither(text, from, u'<', u'>'); }
 
-bool HasAngleInside(std::u16string_view buffer) {
-  const size_t found = FindAngle(buffer.substr(1, buffer.size() - 2), 0);
-  return found != npos;
+// A tag with no '<' or '>' between its own two: the rules of ClassifyTag reduce to looking at
+// both ends of the body.
+Kind ClassifyPlainTag(std::u16string_view body, std::u16string_view& text) {
+  if (!body.empty() && (body.front() == u'!' || body.front() == u'?')) return Kind::ignored;
+  Kind kind = Kind::start;
+  size_t begin = 0;
+  size_t end = body.size();
+  if (!body.empty() && body.front() == u'/') kind = Kind::end, begin = 1;
+  if (!body.empty() && body.back() == u'/') {
+    kind = Kind::emptyElement;
+    if (end > begin) --end;
+  }
+  text = body.substr(begin, end - begin);
+  return kind;
 }
 
 }  // namespace
@@ -33,7 +40,8 @@ bool CXmlDocument::Load(const std::u16string& path) {
 }
 
 void CXmlDocument::Reset() {
-  m_root.m_children.clear();
+  CXmlElementStore::Forget(m_root.m_children);
+  m_elements.Clear();
   m_root.m_strName.clear();
   m_root.m_strAttributes.clear();
   m_root.m_strText.clear();
@@ -53,58 +61,60 @@ bool CXmlDocument::Parse(std::u16string text) {
   size_t contentStart = 0;
   bool contentHasStrayAngle = false;
   bool inTag = false;
+  bool tagIsPlain = true;
   size_t tagStart = 0;
   for (size_t pos = FindAngle(xml, 0); pos != npos; pos = FindAngle(xml, pos + 1)) {
     if (xml[pos] == u'<') {
       if (inTag) {
-        // A '<' inside a tag restarts nothing: the tag runs on to its '>', but the current
-        // element's text becomes the (empty) content gathered since the first '<'.
+        // A second '<' before the '>': the tag still runs to the '>' (classifying drops every
+        // '<'), and the current element's text becomes the content gathered since the first
+        // '<', which is none.
         m_pCurrent->m_strText.clear();
+        tagIsPlain = false;
         continue;
       }
-      std::u16string_view content = xml.substr(contentStart, pos - contentStart);
-      if (contentHasStrayAngle) {
-        std::u16string kept;
-        for (char16_t c : content)
-          if (c != u'>') kept.push_back(c);
-        m_pCurrent->m_strText = torrelux::Trim(kept);
-      } else {
-        m_pCurrent->m_strText = torrelux::Trim(content);
-      }
+      SetCurrentText(xml.substr(contentStart, pos - contentStart), contentHasStrayAngle);
       inTag = true;
+      tagIsPlain = true;
       tagStart = pos;
     } else if (inTag) {
-      OnTag(xml.substr(tagStart, pos - tagStart + 1));
+      std::u16string_view tagText;
+      OnTag(tagIsPlain ? ClassifyPlainTag(xml.substr(tagStart + 1, pos - tagStart - 1), tagText)
+                       : ClassifyTag(xml.substr(tagStart, pos - tagStart + 1), tagText, m_tagScratch),
+            tagText);
       inTag = false;
       contentStart = pos + 1;
       contentHasStrayAngle = false;
     } else {
-      OnTag(xml.substr(pos, 1));
+      OnTag(TagKind::start, {});
       contentHasStrayAngle = true;
     }
   }
   return true;
 }
 
-void CXmlDocument::OnTag(std::u16string_view buffer) {
-  std::u16string_view text;
-  const TagKind kind = ClassifyTag(buffer, text, m_tagScratch);
+void CXmlDocument::SetCurrentText(std::u16string_view content, bool hasStrayAngles) {
+  if (!hasStrayAngles) {
+    m_pCurrent->m_strText = parsers_detail::TrimView(content);
+    return;
+  }
+  std::u16string kept;
+  for (char16_t c : content)
+    if (c != u'>') kept.push_back(c);
+  m_pCurrent->m_strText = parsers_detail::TrimView(kept);
+}
+
+void CXmlDocument::OnTag(TagKind kind, std::u16string_view text) {
   if (kind == TagKind::ignored) return;
   if (kind == TagKind::start || kind == TagKind::emptyElement) {
-    const size_t space = text.find(u' ');
+    const size_t space = parsers_detail::Find(text, 0, u' ');
     CXmlElement* target = &m_root;
-    if (!m_root.m_strName.empty()) {
-      auto child = std::make_unique<CXmlElement>();
-      child->m_pParent = m_pCurrent;
-      target = child.get();
-      m_pCurrent->m_children.push_back(std::move(child));
-      m_pCurrent = target;
-    }
+    if (!m_root.m_strName.empty()) target = m_pCurrent = AddChild(*m_pCurrent);
     target->m_strName = text.substr(0, space);
     if (space == npos) {
       target->m_strAttributes.clear();
     } else {
-      target->m_strAttributes = torrelux::Trim(text.substr(space + 1));
+      target->m_strAttributes = parsers_detail::TrimView(text.substr(space + 1));
       target->ParseAttributes(target->m_strAttributes);
     }
     if (kind == TagKind::start) return;
@@ -116,21 +126,9 @@ CXmlDocument::TagKind CXmlDocument::ClassifyTag(std::u16string_view buffer, std:
                                                  std::u16string& scratch) {
   text = {};
   if (buffer.empty()) return TagKind::ignored;
-  if (buffer.size() >= 2 && buffer.front() == u'<' && buffer.back() == u'>' && !HasAngleInside(buffer)) {
-    // The usual tag: one '<', one '>', so the rules below reduce to looking at both ends.
-    const std::u16string_view body = buffer.substr(1, buffer.size() - 2);
-    if (!body.empty() && (body.front() == u'!' || body.front() == u'?')) return TagKind::ignored;
-    TagKind kind = TagKind::start;
-    size_t begin = 0;
-    size_t end = body.size();
-    if (!body.empty() && body.front() == u'/') kind = TagKind::end, begin = 1;
-    if (!body.empty() && body.back() == u'/') {
-      kind = TagKind::emptyElement;
-      if (end > begin) --end;
-    }
-    text = body.substr(begin, end - begin);
-    return kind;
-  }
+  if (buffer.size() >= 2 && buffer.front() == u'<' && buffer.back() == u'>' &&
+      FindAngle(buffer.substr(1, buffer.size() - 2), 0) == npos)
+    return ClassifyPlainTag(buffer.substr(1, buffer.size() - 2), text);
   // Any buffer: every '<' and '>' is left out; a '/' right after a '<' makes an end tag and a
   // '/' right before a '>' an empty-element tag, neither kept.
   scratch.clear();
@@ -156,12 +154,19 @@ CXmlDocument::TagKind CXmlDocument::ClassifyTag(std::u16string_view buffer, std:
   return kind;
 }
 
+CXmlElement* CXmlDocument::AddChild(CXmlElement& parent) {
+  CXmlElement* child = m_elements.New();
+  child->m_pParent = &parent;
+  m_elements.Append(parent.m_children, child);
+  return child;
+}
+
 CXmlElement* CXmlDocument::GetFirstChild(CXmlElement* parent) {
   if (!parent) return nullptr;
   parent->m_posChild = CXmlElement::npos;
   if (parent->m_children.empty()) return nullptr;
   if (parent->m_children.size() > 1) parent->m_posChild = 1;
-  return parent->m_children.front().get();
+  return parent->m_children.front();
 }
 
 CXmlElement* CXmlDocument::GetNextChild(CXmlElement* parent) {
@@ -170,7 +175,7 @@ CXmlElement* CXmlDocument::GetNextChild(CXmlElement* parent) {
     parent->m_posChild = CXmlElement::npos;
     return nullptr;
   }
-  CXmlElement* child = parent->m_children[parent->m_posChild].get();
+  CXmlElement* child = parent->m_children[parent->m_posChild];
   parent->m_posChild = parent->m_posChild + 1 < parent->m_children.size() ? parent->m_posChild + 1 : CXmlElement::npos;
   return child;
 }

@@ -7,22 +7,49 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class CXmlElement;
+
+// The children of an element, in document order: a read-only array of pointers whose storage,
+// like the elements themselves, belongs to the document.
+class CXmlChildren {
+ public:
+  using value_type = CXmlElement*;
+  using const_iterator = CXmlElement* const*;
+  using iterator = const_iterator;
+
+  const_iterator begin() const { return m_data; }
+  const_iterator end() const { return m_data + m_size; }
+  std::reverse_iterator<const_iterator> rbegin() const { return std::reverse_iterator(end()); }
+  std::reverse_iterator<const_iterator> rend() const { return std::reverse_iterator(begin()); }
+  std::size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  CXmlElement* operator[](std::size_t index) const { return m_data[index]; }
+  CXmlElement* front() const { return m_data[0]; }
+  CXmlElement* back() const { return m_data[m_size - 1]; }
+
+ private:
+  friend class CXmlElementStore;
+  CXmlElement** m_data = nullptr;
+  std::size_t m_size = 0;
+  std::size_t m_capacity = 0;
+};
+
 // One element: a name, the raw attribute text and its attributes, character content and the
-// child elements, which it owns.
+// child elements. The elements of a tree belong to its document.
 class CXmlElement {
  public:
   // The value of m_posChild when no walk is under way.
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
   CXmlElement() = default;
-  // Deletes the whole subtree without recursing, so any depth is safe.
-  virtual ~CXmlElement();
+  virtual ~CXmlElement() = default;
   CXmlElement(const CXmlElement&) = delete;
   CXmlElement& operator=(const CXmlElement&) = delete;
 
@@ -38,8 +65,8 @@ class CXmlElement {
   std::u16string m_strName;
   // The start tag's text after that first space, trimmed: the raw attribute text.
   std::u16string m_strAttributes;
-  // Child elements in document order.
-  std::vector<std::unique_ptr<CXmlElement>> m_children;
+  // Child elements in document order, owned by the document.
+  CXmlChildren m_children;
   // Attribute values by attribute name; names compare case-sensitively.
   std::map<std::u16string, std::u16string, std::less<>> m_attributes;
   // The containing element; null for the root. Not owned.
@@ -50,8 +77,43 @@ class CXmlElement {
   std::u16string m_strText;
 };
 
-// A document: the root element and, through it, the whole tree. Element pointers taken from a
-// document stay valid until its next Parse, Load, ParseJson or LoadJson, or its destruction.
+// Where a document keeps its elements and their child lists: blocks that grow with the tree.
+// Elements are constructed as they are handed out and destroyed all together, without
+// recursion.
+class CXmlElementStore {
+ public:
+  CXmlElementStore() = default;
+  ~CXmlElementStore() { Clear(); }
+  CXmlElementStore(const CXmlElementStore&) = delete;
+  CXmlElementStore& operator=(const CXmlElementStore&) = delete;
+
+  // A new empty element, valid until Clear.
+  CXmlElement* New();
+  // Appends `child` to `children`, which must be empty or have been filled by this store.
+  void Append(CXmlChildren& children, CXmlElement* child);
+  // Empties `children` without touching the storage; for lists whose storage Clear releases.
+  static void Forget(CXmlChildren& children) { children = CXmlChildren(); }
+  // Destroys every element and releases all storage.
+  void Clear();
+
+ private:
+  CXmlElement** NewSlots(std::size_t count);
+
+  struct Block {
+    CXmlElement* elements;
+    std::size_t used;
+    std::size_t capacity;
+  };
+  std::vector<Block> m_blocks;
+  // Storage for child lists: a list that outgrows its slots moves to twice as many.
+  std::vector<std::unique_ptr<CXmlElement*[]>> m_slotBlocks;
+  std::size_t m_nSlotsLeft = 0;
+  CXmlElement** m_pNextSlot = nullptr;
+};
+
+// A document: the root element and every element of its tree, which it owns. Element pointers
+// taken from a document stay valid until its next Parse, Load, ParseJson or LoadJson, or its
+// destruction.
 class CXmlDocument {
  public:
   // What a tag between '<' and '>' is.
@@ -91,6 +153,9 @@ class CXmlDocument {
   // ignored. `text` views `buffer` or `scratch`.
   static TagKind ClassifyTag(std::u16string_view buffer, std::u16string_view& text, std::u16string& scratch);
 
+  // Appends a new empty element, owned by this document, to the parent's children.
+  CXmlElement* AddChild(CXmlElement& parent);
+
   // Copy of the text last parsed.
   std::u16string m_strXml;
   // The document element.
@@ -100,10 +165,11 @@ class CXmlDocument {
 
  private:
   void Reset();
-  void SetCurrentText(std::u16string_view content);
-  void OnTag(std::u16string_view buffer);
+  void SetCurrentText(std::u16string_view content, bool hasStrayAngles);
+  void OnTag(TagKind kind, std::u16string_view text);
 
   std::u16string m_tagScratch;
+  CXmlElementStore m_elements;
 };
 
 // Decodes the references amp, lt, gt, quot, apos and nbsp (any case; nbsp gives a plain

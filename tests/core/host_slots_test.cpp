@@ -10,6 +10,13 @@ TEST(HostSlots, ConstantsAndCopies) {
   object.GetMinimumSize(width, height);
   EXPECT_EQ(width, 16);
   EXPECT_EQ(height, 350);
+  object.m_nBlockHeight = INT32_MAX;
+  object.GetMinimumSize(width, height);
+  EXPECT_EQ(height, INT32_MAX);
+  object.m_nBlockHeight = INT32_MIN;
+  object.GetMinimumSize(width, height);
+  EXPECT_EQ(height, INT32_MIN);
+  object.m_nBlockHeight = 50;
 
   const RECT rect{10, 20, 210, 370};
   object.Move(&rect);

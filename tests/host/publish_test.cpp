@@ -106,6 +106,7 @@ TEST(Publish, WrongCommandLines) {
       {"publish" + out + " --bogus", "torrelux publish: unknown option '--bogus'; try 'torrelux --help'\n"},
       {"publish a b" + out, "torrelux publish: one project file at a time; try 'torrelux --help'\n"},
       {"publish '" + missing + "'" + out, "torrelux publish: " + missing + ": No such file or directory\n"},
+      {"publish" + out + " --site '" + missing + "'", "torrelux publish: " + missing + ": No such file or directory\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

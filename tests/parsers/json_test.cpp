@@ -84,7 +84,7 @@ TEST(ParseJson, DeepNestingNeitherOverflowsNorLeaks) {
   ASSERT_EQ(doc.ParseJson(json), kJsonOk);
   const CXmlElement* element = &doc.m_root;
   int depth = 0;
-  while (!element->m_children.empty()) element = element->m_children[0].get(), ++depth;
+  while (!element->m_children.empty()) element = element->m_children[0], ++depth;
   EXPECT_EQ(depth, kDepth);
   EXPECT_EQ(element->m_strText, u"1");
   EXPECT_EQ(element->m_strName, u"k");

@@ -13,14 +13,14 @@ const CXmlElement* FindFont(const CXmlDocument& doc) {
   for (const auto& defs : doc.m_root.m_children)
     if (defs->m_strName == u"defs")
       for (const auto& font : defs->m_children)
-        if (font->m_strName == u"font") return font.get();
+        if (font->m_strName == u"font") return font;
   return nullptr;
 }
 
 std::vector<const CXmlElement*> Glyphs(const CXmlElement& font, std::u16string_view name) {
   std::vector<const CXmlElement*> found;
   for (const auto& child : font.m_children)
-    if (child->m_strName == u"glyph" && child->GetAttribute(u"glyph-name") == name) found.push_back(child.get());
+    if (child->m_strName == u"glyph" && child->GetAttribute(u"glyph-name") == name) found.push_back(child);
   return found;
 }
 

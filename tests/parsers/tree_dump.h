@@ -22,7 +22,7 @@ inline std::string DumpTree(const CXmlElement& root) {
     }
     if (next < element->m_children.size()) {
       if (next > 0) out += ",";
-      const CXmlElement* child = element->m_children[next++].get();
+      const CXmlElement* child = element->m_children[next++];
       stack.push_back({child, 0});
       continue;
     }

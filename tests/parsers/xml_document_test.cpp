@@ -182,7 +182,7 @@ TEST(XmlParse, DeepNestingNeitherOverflowsNorLeaks) {
     doc.Parse(xml + u"<b/>");
     const CXmlElement* element = &doc.m_root;
     int depth = 0;
-    while (!element->m_children.empty()) element = element->m_children.back().get(), ++depth;
+    while (!element->m_children.empty()) element = element->m_children.back(), ++depth;
     EXPECT_EQ(depth, kDepth);
     EXPECT_EQ(element->m_pParent->m_strText, u"deep");
     doc.Parse(xml);  // the reset deletes the deep tree

@@ -1,0 +1,93 @@
+#include <algorithm>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include "host/commands.h"
+#include "host/format.h"
+#include "host/menu_record.h"
+#include "host/project.h"
+#include "host/site_file.h"
+#include "parsers/xml_document.h"
+#include "torrelux/text.h"
+
+namespace {
+
+// Indentation stops growing here, so that a deeply nested site gives output in proportion to
+// its size rather than to the square of its depth.
+constexpr int kMaxIndentDepth = 40;
+
+std::string Indent(int depth) { return std::string(2 + 2 * std::min(depth, kMaxIndentDepth), ' '); }
+
+void PrintItems(const CMenuItemArray& items, int depth) {
+  for (const CMenuItem& item : items) {
+    std::cout << Indent(depth) << U8(item.m_strText) << "  [icon " << U8(item.m_strIcon)
+              << ", colour " << WebColor(item.m_clrBlock);
+    if (!item.m_strUrl.empty()) std::cout << ", link " << U8(item.m_strUrl);
+    if (!item.m_strTarget.empty()) std::cout << ", target " << U8(item.m_strTarget);
+    std::cout << "]\n";
+    PrintItems(item.m_Children, depth + 1);
+  }
+}
+
+// The folders and pages as the page picker shows them: other elements are left out with all
+// they hold. A site file is outside input, so the walk keeps its own stack.
+void PrintSite(const CXmlElement& root) {
+  std::vector<std::pair<const CXmlElement*, int>> pending;
+  for (auto it = root.m_children.rbegin(); it != root.m_children.rend(); ++it) pending.push_back({*it, 0});
+  int shown = 0;
+  while (!pending.empty()) {
+    const auto [element, depth] = pending.back();
+    pending.pop_back();
+    const std::u16string kind = torrelux::ToLower(element->m_strName);
+    if (kind != u"folder" && kind != u"page") continue;
+    ++shown;
+    std::cout << Indent(depth) << U8(kind) << ' ' << U8(element->GetAttribute(u"name"));
+    if (kind == u"page") {
+      std::cout << "  " << U8(element->GetAttribute(u"url"));
+      if (torrelux::EqualsNoCase(element->GetAttribute(u"current_page"), u"true")) std::cout << "  (current page)";
+    }
+    std::cout << '\n';
+    for (auto it = element->m_children.rbegin(); it != element->m_children.rend(); ++it)
+      pending.push_back({*it, depth + 1});
+  }
+  if (shown == 0) std::cout << "  (no folders or pages)\n";
+}
+
+}  // namespace
+
+int RunShow(const ExtensionModule& module, const Arguments& args) {
+  std::string project;
+  std::string site;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--site") {
+      if (i + 1 >= args.size()) throw UsageError("--site needs a file");
+      site = args[++i];
+    } else if (!arg.empty() && arg[0] == '-') {
+      throw UsageError("unknown option '" + arg + "'");
+    } else if (project.empty()) {
+      project = arg;
+    } else {
+      throw UsageError("one project file at a time");
+    }
+  }
+  const ExtensionModule::Object object = module.CreateObject();
+  if (!project.empty()) LoadProject(project, *object);
+  std::u16string siteText;
+  if (!site.empty()) {
+    siteText = ReadSiteFile(site);
+    object->SetSiteStructure(siteText.c_str());
+  }
+
+  const MenuRecord record = ReadRecord(*object);
+  std::cout << "Menu (" << (project.empty() ? "default" : project) << ")\n";
+  PrintItems(record.items, 0);
+  if (!site.empty()) {
+    CXmlDocument doc;
+    doc.Parse(std::move(siteText));
+    std::cout << "Site (" << site << ")\n";
+    PrintSite(doc.m_root);
+  }
+  return 0;
+}
