@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   FILE* file = fopen((Folder() / "fontawesome-webfont.ttf").c_str(), "wb");
   if (!file) return 0;
-  fwrite(data, 1, size, file);
+  if (size > 0) fwrite(data, 1, size, file);
   fclose(file);
   object->m_nFontSize = size % 2 ? 7 : 12;
   for (const char16_t* icon : {u"home", u"angle-double-left", u"television", u"no-such-icon"})
