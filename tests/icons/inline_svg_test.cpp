@@ -7,6 +7,7 @@
 #include "icons/inline_svg.h"
 #include "preview/init_gdiplus.h"
 #include "svg_test_fonts.h"
+#include "tests/support/temp_folder.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -119,8 +120,8 @@ TEST(IconSVG, RealGlyphIsCentred) {
 
 // Whatever is wrong with the font, the element comes back with empty path data.
 TEST(IconSVG, BadFontsGiveEmptyPathData) {
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "svg_bad_fonts";
-  std::filesystem::create_directories(dir);
+  TempFolder folder;
+  const std::filesystem::path& dir = folder.Path();
   auto write = [&](const char* name, const std::string& bytes) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
     return torrelux::Utf8ToUtf16((dir / name).string());

@@ -8,6 +8,7 @@
 #include "core/corvano_extension.h"
 #include "icons/inline_svg.h"
 #include "svg_test_fonts.h"
+#include "tests/support/temp_folder.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
@@ -47,8 +48,7 @@ class IconChoice : public testing::Test {
   // A library folder holding one font "Arrows": the Font Awesome TrueType file and, when given,
   // a JSON glyph map.
   std::u16string ArrowsLibrary(const char* json) {
-    const fs::path library = fs::path(testing::TempDir()) / "svg_choice_library";
-    fs::remove_all(library);
+    const fs::path library = m_folder.Path() / (json ? "with map" : "without map");
     fs::create_directories(library / "Arrows");
     fs::copy_file(torrelux::Utf16ToUtf8(kFontAwesomeTtf), library / "Arrows" / "arrows.ttf");
     if (json) std::ofstream(library / "Arrows" / "arrows.json") << json;
@@ -59,6 +59,7 @@ class IconChoice : public testing::Test {
     AppendIconSVG(svg, u"$ID$-icon", 160, nullptr);
     return svg;
   }
+  TempFolder m_folder;
   CCorvanoExtension m_object;
 };
 
