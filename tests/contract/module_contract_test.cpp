@@ -13,12 +13,19 @@
 // The module's calls to the outline-font engine bind to these first, so the test sees whether
 // the engine is shut down.
 namespace {
+int g_engineStarts = 0;
 int g_engineStops = 0;
 void* FreeTypeSymbol(const char* name) {
   static void* library = dlopen("libfreetype.so.6", RTLD_NOW | RTLD_NOLOAD);
   return library ? dlsym(library, name) : nullptr;
 }
 }  // namespace
+
+extern "C" __attribute__((visibility("default"))) int FT_Init_FreeType(void** library) {
+  ++g_engineStarts;
+  const auto real = reinterpret_cast<int (*)(void**)>(FreeTypeSymbol("FT_Init_FreeType"));
+  return real ? real(library) : 1;
+}
 
 extern "C" __attribute__((visibility("default"))) int FT_Done_FreeType(void* library) {
   ++g_engineStops;
@@ -151,6 +158,32 @@ TEST_F(ModuleContract, DeletingObjectsThatNeverStartedTheEngineShutsNothingDown)
   second.reset();
   Entry<DeleteExtensionObjectFn>("DeleteExtensionObject")(nullptr);
   EXPECT_EQ(g_engineStops, 0);
+}
+
+TEST_F(ModuleContract, TheEngineRunsUntilTheLastObjectIsDeleted) {
+  g_engineStarts = g_engineStops = 0;
+  Object first = Create();
+  Object second = Create();
+  // Inline SVG icons need glyph outlines: switch them on through the stored record, whose last
+  // field is the switch, and hand over the Font Awesome folder.
+  CMemoryStream stored;
+  CArchive store(stored, CArchive::store);
+  first->Serialize(store);
+  std::vector<uint8_t> bytes = stored.Bytes();
+  bytes[bytes.size() - 4] = 1;
+  CMemoryStream changed(bytes);
+  CArchive load(changed, CArchive::load);
+  first->Serialize(load);
+  first->SetFontLibraryFolder(u"", u"" TORRELUX_SOURCE_DIR "/node_modules/font-awesome/fonts/");
+
+  EXPECT_NE(first->GetHtml(u"").find(u"<svg"), std::u16string::npos);
+  EXPECT_EQ(g_engineStarts, 1);
+  first->GetHtml(u"");
+  EXPECT_EQ(g_engineStarts, 1) << "started again while running";
+  first.reset();
+  EXPECT_EQ(g_engineStops, 0) << "stopped while an object lives";
+  second.reset();
+  EXPECT_EQ(g_engineStops, 1);
 }
 
 TEST_F(ModuleContract, ExportsTheFiveEntryPointsAndNothingElse) {
