@@ -30,6 +30,7 @@ std::string FontLibraryOption(const std::string& value);
 // Every command, in the order that --help lists them.
 const std::vector<Command>& Commands();
 
+int RunEdit(const ExtensionModule& module, const Arguments& args);
 int RunInfo(const ExtensionModule& module, const Arguments& args);
 int RunNew(const ExtensionModule& module, const Arguments& args);
 int RunPreview(const ExtensionModule& module, const Arguments& args);

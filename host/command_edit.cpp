@@ -1,0 +1,156 @@
+// torrelux edit: changes a project's settings and top-level items from the command line, through
+// the object's own stored record, and saves the project atomically.
+#include <algorithm>
+#include <iostream>
+#include <map>
+
+#include "host/commands.h"
+#include "host/format.h"
+#include "host/menu_record.h"
+#include "host/project.h"
+#include "torrelux/text.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: torrelux edit PROJECT [SETTING...] [--add TEXT | --item N] [ITEM-FIELD...] [--remove N]\n"
+    "Changes the menu stored in PROJECT and saves it. Options apply in the order given.\n"
+    "Settings:\n"
+    "  --font NAME  --size PT  --style normal|italic|bold|bold-italic  --align left|center|right\n"
+    "  --block-height PX  --icon-offset PX  --angle DEG  --perspective PX  --duration MS\n"
+    "  --easing N  --text-colour #RRGGBB  --hover-colour #RRGGBB  --icon-font NAME\n"
+    "  --inline-svg on|off\n"
+    "Items (top level, numbered from 1):\n"
+    "  --add TEXT      append an item and make it the one the item fields change\n"
+    "  --item N        make item N the one the item fields change\n"
+    "  --remove N      remove item N with its children\n"
+    "Item fields: --text TEXT  --link URL  --target NAME  --icon NAME  --colour #RRGGBB\n";
+
+COLORREF ColourOption(const std::string& option, const std::string& text) {
+  unsigned rgb = 0;
+  size_t used = 0;
+  bool valid = text.size() == 7 && text[0] == '#';
+  try {
+    if (valid) rgb = static_cast<unsigned>(std::stoul(text.substr(1), &used, 16));
+  } catch (const std::exception&) {
+    valid = false;
+  }
+  if (!valid || used != 6) throw UsageError(option + " needs a colour #RRGGBB, not '" + text + "'");
+  return RGB(rgb >> 16, rgb >> 8, rgb);
+}
+
+int Choice(const std::string& option, const std::string& text, const std::map<std::string, int>& choices) {
+  const auto found = choices.find(text);
+  if (found != choices.end()) return found->second;
+  std::string names;
+  for (const auto& [name, value] : choices) names += (names.empty() ? "" : "|") + name;
+  throw UsageError(option + " needs one of " + names + ", not '" + text + "'");
+}
+
+class RecordEditor {
+ public:
+  explicit RecordEditor(MenuRecord& record) : m_record(record) {}
+
+  // Applies one option with its value; false when the option is not an edit.
+  bool Apply(const std::string& option, const std::string& value) {
+    const std::u16string text = torrelux::Utf8ToUtf16(value);
+    if (option == "--font") {
+      m_record.font = text;
+    } else if (option == "--size") {
+      m_record.fontSize = WholeNumber(option, value, 1, 999);
+      RecordSizeForCurrentBreakpoint();
+    } else if (option == "--style") {
+      m_record.fontStyle = Choice(option, value, {{"normal", 0}, {"italic", 1}, {"bold", 2}, {"bold-italic", 3}});
+    } else if (option == "--align") {
+      m_record.alignment = Choice(option, value, {{"left", 0}, {"center", 1}, {"right", 2}});
+    } else if (option == "--block-height") {
+      m_record.blockHeight = WholeNumber(option, value, 0, 999);
+    } else if (option == "--icon-offset") {
+      m_record.iconOffset = WholeNumber(option, value, 0, 999);
+    } else if (option == "--angle") {
+      m_record.angleIncrement = WholeNumber(option, value, 0, 360);
+    } else if (option == "--perspective") {
+      m_record.perspective = torrelux::IntToU16(WholeNumber(option, value, 0, 99999));
+    } else if (option == "--duration") {
+      m_record.duration = WholeNumber(option, value, 0, 9999);
+    } else if (option == "--easing") {
+      m_record.easing = WholeNumber(option, value, 0, 99);
+    } else if (option == "--text-colour") {
+      m_record.text = ColourOption(option, value);
+    } else if (option == "--hover-colour") {
+      m_record.textHover = ColourOption(option, value);
+    } else if (option == "--icon-font") {
+      m_record.iconFont = text;
+    } else if (option == "--inline-svg") {
+      m_record.inlineSVG = Choice(option, value, {{"on", 1}, {"off", 0}});
+    } else if (option == "--add") {
+      CMenuItem item;
+      item.m_strText = item.m_strTextCopy = text;
+      m_current = m_record.items.Add(item);
+    } else if (option == "--item") {
+      m_current = ItemIndex(option, value);
+    } else if (option == "--remove") {
+      m_record.items.RemoveAt(ItemIndex(option, value));
+      m_current = -1;
+    } else {
+      return ApplyToItem(option, value, text);
+    }
+    return true;
+  }
+
+ private:
+  bool ApplyToItem(const std::string& option, const std::string& value, const std::u16string& text) {
+    static const char* const kItemFields[] = {"--text", "--link", "--target", "--icon", "--colour"};
+    if (std::find(std::begin(kItemFields), std::end(kItemFields), option) == std::end(kItemFields)) return false;
+    if (m_current < 0) throw UsageError(option + " needs an item: give --add TEXT or --item N first");
+    CMenuItem& item = m_record.items[m_current];
+    if (option == "--text") item.m_strText = item.m_strTextCopy = text;
+    if (option == "--link") item.m_strUrl = text;
+    if (option == "--target") item.m_strTarget = text;
+    if (option == "--icon") item.m_strIcon = text;
+    if (option == "--colour") item.m_clrBlock = ColourOption(option, value);
+    return true;
+  }
+
+  int ItemIndex(const std::string& option, const std::string& value) const {
+    if (m_record.items.IsEmpty()) throw UsageError(option + ": the menu has no items");
+    return WholeNumber(option, value, 1, m_record.items.GetSize()) - 1;
+  }
+
+  // As the property sheet's OK does: the edited size becomes the size of the breakpoint that is
+  // current when the host loads a project, the default one.
+  void RecordSizeForCurrentBreakpoint() {
+    const std::u16string size = torrelux::IntToU16(m_record.fontSize);
+    for (auto& [key, value] : m_record.breakpoints)
+      if (key == u"-1") return void(value = size);
+    m_record.breakpoints.emplace_back(u"-1", size);
+  }
+
+  MenuRecord& m_record;
+  int m_current = -1;
+};
+
+}  // namespace
+
+int RunEdit(const ExtensionModule& module, const Arguments& args) {
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (args.empty() || args[0].empty() || args[0][0] == '-') throw UsageError("name the project file to edit first");
+  const std::string& path = args[0];
+  const ExtensionModule::Object object = module.CreateObject();
+  const ProjectPlacement placement = LoadProject(path, *object);
+  MenuRecord record = ReadRecord(*object);
+  RecordEditor editor(record);
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    if (i + 1 >= args.size()) throw UsageError(option.rfind("--", 0) == 0 ? option + " needs a value" : "unexpected '" + option + "'");
+    if (!editor.Apply(option, args[i + 1])) throw UsageError("unknown option '" + option + "'");
+    ++i;
+  }
+  WriteRecord(*object, record);
+  SaveProject(path, *object, placement);
+  std::cout << "saved " << path << " (" << record.items.GetSize() << " items)\n";
+  return 0;
+}
