@@ -65,7 +65,11 @@ std::u16string GetFontAwesomeGlyph(const std::u16string& iconName) {
   return icon ? std::u16string(1, static_cast<char16_t>(icon->code)) : std::u16string();
 }
 
+char16_t MaterialIconCode(std::u16string_view name) {
+  const CMaterialIcon* icon = FindMaterialIcon(name);
+  return icon ? static_cast<char16_t>(icon->code) : u'\uE88A';
+}
+
 std::u16string GetMaterialIconGlyph(const std::u16string& iconName) {
-  const CMaterialIcon* icon = FindMaterialIcon(iconName);
-  return std::u16string(1, icon ? static_cast<char16_t>(icon->code) : u'\uE88A');
+  return std::u16string(1, MaterialIconCode(iconName));
 }

@@ -15,10 +15,13 @@ FT_Vector Clamped(const FT_Vector& v) {
   return {std::clamp(v.x, -kMaxUnits, kMaxUnits), std::clamp(v.y, -kMaxUnits, kMaxUnits)};
 }
 
-// numerator / denominator rounded half away from zero (denominator > 0).
+// numerator / denominator rounded half away from zero (denominator > 0). The magnitude is
+// divided and the sign put back without a branch: the signs of the coordinates of a glyph change
+// too often for a branch to be guessed well.
 int DivideRounded(FT_Pos numerator, FT_Pos denominator) {
-  const FT_Pos half = denominator / 2;
-  return static_cast<int>(numerator >= 0 ? (numerator + half) / denominator : -((half - numerator) / denominator));
+  const FT_Pos sign = numerator >> (sizeof(FT_Pos) * 8 - 1);  // 0 or -1
+  const FT_Pos quotient = ((numerator ^ sign) - sign + denominator / 2) / denominator;
+  return static_cast<int>((quotient ^ sign) - sign);
 }
 
 // Collects an outline in whole pixels with y pointing down, one figure at a time. Coordinates
@@ -146,6 +149,17 @@ bool Decompose(const FT_Outline& outline, COutlineBuilder& builder) {
 
 }  // namespace
 
+CPathBounds BoundsOf(const CGlyphOutline& outline) {
+  CPathBounds bounds{outline.front().x, outline.front().y, outline.front().x, outline.front().y};
+  for (const CPathPoint& point : outline) {
+    bounds.minX = std::min(bounds.minX, point.x);
+    bounds.minY = std::min(bounds.minY, point.y);
+    bounds.maxX = std::max(bounds.maxX, point.x);
+    bounds.maxY = std::max(bounds.maxY, point.y);
+  }
+  return bounds;
+}
+
 CFacePtr OpenFace(FT_Library library, const std::string& path) {
   // Only a regular file: opening a pipe or a device would wait or read without end.
   std::error_code error;
@@ -157,7 +171,8 @@ CFacePtr OpenFace(FT_Library library, const std::string& path) {
   return owner;
 }
 
-bool GetGlyphPath(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline) {
+bool GetGlyphPathInPlace(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline,
+                         CPathBounds& bounds) {
   outline.clear();
   if (!face || emSize <= 0) return false;
   const FT_UInt index = FT_Get_Char_Index(face, codePoint);
@@ -177,14 +192,17 @@ bool GetGlyphPath(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& o
     outline.clear();
     return false;
   }
-  int minX = outline.front().x, minY = outline.front().y;
-  for (const CPathPoint& point : outline) {
-    minX = std::min(minX, point.x);
-    minY = std::min(minY, point.y);
-  }
+  // A pass of its own: kept in registers, it costs less than updating bounds at each point.
+  bounds = BoundsOf(outline);
+  return true;
+}
+
+bool GetGlyphPath(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline) {
+  CPathBounds bounds;
+  if (!GetGlyphPathInPlace(face, codePoint, emSize, outline, bounds)) return false;
   for (CPathPoint& point : outline) {
-    point.x -= minX;
-    point.y -= minY;
+    point.x -= bounds.minX;
+    point.y -= bounds.minY;
   }
   return true;
 }

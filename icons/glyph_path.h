@@ -32,6 +32,17 @@ struct CPathPoint {
 
 using CGlyphOutline = std::vector<CPathPoint>;
 
+// The smallest and largest coordinates among an outline's points.
+struct CPathBounds {
+  int minX = 0;
+  int minY = 0;
+  int maxX = 0;
+  int maxY = 0;
+};
+
+// The bounds of an outline that has points.
+CPathBounds BoundsOf(const CGlyphOutline& outline);
+
 struct CFaceDeleter {
   void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
@@ -47,3 +58,8 @@ CFacePtr OpenFace(FT_Library library, const std::string& path);
 // smallest y are 0. False, with `outline` empty, when the face has no glyph for the code point
 // or the glyph has no points.
 bool GetGlyphPath(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline);
+
+// GetGlyphPath without the final move: the points keep the place the font gives them, and
+// `bounds` receives their extent, for callers that move the points again as they use them.
+bool GetGlyphPathInPlace(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline,
+                         CPathBounds& bounds);

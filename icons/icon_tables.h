@@ -32,3 +32,5 @@ std::u16string_view KeyboardCharacters();
 // The first row whose name equals `name` exactly (case-sensitive), or null.
 const CFontAwesomeIcon* FindFontAwesomeIcon(std::u16string_view name);
 const CMaterialIcon* FindMaterialIcon(std::u16string_view name);
+// The character of GetMaterialIconGlyph, without making a text of it.
+char16_t MaterialIconCode(std::u16string_view name);

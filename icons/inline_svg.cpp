@@ -1,5 +1,6 @@
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
+#include "icons/icon_tables.h"
 #include "icons/inline_svg.h"
 
 namespace {
@@ -17,8 +18,14 @@ std::optional<char32_t> FirstCodePoint(std::u16string_view glyph) {
 }
 
 std::optional<char32_t> CCorvanoExtension::GetIconSVGCodePoint(const std::u16string& iconName, CIconSVGCache& cache) {
-  if (IsFontAwesome(m_strIconFont)) return FirstCodePoint(GetFontAwesomeGlyph(iconName));
-  if (IsMaterialIcons(m_strIconFont)) return FirstCodePoint(GetMaterialIconGlyph(iconName));
+  // The built-in tables give the code point without the glyph text that GetFontAwesomeGlyph
+  // and GetMaterialIconGlyph make of it.
+  if (IsFontAwesome(m_strIconFont)) {
+    const CFontAwesomeIcon* icon = FindFontAwesomeIcon(iconName);
+    if (!icon) return std::nullopt;
+    return static_cast<char16_t>(icon->code);
+  }
+  if (IsMaterialIcons(m_strIconFont)) return MaterialIconCode(iconName);
   const CIconSVGCache::CCodePoints& codePoints = cache.CodePoints(m_strIconFont, [this] {
     std::vector<std::u16string> map;
     GetIconFontMap(m_strIconFont, map);
@@ -41,6 +48,6 @@ void CCorvanoExtension::AppendIconSVG(std::u16string& out, const std::u16string&
   FT_Face face = cache.FontFace(m_strIconFont, [this] {
     return IsFontAwesome(m_strIconFont) ? GetFontAwesomeFileName() : GetIconFontFileName(m_strIconFont);
   });
-  AppendIconSVGFromFace(out, face, GetIconSVGCodePoint(iconName, cache), IconWorkingSize(m_nFontSize), className,
+  AppendIconSVGFromFace(out, face, GetIconSVGCodePoint(iconName, cache), cache.WorkingSize(m_nFontSize), className,
                         cache.Outline());
 }

@@ -26,6 +26,11 @@ void AppendPathData(std::u16string& out, const CGlyphOutline& outline);
 // the outline's path data (empty without an outline).
 void AppendIconSVG(std::u16string& out, const std::u16string& className, int size, const CGlyphOutline* outline);
 
+// AppendIconSVG of the outline that GetGlyphPath and then CenterOutline would give, made from the
+// outline and bounds of GetGlyphPathInPlace: the points are moved as they are written.
+void AppendCentredIconSVG(std::u16string& out, const std::u16string& className, int size,
+                          const CGlyphOutline& outline, const CPathBounds& bounds);
+
 // The font faces and glyph maps that GetIconSVG reads, kept for the span of one publishing call
 // so that a menu of many icons reads each file once. Faces are opened with the outline engine
 // of CCorvanoExtension::s_initGDIPlus, which must keep running while the cache lives.
@@ -45,6 +50,8 @@ class CIconSVGCache {
   using CCodePoints = std::map<std::u16string, std::optional<char32_t>, std::less<>>;
   const CCodePoints& CodePoints(const std::u16string& displayName,
                                 const std::function<std::vector<std::u16string>()>& buildMap);
+  // IconWorkingSize of `fontSizePoints`, worked out again only when the size changes.
+  int WorkingSize(int fontSizePoints);
   // Outline storage that the icons of one call reuse.
   CGlyphOutline& Outline() { return m_outline; }
 
@@ -56,6 +63,7 @@ class CIconSVGCache {
   FT_Face m_lastFontFace = nullptr;
   std::map<std::u16string, CCodePoints> m_codePoints;
   CGlyphOutline m_outline;
+  std::optional<std::pair<int, int>> m_workingSize;  // points, working size
 };
 
 // The code point of a glyph text (one character, or a surrogate pair); none for empty text.

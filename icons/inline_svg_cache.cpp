@@ -33,3 +33,9 @@ const CIconSVGCache::CCodePoints& CIconSVGCache::CodePoints(
     codePoints.try_emplace(ExtractField(entry, 0, u'|'), FirstCodePoint(GlyphFromCode(ExtractField(entry, 1, u'|'))));
   return m_codePoints.emplace(displayName, std::move(codePoints)).first->second;
 }
+
+int CIconSVGCache::WorkingSize(int fontSizePoints) {
+  if (!m_workingSize || m_workingSize->first != fontSizePoints)
+    m_workingSize.emplace(fontSizePoints, IconWorkingSize(fontSizePoints));
+  return m_workingSize->second;
+}

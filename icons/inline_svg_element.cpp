@@ -10,32 +10,44 @@ int IconWorkingSize(int fontSizePoints) { return 10 * LeadingInt(PointsToPixels(
 
 namespace {
 
-// The whole number nearest to value + room / 2, halves rounded away from zero: with an odd
-// room, value + floor(room / 2) + 0.5 rounds up when it is positive and down otherwise.
-inline int ShiftByHalf(int value, int room) {
-  const int shifted = value + (room >> 1);
-  return shifted + ((room & 1) & static_cast<int>(shifted >= 0));
+// How the coordinates along one axis are moved: by `offset`, then by one more when `roundUp` is
+// 1 and the moved value is not negative.
+struct CAxisShift {
+  int offset = 0;
+  int roundUp = 0;
+  int Apply(int value) const {
+    const int shifted = value + offset;
+    return shifted + (roundUp & static_cast<int>(shifted >= 0));
+  }
+};
+
+struct CPlacement {
+  CAxisShift x, y;
+};
+
+// Moving by half of `room` as the whole number nearest to value + room / 2, halves rounded away
+// from zero: with an odd room, value + floor(room / 2) + 0.5 rounds up when it is positive and
+// down otherwise.
+CAxisShift HalfOf(int room) { return {room >> 1, room & 1}; }
+
+// How CenterOutline moves the points of an outline whose smallest coordinates are 0.
+CPlacement Centring(const CPathBounds& bounds, int size) {
+  // Only the width decides: a glyph as wide as the square stays where it is in both directions.
+  const long long width = static_cast<long long>(bounds.maxX) - bounds.minX;
+  const long long height = static_cast<long long>(bounds.maxY) - bounds.minY;
+  if (size <= width) return {};
+  // Outlines come from GetGlyphPath, whose coordinates lie within 2^24 pixels.
+  return {HalfOf(static_cast<int>(size - width)), HalfOf(static_cast<int>(size - height))};
 }
 
 }  // namespace
 
 void CenterOutline(CGlyphOutline& outline, int size) {
   if (outline.empty()) return;
-  int minX = outline.front().x, maxX = minX, minY = outline.front().y, maxY = minY;
-  for (const CPathPoint& point : outline) {
-    minX = std::min(minX, point.x);
-    maxX = std::max(maxX, point.x);
-    minY = std::min(minY, point.y);
-    maxY = std::max(maxY, point.y);
-  }
-  // Only the width decides: a glyph as wide as the square stays where it is in both directions.
-  const long long width = static_cast<long long>(maxX) - minX, height = static_cast<long long>(maxY) - minY;
-  if (size <= width) return;
-  // Outlines come from GetGlyphPath, whose coordinates lie within 2^24 pixels.
-  const int roomX = static_cast<int>(size - width), roomY = static_cast<int>(size - height);
+  const CPlacement placement = Centring(BoundsOf(outline), size);
   for (CPathPoint& point : outline) {
-    point.x = ShiftByHalf(point.x, roomX);
-    point.y = ShiftByHalf(point.y, roomY);
+    point.x = placement.x.Apply(point.x);
+    point.y = placement.y.Apply(point.y);
   }
 }
 
@@ -70,12 +82,15 @@ inline char16_t* Put(char16_t* p, const char16_t (&text)[N]) {
   return p;
 }
 
+// A number that is a table entry (0 to 9999).
+inline char16_t* PutTableInt(char16_t* p, unsigned value) {
+  const CDigits& digits = kDigits[value];
+  std::memcpy(p, digits.text, sizeof digits.text);
+  return p + digits.length;
+}
+
 inline char16_t* PutInt(char16_t* p, int value) {
-  if (static_cast<unsigned>(value) < kDigits.size()) {
-    const CDigits& digits = kDigits[static_cast<unsigned>(value)];
-    std::memcpy(p, digits.text, sizeof digits.text);
-    return p + digits.length;
-  }
+  if (static_cast<unsigned>(value) < kDigits.size()) return PutTableInt(p, static_cast<unsigned>(value));
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
   if (value < 0) *p++ = u'-';
   char16_t text[10];
@@ -88,48 +103,56 @@ inline char16_t* PutInt(char16_t* p, int value) {
   return p;
 }
 
-inline char16_t* PutPoint(char16_t* p, const CPathPoint& point) {
-  p = PutInt(p, point.x);
+// With kShort, every placed coordinate is known to be a table entry and is written without a
+// check.
+template <bool kShort>
+inline char16_t* PutCoordinate(char16_t* p, int value) {
+  return kShort ? PutTableInt(p, static_cast<unsigned>(value)) : PutInt(p, value);
+}
+
+template <bool kShort>
+inline char16_t* PutPoint(char16_t* p, const CPathPoint& point, const CPlacement& placement) {
+  p = PutCoordinate<kShort>(p, placement.x.Apply(point.x));
   *p++ = u' ';
-  return PutInt(p, point.y);
+  return PutCoordinate<kShort>(p, placement.y.Apply(point.y));
 }
 
 // The most characters one point can add: a blank, "Z M" or "L" with "Z ", and two numbers with
 // their separator; a Bezier's three points share one "C" and add two ", ".
 constexpr size_t MaxCharsPerPoint(size_t intChars) { return 2 * intChars + 6; }
 
-}  // namespace
+// Whether every coordinate of an outline with these bounds, once placed, is a table entry: the
+// rule for icon paths, which then need less room.
+bool ShortNumbers(const CPathBounds& bounds, const CPlacement& placement) {
+  auto inTable = [](int value) { return static_cast<unsigned>(value) < kDigits.size(); };
+  return inTable(placement.x.Apply(bounds.minX)) && inTable(placement.x.Apply(bounds.maxX)) &&
+         inTable(placement.y.Apply(bounds.minY)) && inTable(placement.y.Apply(bounds.maxY));
+}
 
-// Writes straight into room reserved at the end of `out`: a menu's icons make up most of the
-// published markup, so no intermediate text is built per number.
-void AppendPathData(std::u16string& out, const CGlyphOutline& outline) {
-  // Numbers of four digits at most are the rule; the room depends on whether others occur.
-  bool shortNumbers = true;
-  for (const CPathPoint& point : outline)
-    shortNumbers &= static_cast<unsigned>(point.x) < kDigits.size() && static_cast<unsigned>(point.y) < kDigits.size();
-  const size_t start = out.size();
-  out.resize(start + outline.size() * MaxCharsPerPoint(shortNumbers ? 4 : kMaxIntChars));
-  char16_t* const first = out.data() + start;
-  char16_t* p = first;
+// The path data of the points, placed, from `p` on; returns the end. The points and the
+// placement are taken by value and pointer, not through the outline: the text is written
+// through a character type, which the compiler must assume could change anything it reaches
+// through memory, and would otherwise read again after each character.
+template <bool kShort>
+char16_t* PutPlacedPathData(char16_t* p, const CPathPoint* points, size_t count, const CPlacement placement) {
   bool figureOpen = false;
-  const size_t count = outline.size();
   for (size_t i = 0; i < count; ++i) {
     if (i > 0) *p++ = u' ';
-    const CPathPoint& point = outline[i];
+    const CPathPoint& point = points[i];
     switch (point.type & ~(kPathDashMode | kPathMarker)) {
       case kPathStart:
         if (figureOpen) p = Put(p, u"Z ");
         *p++ = u'M';
-        p = PutPoint(p, point);
+        p = PutPoint<kShort>(p, point, placement);
         figureOpen = true;
         break;
       case kPathLine:
         *p++ = u'L';
-        p = PutPoint(p, point);
+        p = PutPoint<kShort>(p, point, placement);
         break;
       case kPathLine | kPathCloseFlag:
         *p++ = u'L';
-        p = PutPoint(p, point);
+        p = PutPoint<kShort>(p, point, placement);
         p = Put(p, u"Z ");
         figureOpen = false;
         break;
@@ -138,21 +161,36 @@ void AppendPathData(std::u16string& out, const CGlyphOutline& outline) {
         // A closing Bezier writes no "Z": its figure is closed by the next start.
         if (i + 2 >= count) break;
         *p++ = u'C';
-        p = PutPoint(p, point);
+        p = PutPoint<kShort>(p, point, placement);
         p = Put(p, u", ");
-        p = PutPoint(p, outline[i + 1]);
+        p = PutPoint<kShort>(p, points[i + 1], placement);
         p = Put(p, u", ");
-        p = PutPoint(p, outline[i + 2]);
+        p = PutPoint<kShort>(p, points[i + 2], placement);
         i += 2;
         break;
       default:
         break;
     }
   }
-  out.resize(start + static_cast<size_t>(p - first));
+  return p;
 }
 
-void AppendIconSVG(std::u16string& out, const std::u16string& className, int size, const CGlyphOutline* outline) {
+// AppendPathData of the outline with its points placed. Writes straight into room reserved at
+// the end of `out`: a menu's icons make up most of the published markup, so no intermediate
+// text is built per number, and the points are moved as they are written rather than in a pass
+// of their own.
+void AppendPlacedPathData(std::u16string& out, const CGlyphOutline& outline, const CPathBounds& bounds,
+                          const CPlacement& placement) {
+  const bool shortNumbers = ShortNumbers(bounds, placement);
+  const size_t start = out.size();
+  out.resize(start + outline.size() * MaxCharsPerPoint(shortNumbers ? 4 : kMaxIntChars));
+  char16_t* const first = out.data() + start;
+  char16_t* const end = shortNumbers ? PutPlacedPathData<true>(first, outline.data(), outline.size(), placement)
+                                     : PutPlacedPathData<false>(first, outline.data(), outline.size(), placement);
+  out.resize(start + static_cast<size_t>(end - first));
+}
+
+void AppendOpeningLines(std::u16string& out, const std::u16string& className, int size) {
   // The opening lines are built in one piece, then appended at once.
   char16_t size16[12];
   const size_t sizeLength = static_cast<size_t>(PutInt(size16, size) - size16);
@@ -167,8 +205,33 @@ void AppendIconSVG(std::u16string& out, const std::u16string& className, int siz
   out.resize(start + length);
   char16_t* p = out.data() + start;
   for (std::u16string_view part : parts) p = std::copy(part.begin(), part.end(), p);
-  if (outline) AppendPathData(out, *outline);
+}
+
+void AppendClosingLines(std::u16string& out) {
   out.append(u"\"/>\r\n"
              u"   </g>\r\n"
              u"</svg>\r\n");
+}
+
+}  // namespace
+
+void AppendPathData(std::u16string& out, const CGlyphOutline& outline) {
+  if (!outline.empty()) AppendPlacedPathData(out, outline, BoundsOf(outline), CPlacement{});
+}
+
+void AppendIconSVG(std::u16string& out, const std::u16string& className, int size, const CGlyphOutline* outline) {
+  AppendOpeningLines(out, className, size);
+  if (outline) AppendPathData(out, *outline);
+  AppendClosingLines(out);
+}
+
+void AppendCentredIconSVG(std::u16string& out, const std::u16string& className, int size,
+                          const CGlyphOutline& outline, const CPathBounds& bounds) {
+  // GetGlyphPath's move to 0, then CenterOutline's move, as one.
+  CPlacement placement = Centring(bounds, size);
+  placement.x.offset -= bounds.minX;
+  placement.y.offset -= bounds.minY;
+  AppendOpeningLines(out, className, size);
+  AppendPlacedPathData(out, outline, bounds, placement);
+  AppendClosingLines(out);
 }

@@ -12,6 +12,9 @@ constexpr std::u16string_view kFileScheme = u"file://";
 // Room for one inline SVG icon: its lines and a path of some 60 points.
 constexpr size_t kInlineSVGHint = 1024;
 
+// Longer than the text a string holds without allocating, so it is made once, not per icon.
+const std::u16string kIconClass = u"$ID$-icon";
+
 // Attribute values are written as stored, except that a double quote, which would end the
 // value and turn the rest of the text into markup, is written as its character reference.
 void PutAttributeValue(CTextSink& out, std::u16string_view value) {
@@ -64,7 +67,7 @@ std::u16string CCorvanoExtension::GetHtml(const char16_t*) {
     if (!item.m_strIcon.empty()) {
       if (m_bInlineSVG) {
         out.Flush();  // the icon is appended to the text itself
-        AppendIconSVG(html, item.m_strIcon, u"$ID$-icon", svgCache);
+        AppendIconSVG(html, item.m_strIcon, kIconClass, svgCache);
       } else if (fontAwesome) {
         out.Put(u"<i class=\"fa fa-");
         out.Put(item.m_strIcon);
