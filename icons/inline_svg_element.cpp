@@ -76,12 +76,6 @@ constexpr std::array<CDigits, 10000> kDigits = MakeDigitTable();
 // Room for a number: a sign and ten digits, and always four characters for a table copy.
 constexpr size_t kMaxIntChars = 11;
 
-template <size_t N>
-inline char16_t* Put(char16_t* p, const char16_t (&text)[N]) {
-  for (size_t i = 0; i + 1 < N; ++i) *p++ = text[i];
-  return p;
-}
-
 // A number that is a table entry (0 to 9999).
 inline char16_t* PutTableInt(char16_t* p, unsigned value) {
   const CDigits& digits = kDigits[value];
@@ -104,17 +98,25 @@ inline char16_t* PutInt(char16_t* p, int value) {
 }
 
 // With kShort, every placed coordinate is known to be a table entry and is written without a
-// check.
+// check. Such a coordinate was not negative before its round-up either (Apply keeps negative
+// values), so it is placed with two additions.
 template <bool kShort>
-inline char16_t* PutCoordinate(char16_t* p, int value) {
-  return kShort ? PutTableInt(p, static_cast<unsigned>(value)) : PutInt(p, value);
+inline char16_t* PutCoordinate(char16_t* p, int value, const CAxisShift& shift) {
+  if constexpr (kShort) return PutTableInt(p, static_cast<unsigned>(value + shift.offset + shift.roundUp));
+  return PutInt(p, shift.Apply(value));
 }
 
 template <bool kShort>
 inline char16_t* PutPoint(char16_t* p, const CPathPoint& point, const CPlacement& placement) {
-  p = PutCoordinate<kShort>(p, placement.x.Apply(point.x));
+  p = PutCoordinate<kShort>(p, point.x, placement.x);
   *p++ = u' ';
-  return PutCoordinate<kShort>(p, placement.y.Apply(point.y));
+  return PutCoordinate<kShort>(p, point.y, placement.y);
+}
+
+// Two characters as one store.
+inline char16_t* PutPair(char16_t* p, const char16_t (&pair)[3]) {
+  std::memcpy(p, pair, 2 * sizeof(char16_t));
+  return p + 2;
 }
 
 // The most characters one point can add: a blank, "Z M" or "L" with "Z ", and two numbers with
@@ -129,19 +131,28 @@ bool ShortNumbers(const CPathBounds& bounds, const CPlacement& placement) {
          inTable(placement.y.Apply(bounds.minY)) && inTable(placement.y.Apply(bounds.maxY));
 }
 
-// The path data of the points, placed, from `p` on; returns the end. The points and the
-// placement are taken by value and pointer, not through the outline: the text is written
-// through a character type, which the compiler must assume could change anything it reaches
-// through memory, and would otherwise read again after each character.
+// The path data of the points, placed, appended to `out`. The text is written into a small
+// buffer that is appended whenever it may not hold another command: room reserved in `out`
+// itself would first be filled with zeros, a second pass over memory that is not in the cache.
+// The points and the placement are taken by pointer and value, not through the outline, so
+// that nothing is read again after the stores.
 template <bool kShort>
-char16_t* PutPlacedPathData(char16_t* p, const CPathPoint* points, size_t count, const CPlacement placement) {
+void PutPlacedPathData(std::u16string& out, const CPathPoint* points, size_t count, const CPlacement placement) {
+  constexpr size_t kMostPerCommand = 3 * MaxCharsPerPoint(kShort ? 4 : kMaxIntChars);
+  constexpr size_t kBufferSize = 512;
+  char16_t buffer[kBufferSize];
+  char16_t* p = buffer;
   bool figureOpen = false;
   for (size_t i = 0; i < count; ++i) {
+    if (p > buffer + (kBufferSize - kMostPerCommand)) {
+      out.append(buffer, static_cast<size_t>(p - buffer));
+      p = buffer;
+    }
     if (i > 0) *p++ = u' ';
     const CPathPoint& point = points[i];
     switch (point.type & ~(kPathDashMode | kPathMarker)) {
       case kPathStart:
-        if (figureOpen) p = Put(p, u"Z ");
+        if (figureOpen) p = PutPair(p, u"Z ");
         *p++ = u'M';
         p = PutPoint<kShort>(p, point, placement);
         figureOpen = true;
@@ -153,7 +164,7 @@ char16_t* PutPlacedPathData(char16_t* p, const CPathPoint* points, size_t count,
       case kPathLine | kPathCloseFlag:
         *p++ = u'L';
         p = PutPoint<kShort>(p, point, placement);
-        p = Put(p, u"Z ");
+        p = PutPair(p, u"Z ");
         figureOpen = false;
         break;
       case kPathBezier:
@@ -162,9 +173,9 @@ char16_t* PutPlacedPathData(char16_t* p, const CPathPoint* points, size_t count,
         if (i + 2 >= count) break;
         *p++ = u'C';
         p = PutPoint<kShort>(p, point, placement);
-        p = Put(p, u", ");
+        p = PutPair(p, u", ");
         p = PutPoint<kShort>(p, points[i + 1], placement);
-        p = Put(p, u", ");
+        p = PutPair(p, u", ");
         p = PutPoint<kShort>(p, points[i + 2], placement);
         i += 2;
         break;
@@ -172,22 +183,18 @@ char16_t* PutPlacedPathData(char16_t* p, const CPathPoint* points, size_t count,
         break;
     }
   }
-  return p;
+  out.append(buffer, static_cast<size_t>(p - buffer));
 }
 
-// AppendPathData of the outline with its points placed. Writes straight into room reserved at
-// the end of `out`: a menu's icons make up most of the published markup, so no intermediate
-// text is built per number, and the points are moved as they are written rather than in a pass
-// of their own.
+// AppendPathData of the outline with its points placed: a menu's icons make up most of the
+// published markup, so no intermediate text is built per number, and the points are moved as
+// they are written rather than in a pass of their own.
 void AppendPlacedPathData(std::u16string& out, const CGlyphOutline& outline, const CPathBounds& bounds,
                           const CPlacement& placement) {
-  const bool shortNumbers = ShortNumbers(bounds, placement);
-  const size_t start = out.size();
-  out.resize(start + outline.size() * MaxCharsPerPoint(shortNumbers ? 4 : kMaxIntChars));
-  char16_t* const first = out.data() + start;
-  char16_t* const end = shortNumbers ? PutPlacedPathData<true>(first, outline.data(), outline.size(), placement)
-                                     : PutPlacedPathData<false>(first, outline.data(), outline.size(), placement);
-  out.resize(start + static_cast<size_t>(end - first));
+  if (ShortNumbers(bounds, placement))
+    PutPlacedPathData<true>(out, outline.data(), outline.size(), placement);
+  else
+    PutPlacedPathData<false>(out, outline.data(), outline.size(), placement);
 }
 
 void AppendOpeningLines(std::u16string& out, const std::u16string& className, int size) {
