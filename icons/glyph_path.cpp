@@ -31,14 +31,19 @@ int DivideRounded(FT_Pos numerator) {
   return static_cast<int>(static_cast<FT_Pos>((quotient ^ sign) - sign));
 }
 
-// Whether every point of the outline lies within kMaxUnits, so that none needs clamping.
+// Whether every point of the outline lies within kMaxUnits, so that none needs clamping. The
+// coordinates are folded into one value without a branch, which the compiler can vectorise: x ^
+// (x >> 63) is x for x >= 0 and -x - 1 below, so no bit from kMaxUnits up is set in the folded
+// value exactly when every coordinate lies in [-kMaxUnits, kMaxUnits - 1]. Rejecting
+// kMaxUnits itself only sends such an outline through the clamping path, which gives the same
+// points.
 bool AllInRange(const FT_Outline& outline) {
-  bool inRange = true;
+  FT_Pos folded = 0;
   for (int i = 0; i < outline.n_points; ++i) {
     const FT_Vector& v = outline.points[i];
-    inRange &= v.x >= -kMaxUnits && v.x <= kMaxUnits && v.y >= -kMaxUnits && v.y <= kMaxUnits;
+    folded |= (v.x ^ (v.x >> (sizeof(FT_Pos) * 8 - 1))) | (v.y ^ (v.y >> (sizeof(FT_Pos) * 8 - 1)));
   }
-  return inRange;
+  return (folded & ~(kMaxUnits - 1)) == 0;
 }
 
 // The most points an outline can give: each point becomes at most three (a quadratic control
