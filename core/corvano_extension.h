@@ -130,6 +130,8 @@ class CCorvanoExtension final : public IExtensionObject {
   // Material Icons, else the first map entry of exactly that name, else U+F100. None for a
   // Font Awesome name outside the table.
   std::optional<char32_t> GetIconSVGCodePoint(const std::u16string& iconName, CIconSVGCache& cache);
+  // The code points of the icon font's glyph map, read once per `cache`.
+  const std::map<std::u16string, std::optional<char32_t>, std::less<>>& IconFontCodePoints(CIconSVGCache& cache);
   // The "d" attribute of the icon's glyph in the Font Awesome folder's "fontawesome-webfont.svg"
   // (font units, y up), or empty text. The font's units per em and default advance are written
   // when the file has them; otherwise the arguments keep their values.

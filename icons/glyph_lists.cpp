@@ -1,6 +1,8 @@
 // The Glyphicons Halflings code points, the keyboard characters, and the name lookups of the
 // built-in tables.
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -39,12 +41,29 @@ constexpr std::u16string_view kKeyboard =
     u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890`-=[]\\;',./~!@#$%^&*()_+{}|:\"<>?";
 static_assert(kKeyboard.size() == 94);
 
+// The hash and equality of the name index. Names are short, so a simple multiplicative hash of
+// the characters costs less than the library's general byte hash, and equal lengths are compared
+// as bytes rather than a character at a time.
+struct CNameHash {
+  size_t operator()(std::u16string_view name) const {
+    uint64_t hash = 0xcbf29ce484222325u;
+    for (char16_t c : name) hash = (hash ^ c) * 0x100000001b3u;
+    return static_cast<size_t>(hash);
+  }
+};
+struct CNameEqual {
+  bool operator()(std::u16string_view a, std::u16string_view b) const {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+  }
+};
+
 // Index of the first row of each name, built once: the tables are searched on every icon of every
 // redraw and publish, and a linear search of 900 names per icon adds up.
 template <typename Row>
 const Row* FindFirst(std::span<const Row> table, std::u16string_view name) {
-  static const std::unordered_map<std::u16string_view, const Row*> index = [table] {
-    std::unordered_map<std::u16string_view, const Row*> byName;
+  using CIndex = std::unordered_map<std::u16string_view, const Row*, CNameHash, CNameEqual>;
+  static const CIndex index = [table] {
+    CIndex byName;
     for (const Row& row : table) byName.emplace(row.name, &row);
     return byName;
   }();

@@ -3,7 +3,9 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <type_traits>
 
 namespace {
 
@@ -15,40 +17,67 @@ FT_Vector Clamped(const FT_Vector& v) {
   return {std::clamp(v.x, -kMaxUnits, kMaxUnits), std::clamp(v.y, -kMaxUnits, kMaxUnits)};
 }
 
-// numerator / denominator rounded half away from zero (denominator > 0). The magnitude is
-// divided and the sign put back without a branch: the signs of the coordinates of a glyph change
-// too often for a branch to be guessed well.
-int DivideRounded(FT_Pos numerator, FT_Pos denominator) {
-  const FT_Pos sign = numerator >> (sizeof(FT_Pos) * 8 - 1);  // 0 or -1
-  const FT_Pos quotient = ((numerator ^ sign) - sign + denominator / 2) / denominator;
-  return static_cast<int>((quotient ^ sign) - sign);
+// numerator / kDenominator rounded half away from zero. The magnitude is divided and the sign
+// put back without a branch: the signs of the coordinates of a glyph change too often for a
+// branch to be guessed well. The magnitude is divided unsigned, so that a division by a
+// constant needs no correction for negative values (by 64 it is a shift).
+template <FT_Pos kDenominator>
+int DivideRounded(FT_Pos numerator) {
+  static_assert(kDenominator > 0);
+  using Unsigned = std::make_unsigned_t<FT_Pos>;
+  const Unsigned sign = static_cast<Unsigned>(numerator >> (sizeof(FT_Pos) * 8 - 1));  // 0 or all ones
+  const Unsigned magnitude = (static_cast<Unsigned>(numerator) ^ sign) - sign;
+  const Unsigned quotient = (magnitude + kDenominator / 2) / kDenominator;
+  return static_cast<int>(static_cast<FT_Pos>((quotient ^ sign) - sign));
 }
 
-// Collects an outline in whole pixels with y pointing down, one figure at a time. Coordinates
-// stay in exact 26.6 units until each point is rounded.
+// Whether every point of the outline lies within kMaxUnits, so that none needs clamping. The
+// coordinates are folded into one value without a branch, which the compiler can vectorise: x ^
+// (x >> 63) is x for x >= 0 and -x - 1 below, so no bit from kMaxUnits up is set in the folded
+// value exactly when every coordinate lies in [-kMaxUnits, kMaxUnits - 1]. Rejecting
+// kMaxUnits itself only sends such an outline through the clamping path, which gives the same
+// points.
+bool AllInRange(const FT_Outline& outline) {
+  FT_Pos folded = 0;
+  for (int i = 0; i < outline.n_points; ++i) {
+    const FT_Vector& v = outline.points[i];
+    folded |= (v.x ^ (v.x >> (sizeof(FT_Pos) * 8 - 1))) | (v.y ^ (v.y >> (sizeof(FT_Pos) * 8 - 1)));
+  }
+  return (folded & ~(kMaxUnits - 1)) == 0;
+}
+
+// The most points an outline can give: each point becomes at most three (a quadratic control
+// point becomes a whole cubic segment), and each figure adds its start.
+size_t MaxPoints(const FT_Outline& outline) {
+  if (outline.n_points <= 0 || outline.n_contours <= 0) return 0;
+  return 3 * static_cast<size_t>(outline.n_points) + static_cast<size_t>(outline.n_contours);
+}
+
+// Collects an outline in whole pixels with y pointing down, one figure at a time, and its
+// bounds. Coordinates stay in exact 26.6 units until each point is rounded. The points are
+// written through a pointer into storage of MaxPoints, and the bounds kept in the writer: the
+// one-byte point type may alias anything, so the vector's own pointers or bounds kept in
+// memory would be read again after every point. With kClamp false, the outline is known to
+// be within range and no coordinate is clamped.
+template <bool kClamp>
 class COutlineBuilder {
  public:
-  COutlineBuilder(const FT_Outline& outline, CGlyphOutline& points) : m_points(points) {
-    m_points.clear();
-    // Each quadratic control point becomes three cubic points; each figure adds its start.
-    if (outline.n_points > 0 && outline.n_contours > 0)
-      m_points.reserve(3 * static_cast<size_t>(outline.n_points) + static_cast<size_t>(outline.n_contours));
-  }
+  explicit COutlineBuilder(CPathPoint* first) : m_first(first), m_next(first) {}
 
   void MoveTo(FT_Vector to) {
-    m_figureStart = m_points.size();
+    m_figureStart = m_next;
     Add(to, kPathStart);
   }
   void LineTo(FT_Vector to) { Add(to, kPathLine); }
   // A quadratic segment is the cubic whose control points lie two thirds of the way from each
   // end towards the quadratic's control point: (end + 2 control) / 3.
   void ConicTo(FT_Vector control, FT_Vector to) {
-    control = Clamped(control), to = Clamped(to);
+    control = Fit(control), to = Fit(to);
     const FT_Pos qx = 2 * control.x, qy = 2 * control.y;
     constexpr FT_Pos kThirds = 3 * 64;
     const FT_Vector from = m_current;
-    m_points.push_back({DivideRounded(from.x + qx, kThirds), DivideRounded(-(from.y + qy), kThirds), kPathBezier});
-    m_points.push_back({DivideRounded(to.x + qx, kThirds), DivideRounded(-(to.y + qy), kThirds), kPathBezier});
+    Put(DivideRounded<kThirds>(from.x + qx), DivideRounded<kThirds>(-(from.y + qy)), kPathBezier);
+    Put(DivideRounded<kThirds>(to.x + qx), DivideRounded<kThirds>(-(to.y + qy)), kPathBezier);
     Add(to, kPathBezier);
   }
   void CubicTo(FT_Vector c1, FT_Vector c2, FT_Vector to) {
@@ -58,18 +87,34 @@ class COutlineBuilder {
   }
   // The figure's last point closes it; the closing line back to the start is implied.
   void Close() {
-    if (m_points.size() - m_figureStart > 1) m_points.back().type |= kPathCloseFlag;
+    if (m_next - m_figureStart > 1) m_next[-1].type |= kPathCloseFlag;
   }
+
+  size_t Count() const { return static_cast<size_t>(m_next - m_first); }
+  const CPathBounds& Bounds() const { return m_bounds; }
 
  private:
+  static FT_Vector Fit(FT_Vector v) {
+    if constexpr (kClamp) return Clamped(v);
+    return v;
+  }
   void Add(FT_Vector point, uint8_t type) {
-    m_current = Clamped(point);
-    m_points.push_back({DivideRounded(m_current.x, 64), DivideRounded(-m_current.y, 64), type});
+    m_current = Fit(point);
+    Put(DivideRounded<64>(m_current.x), DivideRounded<64>(-m_current.y), type);
+  }
+  void Put(int x, int y, uint8_t type) {
+    *m_next++ = {x, y, type};
+    m_bounds.minX = std::min(m_bounds.minX, x);
+    m_bounds.minY = std::min(m_bounds.minY, y);
+    m_bounds.maxX = std::max(m_bounds.maxX, x);
+    m_bounds.maxY = std::max(m_bounds.maxY, y);
   }
 
-  CGlyphOutline& m_points;
-  size_t m_figureStart = 0;
+  CPathPoint* const m_first;
+  CPathPoint* m_next;
+  CPathPoint* m_figureStart = nullptr;
   FT_Vector m_current{};
+  CPathBounds m_bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
 };
 
 FT_Vector Middle(FT_Vector a, FT_Vector b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
@@ -78,7 +123,8 @@ FT_Vector Middle(FT_Vector a, FT_Vector b) { return {(a.x + b.x) / 2, (a.y + b.y
 // line ends, a run of quadratic control points has implied on-curve points midway between
 // them, cubic control points come in pairs. False for an outline whose contours or tags do not
 // fit together.
-bool Decompose(const FT_Outline& outline, COutlineBuilder& builder) {
+template <class Builder>
+bool Decompose(const FT_Outline& outline, Builder& builder) {
   int first = 0;
   for (int contour = 0; contour < outline.n_contours; ++contour) {
     const int last = outline.contours[contour];
@@ -147,6 +193,19 @@ bool Decompose(const FT_Outline& outline, COutlineBuilder& builder) {
   return true;
 }
 
+// Decomposes `source` into `outline`, sized to the points written, and gives their bounds.
+// False for an outline that does not fit together or has no points.
+template <bool kClamp>
+bool Build(const FT_Outline& source, CGlyphOutline& outline, CPathBounds& bounds) {
+  outline.resize(MaxPoints(source));
+  COutlineBuilder<kClamp> builder(outline.data());
+  const bool decomposed = Decompose(source, builder);
+  outline.resize(builder.Count());
+  if (!decomposed || outline.empty()) return false;
+  bounds = builder.Bounds();
+  return true;
+}
+
 }  // namespace
 
 CPathBounds BoundsOf(const CGlyphOutline& outline) {
@@ -187,14 +246,9 @@ bool GetGlyphPathInPlace(FT_Face face, char32_t codePoint, int emSize, CGlyphOut
   if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return false;
 
   const FT_Outline& source = face->glyph->outline;
-  COutlineBuilder builder(source, outline);
-  if (!Decompose(source, builder) || outline.empty()) {
-    outline.clear();
-    return false;
-  }
-  // A pass of its own: kept in registers, it costs less than updating bounds at each point.
-  bounds = BoundsOf(outline);
-  return true;
+  const bool built = AllInRange(source) ? Build<false>(source, outline, bounds) : Build<true>(source, outline, bounds);
+  if (!built) outline.clear();
+  return built;
 }
 
 bool GetGlyphPath(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline) {

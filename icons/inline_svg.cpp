@@ -17,23 +17,44 @@ std::optional<char32_t> FirstCodePoint(std::u16string_view glyph) {
   return glyph.front();
 }
 
-std::optional<char32_t> CCorvanoExtension::GetIconSVGCodePoint(const std::u16string& iconName, CIconSVGCache& cache) {
+namespace {
+
+// The code point of an icon from the table that `names` gives; `glyphMap` gives the code points
+// of a font's glyph map, and is only asked for when the font has one.
+std::optional<char32_t> CodePointIn(CIconSVGCache::ENameTable names, const std::u16string& iconName,
+                                    const std::function<const CIconSVGCache::CCodePoints&()>& glyphMap) {
   // The built-in tables give the code point without the glyph text that GetFontAwesomeGlyph
   // and GetMaterialIconGlyph make of it.
-  if (IsFontAwesome(m_strIconFont)) {
-    const CFontAwesomeIcon* icon = FindFontAwesomeIcon(iconName);
-    if (!icon) return std::nullopt;
-    return static_cast<char16_t>(icon->code);
+  switch (names) {
+    case CIconSVGCache::ENameTable::kFontAwesome: {
+      const CFontAwesomeIcon* icon = FindFontAwesomeIcon(iconName);
+      if (!icon) return std::nullopt;
+      return static_cast<char16_t>(icon->code);
+    }
+    case CIconSVGCache::ENameTable::kMaterialIcons:
+      return MaterialIconCode(iconName);
+    case CIconSVGCache::ENameTable::kGlyphMap:
+      break;
   }
-  if (IsMaterialIcons(m_strIconFont)) return MaterialIconCode(iconName);
-  const CIconSVGCache::CCodePoints& codePoints = cache.CodePoints(m_strIconFont, [this] {
+  const CIconSVGCache::CCodePoints& codePoints = glyphMap();
+  // Unlike the glyph lookup of the preview, the name must match exactly.
+  const auto found = codePoints.find(iconName);
+  return found == codePoints.end() ? kDefaultGlyph : found->second;
+}
+
+}  // namespace
+
+std::optional<char32_t> CCorvanoExtension::GetIconSVGCodePoint(const std::u16string& iconName, CIconSVGCache& cache) {
+  return CodePointIn(CIconSVGCache::NameTableOf(m_strIconFont), iconName,
+                     [&]() -> const CIconSVGCache::CCodePoints& { return IconFontCodePoints(cache); });
+}
+
+const CIconSVGCache::CCodePoints& CCorvanoExtension::IconFontCodePoints(CIconSVGCache& cache) {
+  return cache.CodePoints(m_strIconFont, [this] {
     std::vector<std::u16string> map;
     GetIconFontMap(m_strIconFont, map);
     return map;
   });
-  // Unlike the glyph lookup of the preview, the name must match exactly.
-  const auto found = codePoints.find(iconName);
-  return found == codePoints.end() ? kDefaultGlyph : found->second;
 }
 
 std::u16string CCorvanoExtension::GetIconSVG(const std::u16string& iconName, const std::u16string& className) {
@@ -45,9 +66,10 @@ std::u16string CCorvanoExtension::GetIconSVG(const std::u16string& iconName, con
 
 void CCorvanoExtension::AppendIconSVG(std::u16string& out, const std::u16string& iconName,
                                       const std::u16string& className, CIconSVGCache& cache) {
-  FT_Face face = cache.FontFace(m_strIconFont, [this] {
+  const CIconSVGCache::CIconFont& font = cache.Font(m_strIconFont, [this] {
     return IsFontAwesome(m_strIconFont) ? GetFontAwesomeFileName() : GetIconFontFileName(m_strIconFont);
   });
-  AppendIconSVGFromFace(out, face, GetIconSVGCodePoint(iconName, cache), cache.WorkingSize(m_nFontSize), className,
-                        cache.Outline());
+  const std::optional<char32_t> codePoint = CodePointIn(
+      font.names, iconName, [&]() -> const CIconSVGCache::CCodePoints& { return IconFontCodePoints(cache); });
+  AppendIconSVGFromFace(out, font.face, codePoint, cache.WorkingSize(m_nFontSize), className, cache.Outline());
 }

@@ -42,9 +42,18 @@ class CIconSVGCache {
 
   // The first face of the font file at `path`, or null when it cannot be read (remembered too).
   FT_Face Face(const std::u16string& path);
-  // The face of an icon font, its file found by `findFile` at the first request for
-  // `displayName`; null when there is no readable font.
-  FT_Face FontFace(const std::u16string& displayName, const std::function<std::u16string()>& findFile);
+  // Where the code points of a font's icons come from: a built-in table or the font's glyph map.
+  enum class ENameTable { kFontAwesome, kMaterialIcons, kGlyphMap };
+  static ENameTable NameTableOf(std::u16string_view displayName);
+  // An icon font as its icons use it: its face (null when there is no readable font) and where
+  // its code points come from.
+  struct CIconFont {
+    FT_Face face = nullptr;
+    ENameTable names = ENameTable::kGlyphMap;
+  };
+  // The icon font `displayName`, its file found by `findFile` at the first request: the name is
+  // looked at once per font, not once per icon.
+  const CIconFont& Font(const std::u16string& displayName, const std::function<std::u16string()>& findFile);
   // The code points of a library font's icons by exact name, the first map entry of a name
   // deciding; `buildMap` gives the font's glyph map at the first request for `displayName`.
   using CCodePoints = std::map<std::u16string, std::optional<char32_t>, std::less<>>;
@@ -57,10 +66,10 @@ class CIconSVGCache {
 
  private:
   std::map<std::u16string, CFacePtr> m_faces;
-  std::map<std::u16string, FT_Face> m_fontFaces;
+  std::map<std::u16string, CIconFont> m_fonts;
   // The last font asked for: icons of one menu all come from one font.
   const std::u16string* m_lastFontName = nullptr;
-  FT_Face m_lastFontFace = nullptr;
+  const CIconFont* m_lastFont = nullptr;
   std::map<std::u16string, CCodePoints> m_codePoints;
   CGlyphOutline m_outline;
   std::optional<std::pair<int, int>> m_workingSize;  // points, working size

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
 #include "icons/glyph_code.h"
@@ -15,13 +17,30 @@ FT_Face CIconSVGCache::Face(const std::u16string& path) {
   return found->second.get();
 }
 
-FT_Face CIconSVGCache::FontFace(const std::u16string& displayName, const std::function<std::u16string()>& findFile) {
-  if (m_lastFontName && *m_lastFontName == displayName) return m_lastFontFace;
-  auto found = m_fontFaces.find(displayName);
-  if (found == m_fontFaces.end()) found = m_fontFaces.emplace(displayName, Face(findFile())).first;
+namespace {
+
+// Equality of two texts as one comparison of their bytes: the comparison of char16_t text goes
+// a character at a time, and the font name is compared again for every icon.
+bool SameText(const std::u16string& a, const std::u16string& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
+}  // namespace
+
+CIconSVGCache::ENameTable CIconSVGCache::NameTableOf(std::u16string_view displayName) {
+  if (IsFontAwesome(displayName)) return ENameTable::kFontAwesome;
+  if (IsMaterialIcons(displayName)) return ENameTable::kMaterialIcons;
+  return ENameTable::kGlyphMap;
+}
+
+const CIconSVGCache::CIconFont& CIconSVGCache::Font(const std::u16string& displayName,
+                                                    const std::function<std::u16string()>& findFile) {
+  if (m_lastFontName && SameText(*m_lastFontName, displayName)) return *m_lastFont;
+  auto found = m_fonts.find(displayName);
+  if (found == m_fonts.end()) found = m_fonts.emplace(displayName, CIconFont{Face(findFile()), NameTableOf(displayName)}).first;
   m_lastFontName = &found->first;
-  m_lastFontFace = found->second;
-  return m_lastFontFace;
+  m_lastFont = &found->second;
+  return *m_lastFont;
 }
 
 const CIconSVGCache::CCodePoints& CIconSVGCache::CodePoints(

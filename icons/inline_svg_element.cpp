@@ -76,12 +76,6 @@ constexpr std::array<CDigits, 10000> kDigits = MakeDigitTable();
 // Room for a number: a sign and ten digits, and always four characters for a table copy.
 constexpr size_t kMaxIntChars = 11;
 
-template <size_t N>
-inline char16_t* Put(char16_t* p, const char16_t (&text)[N]) {
-  for (size_t i = 0; i + 1 < N; ++i) *p++ = text[i];
-  return p;
-}
-
 // A number that is a table entry (0 to 9999).
 inline char16_t* PutTableInt(char16_t* p, unsigned value) {
   const CDigits& digits = kDigits[value];
@@ -104,17 +98,25 @@ inline char16_t* PutInt(char16_t* p, int value) {
 }
 
 // With kShort, every placed coordinate is known to be a table entry and is written without a
-// check.
+// check. Such a coordinate was not negative before its round-up either (Apply keeps negative
+// values), so it is placed with two additions.
 template <bool kShort>
-inline char16_t* PutCoordinate(char16_t* p, int value) {
-  return kShort ? PutTableInt(p, static_cast<unsigned>(value)) : PutInt(p, value);
+inline char16_t* PutCoordinate(char16_t* p, int value, const CAxisShift& shift) {
+  if constexpr (kShort) return PutTableInt(p, static_cast<unsigned>(value + shift.offset + shift.roundUp));
+  return PutInt(p, shift.Apply(value));
 }
 
 template <bool kShort>
 inline char16_t* PutPoint(char16_t* p, const CPathPoint& point, const CPlacement& placement) {
-  p = PutCoordinate<kShort>(p, placement.x.Apply(point.x));
+  p = PutCoordinate<kShort>(p, point.x, placement.x);
   *p++ = u' ';
-  return PutCoordinate<kShort>(p, placement.y.Apply(point.y));
+  return PutCoordinate<kShort>(p, point.y, placement.y);
+}
+
+// Two characters as one store.
+inline char16_t* PutPair(char16_t* p, const char16_t (&pair)[3]) {
+  std::memcpy(p, pair, 2 * sizeof(char16_t));
+  return p + 2;
 }
 
 // The most characters one point can add: a blank, "Z M" or "L" with "Z ", and two numbers with
@@ -129,19 +131,66 @@ bool ShortNumbers(const CPathBounds& bounds, const CPlacement& placement) {
          inTable(placement.y.Apply(bounds.minY)) && inTable(placement.y.Apply(bounds.maxY));
 }
 
+// Text written into a small buffer on the stack and appended to the output whenever the next
+// piece may not fit: room reserved in the output itself would first be filled with zeros, a
+// second pass over memory that is not in the cache, and each short append is a call. Writers
+// keep the write position in a local pointer, which stays in a register.
+class CBufferedText {
+ public:
+  static constexpr size_t kSize = 512;
+
+  explicit CBufferedText(std::u16string& out) : m_out(out) {}
+  CBufferedText(const CBufferedText&) = delete;
+  CBufferedText& operator=(const CBufferedText&) = delete;
+
+  char16_t* Begin() { return m_buffer; }
+  // `p`, or the start of the emptied buffer when fewer than `count` characters are left after it.
+  char16_t* Room(char16_t* p, size_t count) {
+    if (count <= static_cast<size_t>(m_buffer + kSize - p)) return p;
+    Finish(p);
+    return m_buffer;
+  }
+  template <size_t N>
+  char16_t* Put(char16_t* p, const char16_t (&text)[N]) {
+    static_assert(N - 1 <= kSize);
+    p = Room(p, N - 1);
+    std::memcpy(p, text, (N - 1) * sizeof(char16_t));
+    return p + (N - 1);
+  }
+  char16_t* Put(char16_t* p, std::u16string_view text) {
+    if (text.size() > kSize) {  // longer than the buffer: appended as it is
+      Finish(p);
+      m_out.append(text);
+      return m_buffer;
+    }
+    p = Room(p, text.size());
+    std::memcpy(p, text.data(), text.size() * sizeof(char16_t));
+    return p + text.size();
+  }
+  // Appends the text from the start of the buffer up to `p`.
+  void Finish(const char16_t* p) { m_out.append(m_buffer, static_cast<size_t>(p - m_buffer)); }
+
+ private:
+  std::u16string& m_out;
+  char16_t m_buffer[kSize];
+};
+
 // The path data of the points, placed, from `p` on; returns the end. The points and the
-// placement are taken by value and pointer, not through the outline: the text is written
-// through a character type, which the compiler must assume could change anything it reaches
-// through memory, and would otherwise read again after each character.
+// placement are taken by pointer and value, not through the outline, so that nothing is read
+// again after the stores.
 template <bool kShort>
-char16_t* PutPlacedPathData(char16_t* p, const CPathPoint* points, size_t count, const CPlacement placement) {
+char16_t* PutPlacedPathData(CBufferedText& text, char16_t* p, const CPathPoint* points, size_t count,
+                            const CPlacement placement) {
+  constexpr size_t kMostPerCommand = 3 * MaxCharsPerPoint(kShort ? 4 : kMaxIntChars);
+  static_assert(kMostPerCommand <= CBufferedText::kSize);
   bool figureOpen = false;
   for (size_t i = 0; i < count; ++i) {
+    p = text.Room(p, kMostPerCommand);
     if (i > 0) *p++ = u' ';
     const CPathPoint& point = points[i];
     switch (point.type & ~(kPathDashMode | kPathMarker)) {
       case kPathStart:
-        if (figureOpen) p = Put(p, u"Z ");
+        if (figureOpen) p = PutPair(p, u"Z ");
         *p++ = u'M';
         p = PutPoint<kShort>(p, point, placement);
         figureOpen = true;
@@ -153,7 +202,7 @@ char16_t* PutPlacedPathData(char16_t* p, const CPathPoint* points, size_t count,
       case kPathLine | kPathCloseFlag:
         *p++ = u'L';
         p = PutPoint<kShort>(p, point, placement);
-        p = Put(p, u"Z ");
+        p = PutPair(p, u"Z ");
         figureOpen = false;
         break;
       case kPathBezier:
@@ -162,9 +211,9 @@ char16_t* PutPlacedPathData(char16_t* p, const CPathPoint* points, size_t count,
         if (i + 2 >= count) break;
         *p++ = u'C';
         p = PutPoint<kShort>(p, point, placement);
-        p = Put(p, u", ");
+        p = PutPair(p, u", ");
         p = PutPoint<kShort>(p, points[i + 1], placement);
-        p = Put(p, u", ");
+        p = PutPair(p, u", ");
         p = PutPoint<kShort>(p, points[i + 2], placement);
         i += 2;
         break;
@@ -175,54 +224,50 @@ char16_t* PutPlacedPathData(char16_t* p, const CPathPoint* points, size_t count,
   return p;
 }
 
-// AppendPathData of the outline with its points placed. Writes straight into room reserved at
-// the end of `out`: a menu's icons make up most of the published markup, so no intermediate
-// text is built per number, and the points are moved as they are written rather than in a pass
-// of their own.
-void AppendPlacedPathData(std::u16string& out, const CGlyphOutline& outline, const CPathBounds& bounds,
-                          const CPlacement& placement) {
-  const bool shortNumbers = ShortNumbers(bounds, placement);
-  const size_t start = out.size();
-  out.resize(start + outline.size() * MaxCharsPerPoint(shortNumbers ? 4 : kMaxIntChars));
-  char16_t* const first = out.data() + start;
-  char16_t* const end = shortNumbers ? PutPlacedPathData<true>(first, outline.data(), outline.size(), placement)
-                                     : PutPlacedPathData<false>(first, outline.data(), outline.size(), placement);
-  out.resize(start + static_cast<size_t>(end - first));
+// The path data of the outline with its points placed: a menu's icons make up most of the
+// published markup, so no intermediate text is built per number, and the points are moved as
+// they are written rather than in a pass of their own.
+char16_t* PutPlacedPathData(CBufferedText& text, char16_t* p, const CGlyphOutline& outline,
+                            const CPathBounds& bounds, const CPlacement& placement) {
+  if (ShortNumbers(bounds, placement))
+    return PutPlacedPathData<true>(text, p, outline.data(), outline.size(), placement);
+  return PutPlacedPathData<false>(text, p, outline.data(), outline.size(), placement);
 }
 
-void AppendOpeningLines(std::u16string& out, const std::u16string& className, int size) {
-  // The opening lines are built in one piece, then appended at once.
-  char16_t size16[12];
-  const size_t sizeLength = static_cast<size_t>(PutInt(size16, size) - size16);
-  const std::u16string_view n(size16, sizeLength);
-  std::u16string_view parts[] = {u"<svg class=\"", className, u"\" viewBox=\"0 0 ", n, u" ", n,
-                                 u"\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">\r\n"
-                                 u"   <g transform=\"scale(1)\">\r\n"
-                                 u"   <path d=\""};
-  size_t length = 0;
-  for (std::u16string_view part : parts) length += part.size();
-  const size_t start = out.size();
-  out.resize(start + length);
-  char16_t* p = out.data() + start;
-  for (std::u16string_view part : parts) p = std::copy(part.begin(), part.end(), p);
+char16_t* PutOpeningLines(CBufferedText& text, char16_t* p, std::u16string_view className, int size) {
+  p = text.Put(p, u"<svg class=\"");
+  p = text.Put(p, className);
+  p = text.Put(p, u"\" viewBox=\"0 0 ");
+  p = text.Room(p, 2 * kMaxIntChars + 1);
+  p = PutInt(p, size);
+  *p++ = u' ';
+  p = PutInt(p, size);
+  return text.Put(p,
+                  u"\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">\r\n"
+                  u"   <g transform=\"scale(1)\">\r\n"
+                  u"   <path d=\"");
 }
 
-void AppendClosingLines(std::u16string& out) {
-  out.append(u"\"/>\r\n"
-             u"   </g>\r\n"
-             u"</svg>\r\n");
+char16_t* PutClosingLines(CBufferedText& text, char16_t* p) {
+  return text.Put(p,
+                  u"\"/>\r\n"
+                  u"   </g>\r\n"
+                  u"</svg>\r\n");
 }
 
 }  // namespace
 
 void AppendPathData(std::u16string& out, const CGlyphOutline& outline) {
-  if (!outline.empty()) AppendPlacedPathData(out, outline, BoundsOf(outline), CPlacement{});
+  if (outline.empty()) return;
+  CBufferedText text(out);
+  text.Finish(PutPlacedPathData(text, text.Begin(), outline, BoundsOf(outline), CPlacement{}));
 }
 
 void AppendIconSVG(std::u16string& out, const std::u16string& className, int size, const CGlyphOutline* outline) {
-  AppendOpeningLines(out, className, size);
-  if (outline) AppendPathData(out, *outline);
-  AppendClosingLines(out);
+  CBufferedText text(out);
+  char16_t* p = PutOpeningLines(text, text.Begin(), className, size);
+  if (outline && !outline->empty()) p = PutPlacedPathData(text, p, *outline, BoundsOf(*outline), CPlacement{});
+  text.Finish(PutClosingLines(text, p));
 }
 
 void AppendCentredIconSVG(std::u16string& out, const std::u16string& className, int size,
@@ -231,7 +276,8 @@ void AppendCentredIconSVG(std::u16string& out, const std::u16string& className, 
   CPlacement placement = Centring(bounds, size);
   placement.x.offset -= bounds.minX;
   placement.y.offset -= bounds.minY;
-  AppendOpeningLines(out, className, size);
-  AppendPlacedPathData(out, outline, bounds, placement);
-  AppendClosingLines(out);
+  CBufferedText text(out);
+  char16_t* p = PutOpeningLines(text, text.Begin(), className, size);
+  p = PutPlacedPathData(text, p, outline, bounds, placement);
+  text.Finish(PutClosingLines(text, p));
 }
