@@ -70,11 +70,11 @@ std::u16string CCorvanoExtension::GetHtml(const char16_t*) {
         AppendIconSVG(html, item.m_strIcon, kIconClass, svgCache);
       } else if (fontAwesome) {
         out.Put(u"<i class=\"fa fa-");
-        out.Put(item.m_strIcon);
+        PutAttributeValue(out, item.m_strIcon);
         out.Put(u"\">&nbsp;</i>");
       } else {
         out.Put(u"<i class=\"");
-        out.Put(MakeClassName(item.m_strIcon));
+        PutAttributeValue(out, MakeClassName(item.m_strIcon));
         out.Put(u"\">&nbsp;</i>");
       }
     }

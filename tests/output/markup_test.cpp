@@ -92,6 +92,9 @@ TEST(Markup, FrontFaceForms) {
        u"Font Awesome", 0,
        u"<div class=\"side front\"><a href=\"./a&quot;.html\" target=\"x&quot;y\" title=\"Say &quot;<b>hi</b>&quot;\">"
        u"<span><span class=\"label\">Say \"<b>hi</b>\"</span></span></a></div>"},
+      {"a quote in an icon name stays inside the class", Item(u"A", u"", u"x\"><b>"), u"Font Awesome", 0,
+       u"<div class=\"side front\"><a href=\"\" title=\"A\"><span><i class=\"fa fa-x&quot;><b>\">&nbsp;</i>"
+       u"<span class=\"label\">A</span></span></a></div>"},
       {"texts longer than the writer's buffer", Item(kLong), u"Font Awesome", 0, kLongFront},
   };
   for (const Case& c : cases) {
