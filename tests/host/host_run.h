@@ -20,6 +20,9 @@ inline std::string ReadAll(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A path as one shell word for Host's arguments.
+inline std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
 // `args` and `env` are shell words: quote paths.
 inline HostRun Host(const std::string& args, const std::string& env = "") {
   const auto dir = std::filesystem::temp_directory_path();

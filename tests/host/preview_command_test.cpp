@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
 // A PNG read back: its size and the colour (0x00BBGGRR) of one pixel.
 class Png {
  public:
