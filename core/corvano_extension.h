@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/menu_item.h"
+#include "model/menu_settings.h"
 #include "parsers/xml_document.h"
 #include "torrelux/extension.h"
 
@@ -20,7 +21,8 @@ class CInitGDIPlus;
 std::u16string GetFontAwesomeGlyph(const std::u16string& iconName);
 std::u16string GetMaterialIconGlyph(const std::u16string& iconName);
 
-class CCorvanoExtension final : public IExtensionObject {
+// The stored settings (m_nID, m_MenuItems, m_strFont, ...) come from CMenuSettings.
+class CCorvanoExtension final : public IExtensionObject, public CMenuSettings {
  public:
   CCorvanoExtension();
   ~CCorvanoExtension() override;
@@ -149,28 +151,11 @@ class CCorvanoExtension final : public IExtensionObject {
   static void ReleaseGDIPlus();
   static CInitGDIPlus s_initGDIPlus;
 
-  // --- fields ---
+  // --- fields that are not stored ---
   RECT m_rect{};
-  int m_nID = 0;
-  CMenuItemArray m_MenuItems;
   std::vector<std::u16string> m_PublishFolders;
-  COLORREF m_clrText = 0;
-  COLORREF m_clrTextHover = 0;
-  std::u16string m_strFont;
-  int m_nFontSize = 0;
-  int m_nFontStyle = 0;
-  int m_nAlignment = 0;
-  int m_nBlockHeight = 0;
-  int m_nIconOffset = 0;
-  int m_nAngleIncrement = 0;
-  std::u16string m_strPerspective;
-  int m_nDuration = 0;
-  int m_nEasing = 0;
   int m_nBreakpoint = 0;
-  std::map<std::u16string, std::u16string> m_BreakpointData;
-  std::u16string m_strIconFont;
   std::u16string m_strFontLibraryFolder;
   std::u16string m_strFontAwesomeFolder;
-  int m_bInlineSVG = 0;
   std::map<std::u16string, std::u16string> m_glyphCache;
 };

@@ -49,48 +49,48 @@ int Choice(const std::string& option, const std::string& text, const std::map<st
 
 class RecordEditor {
  public:
-  explicit RecordEditor(MenuRecord& record) : m_record(record) {}
+  explicit RecordEditor(CMenuSettings& record) : m_record(record) {}
 
   // Applies one option with its value; false when the option is not an edit.
   bool Apply(const std::string& option, const std::string& value) {
     const std::u16string text = torrelux::Utf8ToUtf16(value);
     if (option == "--font") {
-      m_record.font = text;
+      m_record.m_strFont = text;
     } else if (option == "--size") {
-      m_record.fontSize = WholeNumber(option, value, 1, 999);
+      m_record.m_nFontSize = WholeNumber(option, value, 1, 999);
       RecordSizeForCurrentBreakpoint();
     } else if (option == "--style") {
-      m_record.fontStyle = Choice(option, value, {{"normal", 0}, {"italic", 1}, {"bold", 2}, {"bold-italic", 3}});
+      m_record.m_nFontStyle = Choice(option, value, {{"normal", 0}, {"italic", 1}, {"bold", 2}, {"bold-italic", 3}});
     } else if (option == "--align") {
-      m_record.alignment = Choice(option, value, {{"left", 0}, {"center", 1}, {"right", 2}});
+      m_record.m_nAlignment = Choice(option, value, {{"left", 0}, {"center", 1}, {"right", 2}});
     } else if (option == "--block-height") {
-      m_record.blockHeight = WholeNumber(option, value, 0, 999);
+      m_record.m_nBlockHeight = WholeNumber(option, value, 0, 999);
     } else if (option == "--icon-offset") {
-      m_record.iconOffset = WholeNumber(option, value, 0, 999);
+      m_record.m_nIconOffset = WholeNumber(option, value, 0, 999);
     } else if (option == "--angle") {
-      m_record.angleIncrement = WholeNumber(option, value, 0, 360);
+      m_record.m_nAngleIncrement = WholeNumber(option, value, 0, 360);
     } else if (option == "--perspective") {
-      m_record.perspective = torrelux::IntToU16(WholeNumber(option, value, 0, 99999));
+      m_record.m_strPerspective = torrelux::IntToU16(WholeNumber(option, value, 0, 99999));
     } else if (option == "--duration") {
-      m_record.duration = WholeNumber(option, value, 0, 9999);
+      m_record.m_nDuration = WholeNumber(option, value, 0, 9999);
     } else if (option == "--easing") {
-      m_record.easing = WholeNumber(option, value, 0, 99);
+      m_record.m_nEasing = WholeNumber(option, value, 0, 99);
     } else if (option == "--text-colour") {
-      m_record.text = ColourOption(option, value);
+      m_record.m_clrText = ColourOption(option, value);
     } else if (option == "--hover-colour") {
-      m_record.textHover = ColourOption(option, value);
+      m_record.m_clrTextHover = ColourOption(option, value);
     } else if (option == "--icon-font") {
-      m_record.iconFont = text;
+      m_record.m_strIconFont = text;
     } else if (option == "--inline-svg") {
-      m_record.inlineSVG = Choice(option, value, {{"on", 1}, {"off", 0}});
+      m_record.m_bInlineSVG = Choice(option, value, {{"on", 1}, {"off", 0}});
     } else if (option == "--add") {
       CMenuItem item;
       item.m_strText = item.m_strTextCopy = text;
-      m_current = m_record.items.Add(item);
+      m_current = m_record.m_MenuItems.Add(item);
     } else if (option == "--item") {
       m_current = ItemIndex(option, value);
     } else if (option == "--remove") {
-      m_record.items.RemoveAt(ItemIndex(option, value));
+      m_record.m_MenuItems.RemoveAt(ItemIndex(option, value));
       m_current = -1;
     } else {
       return ApplyToItem(option, value, text);
@@ -103,7 +103,7 @@ class RecordEditor {
     static const char* const kItemFields[] = {"--text", "--link", "--target", "--icon", "--colour"};
     if (std::find(std::begin(kItemFields), std::end(kItemFields), option) == std::end(kItemFields)) return false;
     if (m_current < 0) throw UsageError(option + " needs an item: give --add TEXT or --item N first");
-    CMenuItem& item = m_record.items[m_current];
+    CMenuItem& item = m_record.m_MenuItems[m_current];
     if (option == "--text") item.m_strText = item.m_strTextCopy = text;
     if (option == "--link") item.m_strUrl = text;
     if (option == "--target") item.m_strTarget = text;
@@ -113,20 +113,17 @@ class RecordEditor {
   }
 
   int ItemIndex(const std::string& option, const std::string& value) const {
-    if (m_record.items.IsEmpty()) throw UsageError(option + ": the menu has no items");
-    return WholeNumber(option, value, 1, m_record.items.GetSize()) - 1;
+    if (m_record.m_MenuItems.IsEmpty()) throw UsageError(option + ": the menu has no items");
+    return WholeNumber(option, value, 1, m_record.m_MenuItems.GetSize()) - 1;
   }
 
   // As the property sheet's OK does: the edited size becomes the size of the breakpoint that is
   // current when the host loads a project, the default one.
   void RecordSizeForCurrentBreakpoint() {
-    const std::u16string size = torrelux::IntToU16(m_record.fontSize);
-    for (auto& [key, value] : m_record.breakpoints)
-      if (key == u"-1") return void(value = size);
-    m_record.breakpoints.emplace_back(u"-1", size);
+    m_record.m_BreakpointData[u"-1"] = torrelux::IntToU16(m_record.m_nFontSize);
   }
 
-  MenuRecord& m_record;
+  CMenuSettings& m_record;
   int m_current = -1;
 };
 
@@ -141,7 +138,7 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
   const std::string& path = args[0];
   const ExtensionModule::Object object = module.CreateObject();
   const ProjectPlacement placement = LoadProject(path, *object);
-  MenuRecord record = ReadRecord(*object);
+  CMenuSettings record = ReadRecord(*object);
   RecordEditor editor(record);
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& option = args[i];
@@ -151,6 +148,6 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
   }
   WriteRecord(*object, record);
   SaveProject(path, *object, placement);
-  std::cout << "saved " << path << " (" << record.items.GetSize() << " items)\n";
+  std::cout << "saved " << path << " (" << record.m_MenuItems.GetSize() << " items)\n";
   return 0;
 }

@@ -10,16 +10,16 @@ int RunInfo(const ExtensionModule& module, const Arguments& args) {
   const ExtensionModule::Object object = module.CreateObject();
   int width = 0, height = 0;
   object->GetMinimumSize(width, height);
-  const MenuRecord record = ReadRecord(*object);
+  const CMenuSettings record = ReadRecord(*object);
 
   std::cout << "Description:  " << U8(module.Description()) << '\n'
             << "Toolbar text: " << U8(module.ToolbarText()) << '\n'
             << "Version:      " << object->GetVersion() << '\n'
             << "Minimum size: " << width << " x " << height << '\n'
-            << "Icon font:    " << U8(record.iconFont) << '\n'
-            << "Menu items:   " << record.items.GetSize() << '\n';
+            << "Icon font:    " << U8(record.m_strIconFont) << '\n'
+            << "Menu items:   " << record.m_MenuItems.GetSize() << '\n';
   int number = 0;
-  for (const CMenuItem& item : record.items) {
+  for (const CMenuItem& item : record.m_MenuItems) {
     std::cout << std::setw(4) << ++number << ". " << std::left << std::setw(16) << U8(item.m_strText) << " icon "
               << std::setw(12) << U8(item.m_strIcon) << " colour " << WebColor(item.m_clrBlock) << std::right << '\n';
   }

@@ -114,8 +114,8 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
     object->GetMinimumSize(width, placement.rect.bottom);
   }
   if (parsed.inlineSVG) {
-    MenuRecord record = ReadRecord(*object);
-    record.inlineSVG = 1;
+    CMenuSettings record = ReadRecord(*object);
+    record.m_bInlineSVG = 1;
     WriteRecord(*object, record);
   }
   if (parsed.id) placement.id = *parsed.id;

@@ -80,9 +80,9 @@ int RunShow(const ExtensionModule& module, const Arguments& args) {
     object->SetSiteStructure(siteText.c_str());
   }
 
-  const MenuRecord record = ReadRecord(*object);
+  const CMenuSettings record = ReadRecord(*object);
   std::cout << "Menu (" << (project.empty() ? "default" : project) << ")\n";
-  PrintItems(record.items, 0);
+  PrintItems(record.m_MenuItems, 0);
   if (!site.empty()) {
     CXmlDocument doc;
     doc.Parse(std::move(siteText));

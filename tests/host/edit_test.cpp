@@ -16,7 +16,7 @@ class Edit : public testing::Test {
     ASSERT_EQ(Host("new '" + m_project + "'").status, 0);
   }
   HostRun Run(const std::string& args) { return Host("edit '" + m_project + "' " + args); }
-  MenuRecord Stored() {
+  CMenuSettings Stored() {
     auto object = m_module.CreateObject();
     LoadProject(m_project, *object);
     return ReadRecord(*object);
@@ -36,19 +36,19 @@ TEST_F(Edit, SettingsAndItemsChangeInTheOrderGiven) {
       "--add Blog --icon rss --colour '#112233' --target _blank --remove 1");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "saved " + m_project + " (7 items)\n");
-  const MenuRecord record = Stored();
-  EXPECT_EQ(record.font, u"Verdana");
-  EXPECT_EQ(record.fontSize, 14);
-  EXPECT_EQ(record.fontStyle, 3);
-  EXPECT_EQ(record.alignment, 2);
-  EXPECT_EQ(record.text, 0x302010u);
-  EXPECT_EQ(record.inlineSVG, 1);
-  EXPECT_EQ(record.breakpoints, (std::vector<std::pair<std::u16string, std::u16string>>{{u"-1", u"14"}}));
-  ASSERT_EQ(record.items.GetSize(), 7);
-  EXPECT_EQ(record.items[0].m_strText, u"About us");
-  EXPECT_EQ(record.items[0].m_strTextCopy, u"About us");
-  EXPECT_EQ(record.items[0].m_strUrl, u"file:///home/ann/Price List.pdf");
-  const CMenuItem& blog = record.items[6];
+  const CMenuSettings record = Stored();
+  EXPECT_EQ(record.m_strFont, u"Verdana");
+  EXPECT_EQ(record.m_nFontSize, 14);
+  EXPECT_EQ(record.m_nFontStyle, 3);
+  EXPECT_EQ(record.m_nAlignment, 2);
+  EXPECT_EQ(record.m_clrText, 0x302010u);
+  EXPECT_EQ(record.m_bInlineSVG, 1);
+  EXPECT_EQ(record.m_BreakpointData, (std::map<std::u16string, std::u16string>{{u"-1", u"14"}}));
+  ASSERT_EQ(record.m_MenuItems.GetSize(), 7);
+  EXPECT_EQ(record.m_MenuItems[0].m_strText, u"About us");
+  EXPECT_EQ(record.m_MenuItems[0].m_strTextCopy, u"About us");
+  EXPECT_EQ(record.m_MenuItems[0].m_strUrl, u"file:///home/ann/Price List.pdf");
+  const CMenuItem& blog = record.m_MenuItems[6];
   EXPECT_EQ(blog.m_strText, u"Blog");
   EXPECT_EQ(blog.m_strIcon, u"rss");
   EXPECT_EQ(blog.m_clrBlock, 0x332211u);

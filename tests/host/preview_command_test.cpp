@@ -110,9 +110,9 @@ TEST(Preview, WrongArgumentsAndFailures) {
 void SaveMenu(const fs::path& project, const std::u16string& iconFont, const CMenuItemArray* items) {
   const ExtensionModule module(TORRELUX_MODULE_PATH);
   const ExtensionModule::Object object = module.CreateObject();
-  MenuRecord record = ReadRecord(*object);
-  record.iconFont = iconFont;
-  record.items = items ? *items : CMenuItemArray();
+  CMenuSettings record = ReadRecord(*object);
+  record.m_strIconFont = iconFont;
+  record.m_MenuItems = items ? *items : CMenuItemArray();
   WriteRecord(*object, record);
   SaveProject(project.string(), *object, ProjectPlacement{});
 }

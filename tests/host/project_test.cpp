@@ -40,9 +40,9 @@ TEST_F(Project, SavesAndLoadsTheObjectAndItsPlacement) {
   const std::string path = File("menu.trlx");
   {
     auto object = m_module.CreateObject();
-    MenuRecord record = ReadRecord(*object);
-    record.font = u"Verdana";
-    record.items[0].m_strUrl = u"file:///home/ann/Price List.pdf";
+    CMenuSettings record = ReadRecord(*object);
+    record.m_strFont = u"Verdana";
+    record.m_MenuItems[0].m_strUrl = u"file:///home/ann/Price List.pdf";
     WriteRecord(*object, record);
     SaveProject(path, *object, ProjectPlacement{9, RECT{1, 2, 301, 352}});
   }
@@ -50,10 +50,10 @@ TEST_F(Project, SavesAndLoadsTheObjectAndItsPlacement) {
   const ProjectPlacement placement = LoadProject(path, *object);
   EXPECT_EQ(placement.id, 9);
   EXPECT_EQ(placement.rect.right, 301);
-  const MenuRecord record = ReadRecord(*object);
-  EXPECT_EQ(record.font, u"Verdana");
-  EXPECT_EQ(record.items[0].m_strUrl, u"file:///home/ann/Price List.pdf");
-  EXPECT_EQ(record.items.GetSize(), 7);
+  const CMenuSettings record = ReadRecord(*object);
+  EXPECT_EQ(record.m_strFont, u"Verdana");
+  EXPECT_EQ(record.m_MenuItems[0].m_strUrl, u"file:///home/ann/Price List.pdf");
+  EXPECT_EQ(record.m_MenuItems.GetSize(), 7);
   for (const auto& entry : fs::directory_iterator(m_dir))
     EXPECT_EQ(entry.path().filename(), "menu.trlx") << "a temporary file was left behind";
 }

@@ -66,15 +66,15 @@ TEST_F(ShowCommand, ListsTheMenuTreeAndTheSitesFoldersAndPages) {
   {
     ExtensionModule module(TORRELUX_MODULE_PATH);
     auto object = module.CreateObject();
-    MenuRecord record = ReadRecord(*object);
-    record.items.SetSize(2);
+    CMenuSettings record = ReadRecord(*object);
+    record.m_MenuItems.SetSize(2);
     CMenuItem child;
     child.m_strText = u"Guide";
     child.m_strIcon = u"book";
     child.m_clrBlock = 0x00FF00;
     child.m_strUrl = u"./docs/cafe.html";
     child.m_strTarget = u"_blank";
-    record.items[1].m_Children.Add(child);
+    record.m_MenuItems[1].m_Children.Add(child);
     WriteRecord(*object, record);
     SaveProject(project, *object, ProjectPlacement{});
   }

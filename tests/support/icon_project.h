@@ -12,14 +12,14 @@
 inline void SaveIconProject(const ExtensionModule& module, const std::string& path, const std::u16string& iconFont,
                             const std::vector<std::u16string>& icons) {
   ExtensionModule::Object object = module.CreateObject();
-  MenuRecord record = ReadRecord(*object);
-  const CMenuItemArray defaults = record.items;
-  record.iconFont = iconFont;
-  record.items.RemoveAll();
+  CMenuSettings record = ReadRecord(*object);
+  const CMenuItemArray defaults = record.m_MenuItems;
+  record.m_strIconFont = iconFont;
+  record.m_MenuItems.RemoveAll();
   for (size_t i = 0; i < icons.size(); ++i) {
     CMenuItem item = defaults[static_cast<int>(i % defaults.GetSize())];
     item.m_strText = item.m_strIcon = icons[i];
-    record.items.Add(item);
+    record.m_MenuItems.Add(item);
   }
   WriteRecord(*object, record);
   ProjectPlacement placement;
