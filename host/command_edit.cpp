@@ -137,7 +137,9 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
   if (args.empty() || args[0].empty() || args[0][0] == '-') throw UsageError("name the project file to edit first");
   const std::string& path = args[0];
   const ExtensionModule::Object object = module.CreateObject();
-  const ProjectPlacement placement = LoadProject(path, *object);
+  Project project = ReadProject(path);
+  ProjectMenu& menu = project.Menu(std::nullopt, path);
+  LoadMenu(menu, *object, path);
   CMenuSettings record = ReadRecord(*object);
   RecordEditor editor(record);
   for (size_t i = 1; i < args.size(); ++i) {
@@ -147,7 +149,8 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
     ++i;
   }
   WriteRecord(*object, record);
-  SaveProject(path, *object, placement);
+  StoreMenu(*object, menu);
+  SaveProject(path, project);
   std::cout << "saved " << path << " (" << record.m_MenuItems.GetSize() << " items)\n";
   return 0;
 }

@@ -24,10 +24,7 @@ int RunNew(const ExtensionModule& module, const Arguments& args) {
     return 1;
   }
   const ExtensionModule::Object object = module.CreateObject();
-  ProjectPlacement placement;
-  int width = 0;
-  object->GetMinimumSize(width, placement.rect.bottom);
-  SaveProject(path, *object, placement);
+  SaveProject(path, NewProject(*object));
   std::cout << "created " << path << " with the default menu\n";
   return 0;
 }

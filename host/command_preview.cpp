@@ -78,8 +78,8 @@ int RunPreview(const ExtensionModule& module, const Arguments& args) {
     return 0;
   }
   const ExtensionModule::Object object = module.CreateObject();
-  ProjectPlacement placement;
-  if (!options.project.empty()) placement = LoadProject(options.project, *object);
+  ProjectMenu placement;
+  if (!options.project.empty()) placement = LoadProjectMenu(options.project, *object);
   SetFontFolders(*object, DataFolder(), options.fontLibrary);
 
   int minimumWidth = 0, height = 0;

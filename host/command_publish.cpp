@@ -106,9 +106,9 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
     return 0;
   }
   const ExtensionModule::Object object = module.CreateObject();
-  ProjectPlacement placement;
+  ProjectMenu placement;
   if (!parsed.project.empty()) {
-    placement = LoadProject(parsed.project, *object);
+    placement = LoadProjectMenu(parsed.project, *object);
   } else {
     int width = 0;
     object->GetMinimumSize(width, placement.rect.bottom);

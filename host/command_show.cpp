@@ -73,7 +73,7 @@ int RunShow(const ExtensionModule& module, const Arguments& args) {
     }
   }
   const ExtensionModule::Object object = module.CreateObject();
-  if (!project.empty()) LoadProject(project, *object);
+  if (!project.empty()) LoadProjectMenu(project, *object);
   std::u16string siteText;
   if (!site.empty()) {
     siteText = ReadSiteFile(site);

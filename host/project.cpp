@@ -1,78 +1,222 @@
 #include "host/project.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
+#include <fstream>
+#include <iterator>
 
+#include "host/atomic_file.h"
 #include "torrelux/archive.h"
 
 namespace {
 
 constexpr char kMagic[8] = {'T', 'R', 'L', 'X', 'P', 'R', 'O', 'J'};
-constexpr int32_t kFormatVersion = 1;
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+constexpr int32_t kFormatVersion = 2;
+constexpr int32_t kFirstFormat = 1;
+constexpr size_t kHeaderBytes = sizeof kMagic + 4 + 8 + 4;
+// Id, rectangle and record length: the least a menu takes in the payload.
+constexpr size_t kMenuHeaderBytes = 4 + 16 + 8;
 
 std::string Reason(const std::string& path, const std::string& what) { return path + ": " + what; }
 
-}  // namespace
-
-ProjectPlacement LoadProject(const std::string& path, IExtensionObject& object) {
-  File file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) throw ProjectError(Reason(path, std::strerror(errno)));
-  CFileStream stream(file.get());
-  CArchive ar(stream, CArchive::load);
-  ProjectPlacement placement;
-  try {
-    char magic[sizeof kMagic];
-    ar.Read(magic, sizeof magic);
-    if (std::memcmp(magic, kMagic, sizeof kMagic) != 0) throw ProjectError(Reason(path, "not a Torrelux project"));
-    const int32_t version = ar.ReadInt32();
-    if (version != kFormatVersion)
-      throw ProjectError(Reason(path, "project format " + std::to_string(version) + " is not supported"));
-    placement.id = ar.ReadInt32();
-    placement.rect.left = ar.ReadInt32();
-    placement.rect.top = ar.ReadInt32();
-    placement.rect.right = ar.ReadInt32();
-    placement.rect.bottom = ar.ReadInt32();
-    object.Serialize(ar);
-  } catch (const CArchiveException& e) {
-    throw ProjectError(Reason(path, std::string("damaged project (") + e.what() + ")"));
+uint32_t Checksum(const uint8_t* data, size_t size) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  while (size > 0) {
+    const uInt chunk = static_cast<uInt>(std::min<size_t>(size, 1u << 30));
+    crc = crc32(crc, data, chunk);
+    data += chunk;
+    size -= chunk;
   }
-  return placement;
+  return static_cast<uint32_t>(crc);
 }
 
-void SaveProject(const std::string& path, IExtensionObject& object, const ProjectPlacement& placement) {
+class ByteWriter {
+ public:
+  void Raw(const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    m_bytes.insert(m_bytes.end(), bytes, bytes + size);
+  }
+  template <class T>
+  void Number(T value) {
+    for (size_t i = 0; i < sizeof(T); ++i) m_bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i)));
+  }
+  std::vector<uint8_t>& Bytes() { return m_bytes; }
+
+ private:
+  std::vector<uint8_t> m_bytes;
+};
+
+// Reads little-endian numbers from a byte range; running past its end is a damaged project.
+class ByteReader {
+ public:
+  ByteReader(const uint8_t* begin, const uint8_t* end, const std::string& path) : m_at(begin), m_end(end), m_path(path) {}
+
+  size_t Left() const { return static_cast<size_t>(m_end - m_at); }
+  const uint8_t* Take(size_t size) {
+    if (size > Left()) throw ProjectError(Reason(m_path, "damaged project (it ends too early)"));
+    const uint8_t* at = m_at;
+    m_at += size;
+    return at;
+  }
+  template <class T>
+  T Number() {
+    const uint8_t* bytes = Take(sizeof(T));
+    uint64_t value = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+    return static_cast<T>(value);
+  }
+  RECT Rect() {
+    RECT rect;
+    rect.left = Number<int32_t>();
+    rect.top = Number<int32_t>();
+    rect.right = Number<int32_t>();
+    rect.bottom = Number<int32_t>();
+    return rect;
+  }
+
+ private:
+  const uint8_t* m_at;
+  const uint8_t* m_end;
+  const std::string& m_path;
+};
+
+Project DecodeFirstFormat(ByteReader& in) {
+  ProjectMenu menu;
+  menu.id = in.Number<int32_t>();
+  menu.rect = in.Rect();
+  const size_t length = in.Left();
+  const uint8_t* record = in.Take(length);
+  menu.record.assign(record, record + length);
+  return Project{{std::move(menu)}};
+}
+
+Project DecodePayload(ByteReader& in, const std::string& path) {
+  const uint32_t count = in.Number<uint32_t>();
+  if (count > in.Left() / kMenuHeaderBytes) throw ProjectError(Reason(path, "damaged project (menu count)"));
+  Project project;
+  project.menus.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    ProjectMenu menu;
+    menu.id = in.Number<int32_t>();
+    menu.rect = in.Rect();
+    const uint64_t length = in.Number<uint64_t>();
+    if (length > in.Left()) throw ProjectError(Reason(path, "damaged project (record length)"));
+    const uint8_t* record = in.Take(static_cast<size_t>(length));
+    menu.record.assign(record, record + length);
+    project.menus.push_back(std::move(menu));
+  }
+  if (in.Left() != 0) throw ProjectError(Reason(path, "damaged project (bytes after the last menu)"));
+  return project;
+}
+
+}  // namespace
+
+ProjectMenu& Project::Menu(std::optional<int32_t> id, const std::string& path) {
+  if (menus.empty()) throw ProjectError(Reason(path, "the project holds no menu"));
+  if (!id) return menus.front();
+  for (ProjectMenu& menu : menus)
+    if (menu.id == *id) return menu;
+  throw ProjectError(Reason(path, "the project holds no menu with id " + std::to_string(*id)));
+}
+
+int32_t Project::UnusedId() const {
+  int32_t id = 1;
+  for (const ProjectMenu& menu : menus) id = std::max(id, menu.id < INT32_MAX ? menu.id + 1 : menu.id);
+  return id;
+}
+
+std::vector<uint8_t> EncodeProject(const Project& project) {
+  ByteWriter payload;
+  payload.Number(static_cast<uint32_t>(project.menus.size()));
+  for (const ProjectMenu& menu : project.menus) {
+    payload.Number(menu.id);
+    for (const int32_t side : {menu.rect.left, menu.rect.top, menu.rect.right, menu.rect.bottom}) payload.Number(side);
+    payload.Number(static_cast<uint64_t>(menu.record.size()));
+    payload.Raw(menu.record.data(), menu.record.size());
+  }
+  const std::vector<uint8_t>& body = payload.Bytes();
+  ByteWriter file;
+  file.Raw(kMagic, sizeof kMagic);
+  file.Number(kFormatVersion);
+  file.Number(static_cast<uint64_t>(body.size()));
+  file.Number(Checksum(body.data(), body.size()));
+  file.Bytes().reserve(kHeaderBytes + body.size());
+  file.Raw(body.data(), body.size());
+  return std::move(file.Bytes());
+}
+
+Project DecodeProject(const std::vector<uint8_t>& bytes, const std::string& path) {
+  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    throw ProjectError(Reason(path, "not a Torrelux project"));
+  ByteReader in(bytes.data() + sizeof kMagic, bytes.data() + bytes.size(), path);
+  const int32_t version = in.Number<int32_t>();
+  if (version == kFirstFormat) return DecodeFirstFormat(in);
+  if (version != kFormatVersion)
+    throw ProjectError(Reason(path, "project format " + std::to_string(version) + " is not supported"));
+  const uint64_t length = in.Number<uint64_t>();
+  const uint32_t checksum = in.Number<uint32_t>();
+  if (length != in.Left())
+    throw ProjectError(Reason(path, "damaged project (" + std::to_string(in.Left()) + " of " + std::to_string(length) +
+                                        " bytes of menus)"));
+  const uint8_t* payload = in.Take(in.Left());
+  if (Checksum(payload, length) != checksum) throw ProjectError(Reason(path, "damaged project (checksum mismatch)"));
+  ByteReader menus(payload, payload + length, path);
+  return DecodePayload(menus, path);
+}
+
+Project ReadProject(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
+    throw ProjectError(Reason(path, "not a regular file"));
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ProjectError(Reason(path, std::strerror(errno)));
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw ProjectError(Reason(path, "cannot be read"));
+  return DecodeProject(bytes, path);
+}
+
+void SaveProject(const std::string& path, const Project& project) {
+  if (const int error = WriteFileAtomically(path, EncodeProject(project)); error != 0)
+    throw ProjectError(Reason(path, std::strerror(error)));
+}
+
+void LoadMenu(const ProjectMenu& menu, IExtensionObject& object, const std::string& path) {
+  const std::string which = "menu " + std::to_string(menu.id);
+  CMemoryStream stream(menu.record);
+  CArchive ar(stream, CArchive::load);
+  try {
+    object.Serialize(ar);
+  } catch (const CArchiveException& e) {
+    throw ProjectError(Reason(path, "damaged settings of " + which + " (" + e.what() + ")"));
+  }
+  if (ar.BytesLeft() != 0)
+    throw ProjectError(Reason(path, "the settings of " + which + " hold " + std::to_string(ar.BytesLeft()) +
+                                        " bytes this module does not know"));
+}
+
+void StoreMenu(IExtensionObject& object, ProjectMenu& menu) {
   CMemoryStream stream;
   CArchive ar(stream, CArchive::store);
-  ar.Write(kMagic, sizeof kMagic);
-  ar << kFormatVersion << placement.id << placement.rect.left << placement.rect.top << placement.rect.right
-     << placement.rect.bottom;
   object.Serialize(ar);
-  const std::vector<uint8_t>& bytes = stream.Bytes();
+  menu.record = stream.Bytes();
+}
 
-  const std::filesystem::path target(path);
-  const std::string temporary =
-      (target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(getpid()))).string();
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw ProjectError(Reason(path, std::strerror(errno)));
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
-  }
-  const int error = written == bytes.size() && ::fsync(fd) == 0 ? 0 : (errno ? errno : EIO);
-  ::close(fd);
-  if (error != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int why = error ? error : errno;
-    std::remove(temporary.c_str());
-    throw ProjectError(Reason(path, std::strerror(why)));
-  }
+ProjectMenu LoadProjectMenu(const std::string& path, IExtensionObject& object, std::optional<int32_t> id) {
+  Project project = ReadProject(path);
+  ProjectMenu& menu = project.Menu(id, path);
+  LoadMenu(menu, object, path);
+  return std::move(menu);
+}
+
+Project NewProject(IExtensionObject& object, int32_t id) {
+  ProjectMenu menu;
+  menu.id = id;
+  int width = 0;
+  object.GetMinimumSize(width, menu.rect.bottom);
+  StoreMenu(object, menu);
+  return Project{{std::move(menu)}};
 }

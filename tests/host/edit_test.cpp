@@ -18,7 +18,7 @@ class Edit : public testing::Test {
   HostRun Run(const std::string& args) { return Host("edit '" + m_project + "' " + args); }
   CMenuSettings Stored() {
     auto object = m_module.CreateObject();
-    LoadProject(m_project, *object);
+    LoadProjectMenu(m_project, *object);
     return ReadRecord(*object);
   }
 

@@ -114,7 +114,7 @@ void SaveMenu(const fs::path& project, const std::u16string& iconFont, const CMe
   record.m_strIconFont = iconFont;
   record.m_MenuItems = items ? *items : CMenuItemArray();
   WriteRecord(*object, record);
-  SaveProject(project.string(), *object, ProjectPlacement{});
+  SaveProject(project.string(), NewProject(*object));
 }
 
 TEST(Preview, AnEmptyMenuHasNothingToDraw) {

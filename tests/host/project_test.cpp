@@ -1,89 +1,208 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "host/menu_record.h"
 #include "host/module_loader.h"
 #include "host/project.h"
+#include "tests/host/host_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class Project : public testing::Test {
+using Bytes = std::vector<uint8_t>;
+
+class ProjectFile : public testing::Test {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("torrelux-project-" + std::to_string(getpid()));
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-  std::string File(const char* name) const { return (m_dir / name).string(); }
+  std::string File(const char* name) const { return (m_temp.Path() / name).string(); }
 
-  ExtensionModule m_module{TORRELUX_MODULE_PATH};
-  fs::path m_dir;
-};
-
-std::string ExpectProjectError(const std::string& path, IExtensionObject& object) {
-  try {
-    LoadProject(path, object);
-  } catch (const ProjectError& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "no error for " << path;
-  return {};
-}
-
-}  // namespace
-
-TEST_F(Project, SavesAndLoadsTheObjectAndItsPlacement) {
-  const std::string path = File("menu.trlx");
-  {
+  // Two menus: the default one, and one with its own font and a link, placed elsewhere.
+  Project TwoMenus() {
     auto object = m_module.CreateObject();
+    Project project = NewProject(*object, 9);
     CMenuSettings record = ReadRecord(*object);
     record.m_strFont = u"Verdana";
     record.m_MenuItems[0].m_strUrl = u"file:///home/ann/Price List.pdf";
     WriteRecord(*object, record);
-    SaveProject(path, *object, ProjectPlacement{9, RECT{1, 2, 301, 352}});
+    ProjectMenu second{4, RECT{300, 10, 500, 360}, {}};
+    StoreMenu(*object, second);
+    project.menus.push_back(second);
+    return project;
   }
+
+  std::string ErrorOf(const std::string& path) {
+    try {
+      ReadProject(path);
+    } catch (const ProjectError& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "no error for " << path;
+    return {};
+  }
+
+  ExtensionModule m_module{TORRELUX_MODULE_PATH};
+  TempFolder m_temp;
+};
+
+void WriteBytes(const std::string& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+Bytes FileBytes(const std::string& path) {
+  const std::string text = ReadAll(path);
+  return Bytes(text.begin(), text.end());
+}
+
+}  // namespace
+
+TEST_F(ProjectFile, MenusRoundTripByteForByte) {
+  const std::string path = File("menu.trlx");
+  const Project saved = TwoMenus();
+  SaveProject(path, saved);
+  const Bytes first = FileBytes(path);
+
+  Project loaded = ReadProject(path);
+  ASSERT_EQ(loaded.menus.size(), 2u);
+  EXPECT_EQ(loaded.menus[0].id, 9);
+  EXPECT_EQ(loaded.menus[1].id, 4);
+  EXPECT_EQ(loaded.menus[1].rect.left, 300);
+  EXPECT_EQ(loaded.menus[1].rect.bottom, 360);
+  EXPECT_EQ(loaded.menus[1].record, saved.menus[1].record);
+
+  // Through the module and back: the object writes the very record it read.
   auto object = m_module.CreateObject();
-  const ProjectPlacement placement = LoadProject(path, *object);
-  EXPECT_EQ(placement.id, 9);
-  EXPECT_EQ(placement.rect.right, 301);
-  const CMenuSettings record = ReadRecord(*object);
-  EXPECT_EQ(record.m_strFont, u"Verdana");
-  EXPECT_EQ(record.m_MenuItems[0].m_strUrl, u"file:///home/ann/Price List.pdf");
-  EXPECT_EQ(record.m_MenuItems.GetSize(), 7);
-  for (const auto& entry : fs::directory_iterator(m_dir))
+  LoadMenu(loaded.Menu(4, path), *object, path);
+  EXPECT_EQ(ReadRecord(*object).m_strFont, u"Verdana");
+  StoreMenu(*object, loaded.Menu(4, path));
+  SaveProject(path, loaded);
+  EXPECT_EQ(FileBytes(path), first);
+
+  EXPECT_EQ(&loaded.Menu(std::nullopt, path), &loaded.menus[0]);
+  EXPECT_THROW(loaded.Menu(5, path), ProjectError);
+  EXPECT_EQ(loaded.UnusedId(), 10);
+  for (const auto& entry : fs::directory_iterator(m_temp.Path()))
     EXPECT_EQ(entry.path().filename(), "menu.trlx") << "a temporary file was left behind";
 }
 
-TEST_F(Project, DamagedOrForeignFilesGiveAClearError) {
-  auto object = m_module.CreateObject();
-  const std::string good = File("good.trlx");
-  SaveProject(good, *object, ProjectPlacement{});
-  const auto size = fs::file_size(good);
-
-  const std::string cut = File("cut.trlx");
-  fs::copy_file(good, cut);
-  fs::resize_file(cut, size - 5);
-  EXPECT_EQ(ExpectProjectError(cut, *object), cut + ": damaged project (unexpected end of stored data)");
-
-  const std::string foreign = File("foreign.trlx");
-  std::ofstream(foreign) << "<html>not a project</html>";
-  EXPECT_EQ(ExpectProjectError(foreign, *object), foreign + ": not a Torrelux project");
-
-  const std::string missing = File("missing.trlx");
-  EXPECT_EQ(ExpectProjectError(missing, *object), missing + ": No such file or directory");
+TEST_F(ProjectFile, EveryTruncationAndFlippedByteIsRefused) {
+  const Bytes good = EncodeProject(TwoMenus());
+  const std::string path = File("damaged.trlx");
+  for (size_t length = 0; length < good.size(); ++length) {
+    WriteBytes(path, Bytes(good.begin(), good.begin() + length));
+    EXPECT_THROW(ReadProject(path), ProjectError) << "cut at " << length;
+  }
+  for (size_t at = 0; at < good.size(); at += 7) {
+    Bytes flipped = good;
+    flipped[at] ^= 0x10;
+    WriteBytes(path, flipped);
+    EXPECT_THROW(ReadProject(path), ProjectError) << "flipped at " << at;
+  }
+  Bytes cut = good;
+  cut.resize(good.size() - 5);
+  WriteBytes(path, cut);
+  EXPECT_EQ(ErrorOf(path), path + ": damaged project (" + std::to_string(cut.size() - 24) + " of " +
+                               std::to_string(good.size() - 24) + " bytes of menus)");
+  Bytes flipped = good;
+  flipped.back() ^= 1;
+  WriteBytes(path, flipped);
+  EXPECT_EQ(ErrorOf(path), path + ": damaged project (checksum mismatch)");
 }
 
-TEST_F(Project, ASaveIntoAMissingFolderFails) {
+TEST_F(ProjectFile, ForeignMissingAndUnknownFilesGiveAClearError) {
+  const std::string foreign = File("foreign.trlx");
+  std::ofstream(foreign) << "<html>not a project</html>";
+  EXPECT_EQ(ErrorOf(foreign), foreign + ": not a Torrelux project");
+
+  const std::string newer = File("newer.trlx");
+  Bytes bytes = EncodeProject(TwoMenus());
+  bytes[8] = 3;
+  WriteBytes(newer, bytes);
+  EXPECT_EQ(ErrorOf(newer), newer + ": project format 3 is not supported");
+
+  const std::string missing = File("missing.trlx");
+  EXPECT_EQ(ErrorOf(missing), missing + ": No such file or directory");
+  EXPECT_EQ(ErrorOf(m_temp.Path().string()), m_temp.Path().string() + ": not a regular file");
+}
+
+TEST_F(ProjectFile, RecordsTheModuleCannotReadWholeAreRefused) {
+  Project project = TwoMenus();
   auto object = m_module.CreateObject();
-  const std::string path = File("no-such-dir/x.trlx");
+  const std::string path = File("menu.trlx");
+
+  ProjectMenu longer = project.menus[0];
+  longer.record.push_back(0);
   try {
-    SaveProject(path, *object, ProjectPlacement{});
-    FAIL() << "no error";
+    LoadMenu(longer, *object, path);
+    ADD_FAILURE() << "no error";
   } catch (const ProjectError& e) {
-    EXPECT_EQ(std::string(e.what()), path + ": No such file or directory");
+    EXPECT_EQ(std::string(e.what()), path + ": the settings of menu 9 hold 1 bytes this module does not know");
+  }
+  ProjectMenu shorter = project.menus[0];
+  shorter.record.resize(30);
+  EXPECT_THROW(LoadMenu(shorter, *object, path), ProjectError);
+}
+
+TEST_F(ProjectFile, FirstFormatFilesAreStillRead) {
+  const Project project = TwoMenus();
+  const ProjectMenu& menu = project.menus[1];
+  Bytes bytes = {'T', 'R', 'L', 'X', 'P', 'R', 'O', 'J', 1, 0, 0, 0, 4, 0, 0, 0};
+  for (int32_t side : {menu.rect.left, menu.rect.top, menu.rect.right, menu.rect.bottom})
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(side >> (8 * i)));
+  bytes.insert(bytes.end(), menu.record.begin(), menu.record.end());
+  const std::string path = File("old.trlx");
+  WriteBytes(path, bytes);
+
+  const Project loaded = ReadProject(path);
+  ASSERT_EQ(loaded.menus.size(), 1u);
+  EXPECT_EQ(loaded.menus[0].id, 4);
+  EXPECT_EQ(loaded.menus[0].rect.right, 500);
+  EXPECT_EQ(loaded.menus[0].record, menu.record);
+}
+
+TEST_F(ProjectFile, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
+  const std::string path = File("menu.trlx");
+  SaveProject(path, TwoMenus());
+  fs::permissions(path, fs::perms(0640));
+  const Bytes before = FileBytes(path);
+
+  // A file size limit makes the write fail part way, as a full disk would.
+  Project big = TwoMenus();
+  big.menus[0].record.assign(1 << 20, 0x55);
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64 * 1024, 64 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+      SaveProject(path, big);
+    } catch (const ProjectError&) {
+      _exit(0);
+    }
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not report its failure";
+  EXPECT_EQ(FileBytes(path), before);
+  for (const auto& entry : fs::directory_iterator(m_temp.Path()))
+    EXPECT_EQ(entry.path().filename(), "menu.trlx") << "a temporary file was left behind";
+
+  // A successful save keeps the file's permissions.
+  SaveProject(path, big);
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0640));
+
+  const std::string nowhere = File("no-such-dir/x.trlx");
+  try {
+    SaveProject(nowhere, big);
+    ADD_FAILURE() << "no error";
+  } catch (const ProjectError& e) {
+    EXPECT_EQ(std::string(e.what()), nowhere + ": No such file or directory");
   }
 }

@@ -55,10 +55,9 @@ TEST(Publish, ProjectWithLinkedFilesAndOverrides) {
     object->SetURL(0, (u"file://" + torrelux::Utf8ToUtf16((docs / "Price List.pdf").string())).c_str());
     object->SetURL(1, u"file:///nonexistent/gone.doc");
     object->SetURL(2, u"./contact.html#form");
-    ProjectPlacement placement;
-    placement.id = 5;
-    placement.rect = {10, 20, 310, 370};
-    SaveProject(project.string(), *object, placement);
+    Project saved = NewProject(*object, 5);
+    saved.menus[0].rect = {10, 20, 310, 370};
+    SaveProject(project.string(), saved);
   }
 
   const fs::path site = temp.Path() / "site";

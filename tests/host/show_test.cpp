@@ -76,7 +76,7 @@ TEST_F(ShowCommand, ListsTheMenuTreeAndTheSitesFoldersAndPages) {
     child.m_strTarget = u"_blank";
     record.m_MenuItems[1].m_Children.Add(child);
     WriteRecord(*object, record);
-    SaveProject(project, *object, ProjectPlacement{});
+    SaveProject(project, NewProject(*object));
   }
 
   const ShowRun run = Show({project, "--site", site});

@@ -22,8 +22,5 @@ inline void SaveIconProject(const ExtensionModule& module, const std::string& pa
     record.m_MenuItems.Add(item);
   }
   WriteRecord(*object, record);
-  ProjectPlacement placement;
-  int width = 0;
-  object->GetMinimumSize(width, placement.rect.bottom);
-  SaveProject(path, *object, placement);
+  SaveProject(path, NewProject(*object));
 }

@@ -1,0 +1,11 @@
+// Replacing a file so that readers and crashes only ever see the old or the new contents.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Writes `bytes` to a file in the folder of `path`, flushes it to disk, renames it over `path`
+// and flushes the folder. On failure the old file is untouched, nothing is left behind, and the
+// errno value is returned (0 on success).
+int WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
