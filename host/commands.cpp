@@ -13,6 +13,8 @@ const std::vector<Command>& Commands() {
       {"publish", "publish [PROJECT] --out DIR", "publish the menu, or the default menu, as a web site (publish --help)", RunPublish},
       {"show", "show [PROJECT] [--site FILE]", "print the menu tree; with --site, hand the object a site and list it",
        RunShow},
+      {"export", "export PROJECT [-o FILE]", "write a menu's settings and items as JSON (export --help)", RunExport},
+      {"import", "import PROJECT FILE", "apply a JSON file of settings and items to a menu (import --help)", RunImport},
   };
   return commands;
 }
@@ -24,6 +26,11 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
     throw UsageError(option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
                      ", not '" + text + "'");
   return value;
+}
+
+const std::string& OptionValue(const Arguments& args, size_t& i) {
+  if (i + 1 >= args.size()) throw UsageError(args[i] + " needs a value");
+  return args[++i];
 }
 
 std::string FontLibraryOption(const std::string& value) {

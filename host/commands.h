@@ -24,12 +24,16 @@ struct Command {
 
 // The value of `text`, a whole number from `low` to `high` given to `option`; else UsageError.
 int WholeNumber(const std::string& option, const std::string& text, int low, int high);
+// The value given to the option args[i]; moves i onto it. UsageError when there is none.
+const std::string& OptionValue(const Arguments& args, size_t& i);
 // The value of --font-library, an existing folder; else UsageError.
 std::string FontLibraryOption(const std::string& value);
 
 // Every command, in the order that --help lists them.
 const std::vector<Command>& Commands();
 
+int RunExport(const ExtensionModule& module, const Arguments& args);
+int RunImport(const ExtensionModule& module, const Arguments& args);
 int RunEdit(const ExtensionModule& module, const Arguments& args);
 int RunInfo(const ExtensionModule& module, const Arguments& args);
 int RunNew(const ExtensionModule& module, const Arguments& args);

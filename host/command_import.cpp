@@ -1,0 +1,75 @@
+// torrelux import: replaces a menu's settings with those of a JSON file (as `torrelux export`
+// writes it, or edited by hand), through the object's own record, and saves the project.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+
+#include "host/commands.h"
+#include "host/menu_json.h"
+#include "host/menu_record.h"
+#include "host/project.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: torrelux import PROJECT FILE [--menu ID]\n"
+    "Applies the JSON settings in FILE to a menu stored in PROJECT and saves the project.\n"
+    "Settings that FILE leaves out keep their values; \"items\" replaces the whole item tree (an\n"
+    "item's \"textCopy\", when left out, is its \"text\"); each entry of \"breakpoints\" replaces\n"
+    "the entry with its key. A fault in FILE is reported with its line and changes nothing.\n"
+    "  --menu ID   the menu with this id (default: the first menu)\n";
+
+std::string ReadJsonFile(const std::string& file) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored)) throw ProjectError(file + ": " + std::strerror(EISDIR));
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ProjectError(file + ": " + std::strerror(errno));
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw ProjectError(file + ": " + std::strerror(errno));
+  return text;
+}
+
+}  // namespace
+
+int RunImport(const ExtensionModule& module, const Arguments& args) {
+  std::vector<std::string> files;
+  std::optional<int32_t> id;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--menu") {
+      id = WholeNumber(arg, OptionValue(args, i), INT32_MIN, INT32_MAX);
+    } else if (!arg.empty() && arg[0] == '-') {
+      throw UsageError("unknown option '" + arg + "'");
+    } else if (files.size() < 2) {
+      files.push_back(arg);
+    } else {
+      throw UsageError("unexpected '" + arg + "'");
+    }
+  }
+  if (files.size() < 2) throw UsageError("name the project file and the JSON file to import");
+  const std::string& path = files[0];
+  const std::string& file = files[1];
+  Project project = ReadProject(path);
+  ProjectMenu& menu = project.Menu(id, path);
+  const ExtensionModule::Object object = module.CreateObject();
+  LoadMenu(menu, *object, path);
+  CMenuSettings settings = ReadRecord(*object);
+  try {
+    ApplyMenuJson(ReadJsonFile(file), settings);
+  } catch (const JsonError& e) {
+    throw ProjectError(file + ":" + std::to_string(e.Line()) + ": " + e.what());
+  }
+  WriteRecord(*object, settings);
+  StoreMenu(*object, menu);
+  SaveProject(path, project);
+  std::cout << "saved " << path << " (" << settings.m_MenuItems.GetSize() << " items)\n";
+  return 0;
+}

@@ -1,0 +1,325 @@
+#include "host/menu_json.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <span>
+
+#include "torrelux/text.h"
+
+namespace {
+
+enum class FieldKind { kNumber, kFlag, kColour, kText, kItems, kBreakpoints };
+
+// One key of the JSON object and the member it stands for.
+template <typename Record>
+struct Field {
+  const char* key;
+  FieldKind kind;
+  int Record::*number = nullptr;
+  COLORREF Record::*colour = nullptr;
+  std::u16string Record::*text = nullptr;
+  CMenuItemArray Record::*items = nullptr;
+  std::map<std::u16string, std::u16string> Record::*map = nullptr;
+};
+
+using SettingField = Field<CMenuSettings>;
+using ItemField = Field<CMenuItem>;
+using K = FieldKind;
+
+// In the record's field order.
+const SettingField kSettingFields[] = {
+    {.key = "id", .kind = K::kNumber, .number = &CMenuSettings::m_nID},
+    {.key = "items", .kind = K::kItems, .items = &CMenuSettings::m_MenuItems},
+    {.key = "font", .kind = K::kText, .text = &CMenuSettings::m_strFont},
+    {.key = "fontSize", .kind = K::kNumber, .number = &CMenuSettings::m_nFontSize},
+    {.key = "fontStyle", .kind = K::kNumber, .number = &CMenuSettings::m_nFontStyle},
+    {.key = "alignment", .kind = K::kNumber, .number = &CMenuSettings::m_nAlignment},
+    {.key = "blockHeight", .kind = K::kNumber, .number = &CMenuSettings::m_nBlockHeight},
+    {.key = "perspective", .kind = K::kText, .text = &CMenuSettings::m_strPerspective},
+    {.key = "textColor", .kind = K::kColour, .colour = &CMenuSettings::m_clrText},
+    {.key = "textHoverColor", .kind = K::kColour, .colour = &CMenuSettings::m_clrTextHover},
+    {.key = "duration", .kind = K::kNumber, .number = &CMenuSettings::m_nDuration},
+    {.key = "easing", .kind = K::kNumber, .number = &CMenuSettings::m_nEasing},
+    {.key = "iconOffset", .kind = K::kNumber, .number = &CMenuSettings::m_nIconOffset},
+    {.key = "angleIncrement", .kind = K::kNumber, .number = &CMenuSettings::m_nAngleIncrement},
+    {.key = "breakpoints", .kind = K::kBreakpoints, .map = &CMenuSettings::m_BreakpointData},
+    {.key = "iconFont", .kind = K::kText, .text = &CMenuSettings::m_strIconFont},
+    {.key = "inlineSVG", .kind = K::kFlag, .number = &CMenuSettings::m_bInlineSVG},
+};
+
+const ItemField kItemFields[] = {
+    {.key = "text", .kind = K::kText, .text = &CMenuItem::m_strText},
+    {.key = "link", .kind = K::kText, .text = &CMenuItem::m_strUrl},
+    {.key = "target", .kind = K::kText, .text = &CMenuItem::m_strTarget},
+    {.key = "icon", .kind = K::kText, .text = &CMenuItem::m_strIcon},
+    {.key = "textCopy", .kind = K::kText, .text = &CMenuItem::m_strTextCopy},
+    {.key = "blockColor", .kind = K::kColour, .colour = &CMenuItem::m_clrBlock},
+    {.key = "children", .kind = K::kItems, .items = &CMenuItem::m_Children},
+};
+
+bool SameKey(const std::u16string& name, const char* key) { return name == torrelux::Utf8ToUtf16(key); }
+
+bool PlainColour(COLORREF colour) { return (colour >> 24) == 0; }
+
+class CMenuWriter {
+ public:
+  std::string Settings(const CMenuSettings& settings) {
+    Fields(settings, std::span<const SettingField>(kSettingFields), 0);
+    m_out += '\n';
+    return std::move(m_out);
+  }
+
+ private:
+  template <typename Record>
+  void Fields(const Record& record, std::span<const Field<Record>> fields, int level) {
+    m_out += "{\n";
+    for (size_t i = 0; i < fields.size(); ++i) {
+      Indent(level + 1);
+      Text(torrelux::Utf8ToUtf16(fields[i].key));
+      m_out += ": ";
+      Value(record, fields[i], level + 1);
+      m_out += i + 1 < fields.size() ? ",\n" : "\n";
+    }
+    Indent(level);
+    m_out += '}';
+  }
+
+  template <typename Record>
+  void Value(const Record& record, const Field<Record>& field, int level) {
+    switch (field.kind) {
+      case K::kNumber:
+        m_out += std::to_string(record.*field.number);
+        break;
+      case K::kFlag: {
+        const int flag = record.*field.number;
+        m_out += flag == 0 ? "false" : flag == 1 ? "true" : std::to_string(flag);
+        break;
+      }
+      case K::kColour:
+        Colour(record.*field.colour);
+        break;
+      case K::kText:
+        Text(record.*field.text);
+        break;
+      case K::kItems:
+        Items(record.*field.items, level);
+        break;
+      case K::kBreakpoints:
+        Breakpoints(record.*field.map, level);
+        break;
+    }
+  }
+
+  void Items(const CMenuItemArray& items, int level) {
+    if (items.IsEmpty()) {
+      m_out += "[]";
+      return;
+    }
+    m_out += "[\n";
+    for (int i = 0; i < items.GetSize(); ++i) {
+      Indent(level + 1);
+      Fields(items[i], std::span<const ItemField>(kItemFields), level + 1);
+      m_out += i + 1 < items.GetSize() ? ",\n" : "\n";
+    }
+    Indent(level);
+    m_out += ']';
+  }
+
+  void Breakpoints(const std::map<std::u16string, std::u16string>& map, int level) {
+    if (map.empty()) {
+      m_out += "{}";
+      return;
+    }
+    m_out += "{\n";
+    size_t written = 0;
+    for (const auto& [key, value] : map) {
+      Indent(level + 1);
+      Text(key);
+      m_out += ": ";
+      Text(value);
+      m_out += ++written < map.size() ? ",\n" : "\n";
+    }
+    Indent(level);
+    m_out += '}';
+  }
+
+  void Colour(COLORREF colour) {
+    if (!PlainColour(colour)) {
+      m_out += std::to_string(colour);
+      return;
+    }
+    char buffer[10];
+    std::snprintf(buffer, sizeof buffer, "\"#%02x%02x%02x\"", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    m_out += buffer;
+  }
+
+  // A JSON string. Surrogate pairs become one UTF-8 character; an unpaired surrogate is
+  // escaped so that reading the file gives back the same code unit.
+  void Text(std::u16string_view text) {
+    m_out += '"';
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char16_t c = text[i];
+      const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+      if (pair) {
+        m_out += torrelux::Utf16ToUtf8(text.substr(i++, 2));
+      } else if (c == '"' || c == '\\') {
+        m_out += '\\';
+        m_out += static_cast<char>(c);
+      } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF)) {
+        Escape(c);
+      } else {
+        m_out += torrelux::Utf16ToUtf8(text.substr(i, 1));
+      }
+    }
+    m_out += '"';
+  }
+
+  void Escape(char16_t c) {
+    static constexpr char kShort[] = {'b', 't', 'n', 0, 'f', 'r'};
+    if (c >= 0x08 && c <= 0x0D && kShort[c - 0x08]) {
+      m_out += '\\';
+      m_out += kShort[c - 0x08];
+      return;
+    }
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
+    m_out += buffer;
+  }
+
+  void Indent(int level) { m_out.append(static_cast<size_t>(level) * 2, ' '); }
+
+  std::string m_out;
+};
+
+class CMenuReader {
+ public:
+  void Settings(const JsonValue& root, CMenuSettings& settings) {
+    if (root.kind != JsonValue::kObject) throw JsonError(root.line, "the file needs one JSON object {...} of the menu's settings");
+    Fields(root, settings, std::span<const SettingField>(kSettingFields), 0);
+  }
+
+ private:
+  template <typename Record>
+  void Fields(const JsonValue& object, Record& record, std::span<const Field<Record>> fields, int level) {
+    for (size_t i = 0; i < object.keys.size(); ++i) {
+      const JsonKey& key = object.keys[i];
+      const Field<Record>* field = nullptr;
+      for (const Field<Record>& candidate : fields)
+        if (SameKey(key.name, candidate.key)) field = &candidate;
+      if (!field) throw JsonError(key.line, "unknown key " + Quote(key.name));
+      Value(object.elements[i], record, *field, level);
+    }
+  }
+
+  template <typename Record>
+  void Value(const JsonValue& value, Record& record, const Field<Record>& field, int level) {
+    const std::string name = Quote(torrelux::Utf8ToUtf16(field.key));
+    switch (field.kind) {
+      case K::kNumber:
+        record.*field.number = Whole(value, name + " needs a whole number");
+        break;
+      case K::kFlag:
+        record.*field.number = value.kind == JsonValue::kTrue    ? 1
+                               : value.kind == JsonValue::kFalse ? 0
+                                                                 : Whole(value, name + " needs true, false or a whole number");
+        break;
+      case K::kColour:
+        record.*field.colour = Colour(value, name);
+        break;
+      case K::kText:
+        record.*field.text = Text(value, name + " needs a text in double quotes");
+        break;
+      case K::kItems:
+        record.*field.items = Items(value, name, level);
+        break;
+      case K::kBreakpoints:
+        Breakpoints(value, record.*field.map);
+        break;
+    }
+  }
+
+  // The items of `array`, each at nesting `level` (0 for the top level).
+  CMenuItemArray Items(const JsonValue& array, const std::string& name, int level) {
+    if (array.kind != JsonValue::kArray) throw JsonError(array.line, name + " needs an array [...] of items");
+    CMenuItemArray items;
+    for (const JsonValue& element : array.elements) {
+      if (element.kind != JsonValue::kObject) throw JsonError(element.line, "an item needs an object {...}");
+      if (level >= kMaxItemDepth)
+        throw JsonError(element.line, "items nest deeper than " + std::to_string(kMaxItemDepth) + " levels");
+      CMenuItem& item = items[items.Add(CMenuItem())];
+      Fields(element, item, std::span<const ItemField>(kItemFields), level + 1);
+      bool copyGiven = false;
+      for (const JsonKey& key : element.keys) copyGiven = copyGiven || SameKey(key.name, "textCopy");
+      if (!copyGiven) item.m_strTextCopy = item.m_strText;
+    }
+    return items;
+  }
+
+  void Breakpoints(const JsonValue& object, std::map<std::u16string, std::u16string>& map) {
+    if (object.kind != JsonValue::kObject)
+      throw JsonError(object.line, "\"breakpoints\" needs an object of texts, such as {\"-1\": \"12\"}");
+    for (size_t i = 0; i < object.keys.size(); ++i) {
+      const std::u16string& key = object.keys[i].name;
+      map[key] = Text(object.elements[i], "breakpoint " + Quote(key) + " needs a text, such as \"12\"");
+    }
+  }
+
+  static std::u16string Text(const JsonValue& value, const std::string& reason) {
+    if (value.kind != JsonValue::kString) throw JsonError(value.line, reason);
+    return value.text;
+  }
+
+  // An int32. A number out of range or with a fraction gets the reason with the range.
+  static int Whole(const JsonValue& value, const std::string& reason) {
+    if (value.kind != JsonValue::kNumber) throw JsonError(value.line, reason);
+    const std::optional<int64_t> number = Integer(value);
+    if (!number || *number < INT32_MIN || *number > INT32_MAX)
+      throw JsonError(value.line, reason + " from " + std::to_string(INT32_MIN) + " to " + std::to_string(INT32_MAX));
+    return static_cast<int>(*number);
+  }
+
+  static COLORREF Colour(const JsonValue& value, const std::string& name) {
+    const std::string reason = name + " needs a colour \"#rrggbb\" or a whole number from 0 to " + std::to_string(UINT32_MAX);
+    if (value.kind == JsonValue::kString) {
+      const std::u16string& text = value.text;
+      unsigned rgb = 0;
+      bool valid = text.size() == 7 && text[0] == '#';
+      for (size_t i = 1; valid && i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        valid = digit >= 0;
+        rgb = rgb * 16 + static_cast<unsigned>(digit);
+      }
+      if (!valid) throw JsonError(value.line, reason);
+      return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    }
+    const std::optional<int64_t> number = Integer(value);
+    if (!number || *number < 0 || *number > UINT32_MAX) throw JsonError(value.line, reason);
+    return static_cast<COLORREF>(*number);
+  }
+
+  // The value of a number written without fraction or exponent, when it fits in 64 bits.
+  static std::optional<int64_t> Integer(const JsonValue& value) {
+    if (value.kind != JsonValue::kNumber) return std::nullopt;
+    const std::string digits(value.text.begin(), value.text.end());
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
+  }
+
+  static std::string Quote(const std::u16string& name) { return "\"" + torrelux::Utf16ToUtf8(name) + "\""; }
+};
+
+}  // namespace
+
+std::string MenuToJson(const CMenuSettings& settings) { return CMenuWriter().Settings(settings); }
+
+void ApplyMenuJson(std::string_view json, CMenuSettings& settings) {
+  const JsonValue root = ParseJson(json);
+  CMenuSettings changed = settings;
+  CMenuReader().Settings(root, changed);
+  settings = std::move(changed);
+}
