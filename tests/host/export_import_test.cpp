@@ -1,0 +1,106 @@
+// `torrelux export` and `torrelux import` as a user runs them: a menu survives the trip through
+// JSON byte for byte, and a bad file is refused with its line while the project stays as it was.
+#include <gtest/gtest.h>
+
+#include "host/menu_record.h"
+#include "host/module_loader.h"
+#include "host/project.h"
+#include "tests/host/changed_menu.h"
+#include "tests/host/host_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+class ExportImport : public testing::Test {
+ protected:
+  std::string File(const std::string& name) const { return (m_temp.Path() / name).string(); }
+
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(File(name), std::ios::binary) << text; }
+
+  // A project of two menus, ids 1 and 2; menu 1 holds `first`.
+  std::string TwoMenus(const std::string& name, CMenuSettings first) {
+    auto object = m_module.CreateObject();
+    Project project = NewProject(*object, 1);
+    ProjectMenu second = project.menus[0];
+    second.id = 2;
+    WriteRecord(*object, first);
+    StoreMenu(*object, project.menus[0]);
+    project.menus.push_back(second);
+    SaveProject(File(name), project);
+    return File(name);
+  }
+
+  TempFolder m_temp;
+  ExtensionModule m_module{TORRELUX_MODULE_PATH};
+};
+
+}  // namespace
+
+TEST_F(ExportImport, AChangedMenuComesBackByteForByte) {
+  const std::string source = TwoMenus("source.trlx", ChangedMenu());
+  const std::string json = File("menu.json");
+  const HostRun exported = Host("export " + Quoted(source) + " -o " + Quoted(json));
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out, "wrote " + json + "\n");
+  const HostRun toStdout = Host("export " + Quoted(source) + " --menu 1");
+  EXPECT_EQ(toStdout.out, ReadAll(json));
+
+  const std::string target = File("target.trlx");
+  ASSERT_EQ(Host("new " + Quoted(target)).status, 0);
+  const HostRun imported = Host("import " + Quoted(target) + " " + Quoted(json));
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.out, "saved " + target + " (2 items)\n");
+  EXPECT_EQ(ReadProject(target).menus[0].record, ReadProject(source).menus[0].record);
+}
+
+TEST_F(ExportImport, MenuChoosesWhichMenuOfTheProject) {
+  const std::string project = TwoMenus("two.trlx", ChangedMenu());
+  const Project before = ReadProject(project);
+  Write("size.json", "{\"fontSize\": 31}\n");
+  ASSERT_EQ(Host("import " + Quoted(project) + " " + Quoted(File("size.json")) + " --menu 2").status, 0);
+  const Project after = ReadProject(project);
+  EXPECT_EQ(after.menus[0].record, before.menus[0].record);
+  EXPECT_NE(Host("export " + Quoted(project) + " --menu 2").out.find("\"fontSize\": 31,"), std::string::npos);
+  EXPECT_NE(Host("export " + Quoted(project)).out.find("\"fontSize\": -2147483648,"), std::string::npos);
+}
+
+TEST_F(ExportImport, FaultsGiveOneLineAndLeaveTheProjectAsItWas) {
+  const std::string project = TwoMenus("menu.trlx", ChangedMenu());
+  const std::string before = ReadAll(project);
+  Write("bad.json", "{\n  \"font\": \"Verdana\",\n  \"fontSize\": \"12\"\n}\n");
+  Write("ok.json", "{}");
+  struct Case {
+    std::string args, err;
+  } cases[] = {
+      {Quoted(File("bad.json")), File("bad.json") + ":3: \"fontSize\" needs a whole number"},
+      {Quoted(File("none.json")), File("none.json") + ": No such file or directory"},
+      {Quoted(m_temp.Path()), m_temp.Path().string() + ": Is a directory"},
+      {Quoted(File("ok.json")) + " --menu 9", project + ": the project holds no menu with id 9"},
+      {Quoted(File("ok.json")) + " --menu x", "--menu needs a whole number from -2147483648 to 2147483647, not 'x'; try 'torrelux --help'"},
+      {Quoted(File("ok.json")) + " extra", "unexpected 'extra'; try 'torrelux --help'"},
+      {"", "name the project file and the JSON file to import; try 'torrelux --help'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const HostRun run = Host("import " + Quoted(project) + " " + c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "torrelux import: " + c.err + "\n");
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(ReadAll(project), before);
+
+  const HostRun missing = Host("export " + Quoted(File("none.trlx")));
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "torrelux export: " + File("none.trlx") + ": No such file or directory\n");
+  const HostRun noFolder = Host("export " + Quoted(project) + " -o " + Quoted(File("no/such/menu.json")));
+  EXPECT_EQ(noFolder.status, 1);
+  EXPECT_EQ(noFolder.err, "torrelux export: " + File("no/such/menu.json") + ": No such file or directory\n");
+}
+
+TEST_F(ExportImport, EachCommandHasHelp) {
+  for (const char* command : {"export", "import"}) {
+    const HostRun run = Host(std::string(command) + " --help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind(std::string("Usage: torrelux ") + command + " PROJECT", 0), 0u) << run.out;
+  }
+}
