@@ -1,0 +1,25 @@
+// ApplyMenuJson: any bytes either are refused with a line inside the text, or give settings
+// whose JSON text reads back to the same text.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "host/menu_json.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view json(reinterpret_cast<const char*>(data), size);
+  CMenuSettings settings;
+  try {
+    ApplyMenuJson(json, settings);
+  } catch (const JsonError& e) {
+    const long lines = 1 + std::count(json.begin(), json.end(), '\n');
+    if (e.Line() < 1 || e.Line() > lines) std::abort();
+    return 0;
+  }
+  const std::string written = MenuToJson(settings);
+  CMenuSettings again;
+  ApplyMenuJson(written, again);
+  if (MenuToJson(again) != written) std::abort();
+  return 0;
+}
