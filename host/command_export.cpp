@@ -1,5 +1,6 @@
 // torrelux export: writes a menu of a project as readable JSON, to standard output or to a file.
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -43,6 +44,9 @@ int RunExport(const ExtensionModule& module, const Arguments& args) {
     }
   }
   if (path.empty()) throw UsageError("name the project file to export");
+  std::error_code ignored;
+  if (!output.empty() && std::filesystem::equivalent(path, output, ignored))
+    throw UsageError("-o names the project itself; give another file");
   const ExtensionModule::Object object = module.CreateObject();
   LoadProjectMenu(path, *object, id);
   const std::string json = MenuToJson(ReadRecord(*object));

@@ -169,6 +169,8 @@ class CMenuWriter {
         m_out += static_cast<char>(c);
       } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF)) {
         Escape(c);
+      } else if (c < 0x80) {
+        m_out += static_cast<char>(c);
       } else {
         m_out += torrelux::Utf16ToUtf8(text.substr(i, 1));
       }

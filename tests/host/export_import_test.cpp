@@ -92,6 +92,10 @@ TEST_F(ExportImport, FaultsGiveOneLineAndLeaveTheProjectAsItWas) {
   const HostRun missing = Host("export " + Quoted(File("none.trlx")));
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "torrelux export: " + File("none.trlx") + ": No such file or directory\n");
+  const HostRun overProject = Host("export " + Quoted(project) + " -o " + Quoted(project));
+  EXPECT_EQ(overProject.status, 1);
+  EXPECT_EQ(overProject.err, "torrelux export: -o names the project itself; give another file; try 'torrelux --help'\n");
+  EXPECT_EQ(ReadAll(project), before);
   const HostRun noFolder = Host("export " + Quoted(project) + " -o " + Quoted(File("no/such/menu.json")));
   EXPECT_EQ(noFolder.status, 1);
   EXPECT_EQ(noFolder.err, "torrelux export: " + File("no/such/menu.json") + ": No such file or directory\n");
