@@ -1,5 +1,6 @@
 #include "host/menu_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -59,7 +60,9 @@ const ItemField kItemFields[] = {
     {.key = "children", .kind = K::kItems, .items = &CMenuItem::m_Children},
 };
 
-bool SameKey(const std::u16string& name, const char* key) { return name == torrelux::Utf8ToUtf16(key); }
+bool SameKey(std::u16string_view name, std::string_view key) {
+  return std::equal(name.begin(), name.end(), key.begin(), key.end());
+}
 
 bool PlainColour(COLORREF colour) { return (colour >> 24) == 0; }
 
@@ -217,7 +220,7 @@ class CMenuReader {
 
   template <typename Record>
   void Value(const JsonValue& value, Record& record, const Field<Record>& field, int level) {
-    const std::string name = Quote(torrelux::Utf8ToUtf16(field.key));
+    const std::string name = "\"" + std::string(field.key) + "\"";
     switch (field.kind) {
       case K::kNumber:
         record.*field.number = Whole(value, name + " needs a whole number");
