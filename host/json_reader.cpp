@@ -60,7 +60,8 @@ class CJsonParser {
     value.line = m_line;
     const char c = m_text[m_pos];
     if (c == '{' || c == '[') {
-      if (depth > kMaxJsonDepth) Fail("objects and arrays nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+      if (depth > kMaxJsonDepth)
+        Fail("objects and arrays nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
       ++m_pos;
       if (c == '{') {
         Object(value, depth);

@@ -164,7 +164,8 @@ class CMenuWriter {
     m_out += '"';
     for (size_t i = 0; i < text.size(); ++i) {
       const char16_t c = text[i];
-      const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+      const bool pair =
+          c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
       if (pair) {
         m_out += torrelux::Utf16ToUtf8(text.substr(i++, 2));
       } else if (c == '"' || c == '\\') {
@@ -201,7 +202,8 @@ class CMenuWriter {
 class CMenuReader {
  public:
   void Settings(const JsonValue& root, CMenuSettings& settings) {
-    if (root.kind != JsonValue::kObject) throw JsonError(root.line, "the file needs one JSON object {...} of the menu's settings");
+    if (root.kind != JsonValue::kObject)
+      throw JsonError(root.line, "the file needs one JSON object {...} of the menu's settings");
     Fields(root, settings, std::span<const SettingField>(kSettingFields), 0);
   }
 
@@ -226,9 +228,11 @@ class CMenuReader {
         record.*field.number = Whole(value, name + " needs a whole number");
         break;
       case K::kFlag:
-        record.*field.number = value.kind == JsonValue::kTrue    ? 1
-                               : value.kind == JsonValue::kFalse ? 0
-                                                                 : Whole(value, name + " needs true, false or a whole number");
+        if (value.kind == JsonValue::kTrue || value.kind == JsonValue::kFalse) {
+          record.*field.number = value.kind == JsonValue::kTrue;
+        } else {
+          record.*field.number = Whole(value, name + " needs true, false or a whole number");
+        }
         break;
       case K::kColour:
         record.*field.colour = Colour(value, name);
@@ -286,16 +290,17 @@ class CMenuReader {
   }
 
   static COLORREF Colour(const JsonValue& value, const std::string& name) {
-    const std::string reason = name + " needs a colour \"#rrggbb\" or a whole number from 0 to " + std::to_string(UINT32_MAX);
+    const std::string reason =
+        name + " needs a colour \"#rrggbb\" or a whole number from 0 to " + std::to_string(UINT32_MAX);
     if (value.kind == JsonValue::kString) {
       const std::u16string& text = value.text;
       unsigned rgb = 0;
       bool valid = text.size() == 7 && text[0] == '#';
       for (size_t i = 1; valid && i < text.size(); ++i) {
         const char16_t c = text[i];
-        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-        valid = digit >= 0;
-        rgb = rgb * 16 + static_cast<unsigned>(digit);
+        const char16_t lower = c | 0x20;
+        valid = (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'f');
+        rgb = rgb * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : lower - 'a' + 10);
       }
       if (!valid) throw JsonError(value.line, reason);
       return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);

@@ -42,4 +42,3 @@ inline CMenuSettings ChangedMenu() {
   s.m_bInlineSVG = 7;
   return s;
 }
-

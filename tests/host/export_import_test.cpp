@@ -15,7 +15,9 @@ class ExportImport : public testing::Test {
  protected:
   std::string File(const std::string& name) const { return (m_temp.Path() / name).string(); }
 
-  void Write(const std::string& name, const std::string& text) const { std::ofstream(File(name), std::ios::binary) << text; }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(File(name), std::ios::binary) << text;
+  }
 
   // A project of two menus, ids 1 and 2; menu 1 holds `first`.
   std::string TwoMenus(const std::string& name, CMenuSettings first) {
@@ -76,7 +78,8 @@ TEST_F(ExportImport, FaultsGiveOneLineAndLeaveTheProjectAsItWas) {
       {Quoted(File("none.json")), File("none.json") + ": No such file or directory"},
       {Quoted(m_temp.Path()), m_temp.Path().string() + ": Is a directory"},
       {Quoted(File("ok.json")) + " --menu 9", project + ": the project holds no menu with id 9"},
-      {Quoted(File("ok.json")) + " --menu x", "--menu needs a whole number from -2147483648 to 2147483647, not 'x'; try 'torrelux --help'"},
+      {Quoted(File("ok.json")) + " --menu x",
+       "--menu needs a whole number from -2147483648 to 2147483647, not 'x'; try 'torrelux --help'"},
       {Quoted(File("ok.json")) + " extra", "unexpected 'extra'; try 'torrelux --help'"},
       {"", "name the project file and the JSON file to import; try 'torrelux --help'"},
   };
@@ -94,7 +97,8 @@ TEST_F(ExportImport, FaultsGiveOneLineAndLeaveTheProjectAsItWas) {
   EXPECT_EQ(missing.err, "torrelux export: " + File("none.trlx") + ": No such file or directory\n");
   const HostRun overProject = Host("export " + Quoted(project) + " -o " + Quoted(project));
   EXPECT_EQ(overProject.status, 1);
-  EXPECT_EQ(overProject.err, "torrelux export: -o names the project itself; give another file; try 'torrelux --help'\n");
+  EXPECT_EQ(overProject.err,
+            "torrelux export: -o names the project itself; give another file; try 'torrelux --help'\n");
   EXPECT_EQ(ReadAll(project), before);
   const HostRun noFolder = Host("export " + Quoted(project) + " -o " + Quoted(File("no/such/menu.json")));
   EXPECT_EQ(noFolder.status, 1);

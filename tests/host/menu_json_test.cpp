@@ -71,10 +71,10 @@ TEST(MenuJson, WritesTheRecordFieldsInOrderWithTwoSpaceIndentation) {
 
 TEST(MenuJson, TextsNeedingEscapesAndOddNumbersAreWrittenAsJson) {
   const std::string json = MenuToJson(ChangedMenu());
-  for (const char* expected : {
-           R"("text": "Café \"Zur Brücke\"\\\t\n")", "\"textCopy\": \"\xF0\x9F\x98\x80 \\ud800 lone \\udc00\\u0001\"",
-           R"("blockColor": 4294967295)", R"("fontSize": -2147483648)", R"("textHoverColor": 16777216)",
-           R"("textColor": "#302010")", R"("inlineSVG": 7)", R"("": "")"}) {
+  for (const char* expected :
+       {R"("text": "Café \"Zur Brücke\"\\\t\n")", "\"textCopy\": \"\xF0\x9F\x98\x80 \\ud800 lone \\udc00\\u0001\"",
+        R"("blockColor": 4294967295)", R"("fontSize": -2147483648)", R"("textHoverColor": 16777216)",
+        R"("textColor": "#302010")", R"("inlineSVG": 7)", R"("": "")"}) {
     EXPECT_NE(json.find(expected), std::string::npos) << expected << "\nin\n" << json;
   }
 }
@@ -125,13 +125,16 @@ TEST(MenuJson, FaultsNameTheirLineAndChangeNothing) {
       {"{\n  \"fontSize\": 12,\n", 3, "the file ends before the JSON value is complete"},
       {"[]", 1, "the file needs one JSON object {...} of the menu's settings"},
       {"{} {}", 1, "unexpected text after the end of the JSON value"},
-      {"{\n\"font\": 'Arial'}", 2, "expected a value (an object, array, text in double quotes, number, true, false or null)"},
+      {"{\n\"font\": 'Arial'}", 2,
+       "expected a value (an object, array, text in double quotes, number, true, false or null)"},
       {"{\"font\": \"Arial\",\n}", 2, "expected a key in double quotes"},
       {"{\"font\" \"Arial\"}", 1, "expected ':' after the key"},
       {"{\"font\": \"Arial\"\n\"fontSize\": 1}", 2, "expected ',' or '}' after the value"},
       {"{\"items\": [{} {}]}", 1, "expected ',' or ']' after the value"},
-      {"{\"items\": [{},]}", 1, "expected a value (an object, array, text in double quotes, number, true, false or null)"},
-      {"{\"font\": \"Ari\nal\"}", 1, "a text cannot hold a line break or control character; write it as \\n, \\t or \\u00XX"},
+      {"{\"items\": [{},]}", 1,
+       "expected a value (an object, array, text in double quotes, number, true, false or null)"},
+      {"{\"font\": \"Ari\nal\"}", 1,
+       "a text cannot hold a line break or control character; write it as \\n, \\t or \\u00XX"},
       {"{\"font\": \"Arial}", 1, "the file ends inside a text"},
       {"{\"font\": \"\\x41\"}", 1, "unknown escape in a text; use \\\" \\\\ \\/ \\b \\f \\n \\r \\t or \\uXXXX"},
       {"{\"font\": \"\\u12G4\"}", 1, "\\u needs four hexadecimal digits"},
@@ -142,7 +145,8 @@ TEST(MenuJson, FaultsNameTheirLineAndChangeNothing) {
       {"{\"fontSize\": -}", 1, "a number needs digits"},
       {"{\"fontSize\": 1.}", 1, "a number needs digits after '.'"},
       {"{\"fontSize\": 1e}", 1, "a number needs digits in its exponent"},
-      {"{\"fontSize\": tru}", 1, "expected a value (an object, array, text in double quotes, number, true, false or null)"},
+      {"{\"fontSize\": tru}", 1,
+       "expected a value (an object, array, text in double quotes, number, true, false or null)"},
       {"{\"font\": \"a\",\n \"font\": \"b\"}", 2, "the key \"font\" is given twice"},
       {"{\n\n  \"fontSiz\": 12}", 3, "unknown key \"fontSiz\""},
       {"{\"items\": [{\"txt\": \"Home\"}]}", 1, "unknown key \"txt\""},
@@ -153,14 +157,18 @@ TEST(MenuJson, FaultsNameTheirLineAndChangeNothing) {
       {"{\"id\": -99999999999999999999999}", 1, "\"id\" needs a whole number from -2147483648 to 2147483647"},
       {"{\"inlineSVG\": null}", 1, "\"inlineSVG\" needs true, false or a whole number"},
       {"{\"font\": 12}", 1, "\"font\" needs a text in double quotes"},
-      {"{\"textColor\": \"#12345\"}", 1, "\"textColor\" needs a colour \"#rrggbb\" or a whole number from 0 to 4294967295"},
-      {"{\"textColor\": \"#12345G\"}", 1, "\"textColor\" needs a colour \"#rrggbb\" or a whole number from 0 to 4294967295"},
+      {"{\"textColor\": \"#12345\"}", 1,
+       "\"textColor\" needs a colour \"#rrggbb\" or a whole number from 0 to 4294967295"},
+      {"{\"textColor\": \"#12345G\"}", 1,
+       "\"textColor\" needs a colour \"#rrggbb\" or a whole number from 0 to 4294967295"},
       {"{\"textColor\": -1}", 1, "\"textColor\" needs a colour \"#rrggbb\" or a whole number from 0 to 4294967295"},
-      {"{\"textColor\": 4294967296}", 1, "\"textColor\" needs a colour \"#rrggbb\" or a whole number from 0 to 4294967295"},
+      {"{\"textColor\": 4294967296}", 1,
+       "\"textColor\" needs a colour \"#rrggbb\" or a whole number from 0 to 4294967295"},
       {"{\"items\": {}}", 1, "\"items\" needs an array [...] of items"},
       {"{\"items\": [{\"children\": [\n\"Sub\"]}]}", 2, "an item needs an object {...}"},
       {"{\"items\": [{\"children\": 0}]}", 1, "\"children\" needs an array [...] of items"},
-      {"{\"items\": [{\"blockColor\": true}]}", 1, "\"blockColor\" needs a colour \"#rrggbb\" or a whole number from 0 to 4294967295"},
+      {"{\"items\": [{\"blockColor\": true}]}", 1,
+       "\"blockColor\" needs a colour \"#rrggbb\" or a whole number from 0 to 4294967295"},
       {"{\"breakpoints\": [\"12\"]}", 1, "\"breakpoints\" needs an object of texts, such as {\"-1\": \"12\"}"},
       {"{\"breakpoints\": {\"768\": 10}}", 1, "breakpoint \"768\" needs a text, such as \"12\""},
       // A fault after good values: nothing of the file is applied.
