@@ -14,7 +14,7 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
-    "                        [--font-library DIR] [--site FILE] [--inline-svg]\n"
+    "                        [--font-library DIR] [--site FILE] [--inline-svg] [--menu ID] [--breakpoint N]\n"
     "Publishes the project's menu, or the default menu when no project is named, into DIR:\n"
     "DIR/index.html, the page's script and fonts, and the local files the menu links to.\n"
     "  --out DIR                      the site folder (created when missing)\n"
@@ -24,7 +24,10 @@ constexpr char kUsage[] =
     "  --font-library DIR             the icon-font library: one folder per icon font, named by its\n"
     "                                 display name (default: icon-fonts in the data folder)\n"
     "  --site FILE                    the site structure (XML, UTF-8) handed to the object\n"
-    "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n";
+    "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n"
+    "  --menu ID                      the project's menu with this id (default: its first menu)\n"
+    "  --breakpoint N                 publish the menu as it is at the responsive breakpoint N: its\n"
+    "                                 font size for N where one is stored (default -1)\n";
 
 struct PublishArguments {
   std::string project;
@@ -34,6 +37,8 @@ struct PublishArguments {
   std::vector<std::u16string> publishFolders;
   std::string fontLibrary;
   std::string site;
+  std::optional<int32_t> menu;
+  std::optional<int> breakpoint;
   bool inlineSVG = false;
   bool help = false;
 };
@@ -59,7 +64,8 @@ PublishArguments Parse(const Arguments& args) {
     std::string option = args[i];
     std::string value;
     const bool takesValue = option == "--out" || option == "--width" || option == "--id" || option == "--publish-folder" ||
-                            option == "--font-library" || option == "--site";
+                            option == "--font-library" || option == "--site" || option == "--menu" ||
+                            option == "--breakpoint";
     if (const size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
       value = option.substr(equals + 1);
       option.erase(equals);
@@ -83,6 +89,10 @@ PublishArguments Parse(const Arguments& args) {
     } else if (option == "--site") {
       if (value.empty()) throw UsageError("--site needs a file");
       parsed.site = value;
+    } else if (option == "--menu") {
+      parsed.menu = MenuOption(value);
+    } else if (option == "--breakpoint") {
+      parsed.breakpoint = BreakpointOption(value);
     } else if (option == "--inline-svg") {
       parsed.inlineSVG = true;
     } else if (!option.empty() && option[0] == '-') {
@@ -108,7 +118,7 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   const ExtensionModule::Object object = module.CreateObject();
   ProjectMenu placement;
   if (!parsed.project.empty()) {
-    placement = LoadProjectMenu(parsed.project, *object);
+    placement = LoadProjectMenu(parsed.project, *object, parsed.menu);
   } else {
     int width = 0;
     object->GetMinimumSize(width, placement.rect.bottom);
@@ -118,6 +128,7 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
     record.m_bInlineSVG = 1;
     WriteRecord(*object, record);
   }
+  if (parsed.breakpoint) object->LoadBreakpointData(*parsed.breakpoint, 0);
   if (parsed.id) placement.id = *parsed.id;
   if (parsed.width) placement.rect.right = placement.rect.left + *parsed.width;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -59,9 +60,13 @@ void PrintSite(const CXmlElement& root) {
 int RunShow(const ExtensionModule& module, const Arguments& args) {
   std::string project;
   std::string site;
+  std::optional<int32_t> menu;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--site") {
+    if (arg == "--menu") {
+      if (i + 1 >= args.size()) throw UsageError("--menu needs a menu id");
+      menu = MenuOption(args[++i]);
+    } else if (arg == "--site") {
       if (i + 1 >= args.size()) throw UsageError("--site needs a file");
       site = args[++i];
     } else if (!arg.empty() && arg[0] == '-') {
@@ -73,7 +78,7 @@ int RunShow(const ExtensionModule& module, const Arguments& args) {
     }
   }
   const ExtensionModule::Object object = module.CreateObject();
-  if (!project.empty()) LoadProjectMenu(project, *object);
+  if (!project.empty()) LoadProjectMenu(project, *object, menu);
   std::u16string siteText;
   if (!site.empty()) {
     siteText = ReadSiteFile(site);

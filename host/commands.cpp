@@ -11,6 +11,8 @@ const std::vector<Command>& Commands() {
       {"preview", "preview [PROJECT] -o FILE.png", "draw the menu, or the default menu, as the editor shows it (preview --help)",
        RunPreview},
       {"publish", "publish [PROJECT] --out DIR", "publish the menu, or the default menu, as a web site (publish --help)", RunPublish},
+      {"links", "links PROJECT [--menu ID]", "list every item's link with its index", RunLinks},
+      {"set-link", "set-link PROJECT INDEX URL", "change the link of the item with that index (see links)", RunSetLink},
       {"show", "show [PROJECT] [--site FILE]", "print the menu tree; with --site, hand the object a site and list it",
        RunShow},
   };
@@ -25,6 +27,10 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
                      ", not '" + text + "'");
   return value;
 }
+
+int32_t MenuOption(const std::string& value) { return WholeNumber("--menu", value, 0, INT32_MAX); }
+
+int BreakpointOption(const std::string& value) { return WholeNumber("--breakpoint", value, INT32_MIN, INT32_MAX); }
 
 std::string FontLibraryOption(const std::string& value) {
   if (value.empty() || !std::filesystem::is_directory(value))
