@@ -6,7 +6,7 @@
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"info", "info", "print the module's description, version and the default menu", RunInfo},
-      {"new", "new PROJECT [--force]", "create a project file holding the default menu", RunNew},
+      {"new", "new PROJECT [--force | --add]", "create a project holding the default menu; --add adds one to a project", RunNew},
       {"edit", "edit PROJECT [OPTION VALUE...]", "change a project's settings and items (edit --help)", RunEdit},
       {"preview", "preview [PROJECT] -o FILE.png", "draw the menu, or the default menu, as the editor shows it (preview --help)",
        RunPreview},

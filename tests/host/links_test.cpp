@@ -109,6 +109,19 @@ TEST_F(Links, WrongArgumentsChangeNothing) {
   }
 }
 
+TEST_F(Links, NewAddsAMenuBesideTheOthers) {
+  const HostRun run = Host("new " + Quoted(m_path) + " --add");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "added menu 10 to " + m_path + " (3 menus)\n");
+  const Project project = ReadProject(m_path);
+  ASSERT_EQ(project.menus.size(), 3u);
+  EXPECT_EQ(project.menus[2].rect.left, 240);
+  EXPECT_EQ(project.menus[2].rect.right, 440);
+  ASSERT_EQ(Run("edit", "--menu 10 --font Verdana").status, 0);
+  EXPECT_NE(Run("show", "--menu 10").out.find("Font:         Verdana"), std::string::npos);
+  EXPECT_NE(Run("show").out.find("Menu 4 ("), std::string::npos) << "show lists every menu";
+}
+
 TEST_F(Links, MenuAndBreakpointChooseWhatIsPublished) {
   const auto site = m_temp.Path() / "site";
   const auto publish = [&](const std::string& options) {
@@ -116,7 +129,10 @@ TEST_F(Links, MenuAndBreakpointChooseWhatIsPublished) {
     EXPECT_EQ(run.status, 0) << run.err;
     return ReadAll(site / "index.html");
   };
-  EXPECT_NE(publish("").find("./a.html"), std::string::npos);
+  const HostRun several = Run("publish", "--out " + Quoted(site));
+  EXPECT_EQ(several.status, 1);
+  EXPECT_NE(several.err.find("the project holds 2 menus; publish one at a time with --menu ID"), std::string::npos);
+  EXPECT_NE(publish("--menu 9").find("./a.html"), std::string::npos);
   // 12 points are 16 pixels, 20 points 27.
   const std::string sized = publish("--menu 4 --breakpoint 768");
   EXPECT_EQ(sized.find("./a.html"), std::string::npos);
