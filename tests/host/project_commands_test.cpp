@@ -1,6 +1,8 @@
-// `torrelux links` and `torrelux set-link` as a user runs them, on a project of two menus whose
-// items are nested, and the menu and breakpoint choices of the other commands.
+// The commands that read and change a project of two menus, as a user runs them: links and
+// set-link on nested items, the menu and breakpoint choices, new --add, and damaged files.
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "host/menu_record.h"
 #include "host/module_loader.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-class Links : public testing::Test {
+class ProjectCommands : public testing::Test {
  protected:
   // Menu 9: A (children A1, A2 with A2's child A2a) and B. Menu 4: the default menu, with a
   // font size stored for the breakpoint 768.
@@ -55,7 +57,7 @@ class Links : public testing::Test {
 
 }  // namespace
 
-TEST_F(Links, ListsEveryItemInLinkOrder) {
+TEST_F(ProjectCommands, ListsEveryItemInLinkOrder) {
   const HostRun run = Run("links");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
@@ -67,7 +69,7 @@ TEST_F(Links, ListsEveryItemInLinkOrder) {
   EXPECT_EQ(Run("links", "--menu 4").out.substr(0, 8), "0\t\tHome\n");
 }
 
-TEST_F(Links, SetLinkChangesThatItemOnlyAndSavesTheProject) {
+TEST_F(ProjectCommands, SetLinkChangesThatItemOnlyAndSavesTheProject) {
   const Project before = ReadProject(m_path);
   const HostRun run = Run("set-link", "3 '-https://example.com/new?q=\"x\"'");
   EXPECT_EQ(run.status, 0) << run.err;
@@ -87,7 +89,7 @@ TEST_F(Links, SetLinkChangesThatItemOnlyAndSavesTheProject) {
   EXPECT_EQ(ReadProject(m_path).menus[0].record, before.menus[0].record);
 }
 
-TEST_F(Links, WrongArgumentsChangeNothing) {
+TEST_F(ProjectCommands, WrongArgumentsChangeNothing) {
   const std::string before = ReadAll(m_path);
   const struct {
     const char* command;
@@ -109,7 +111,22 @@ TEST_F(Links, WrongArgumentsChangeNothing) {
   }
 }
 
-TEST_F(Links, NewAddsAMenuBesideTheOthers) {
+TEST_F(ProjectCommands, DamagedProjectsGiveOneLineAndAreNeverChanged) {
+  std::string bytes = ReadAll(m_path);
+  bytes[bytes.size() / 2] ^= 0x20;
+  std::ofstream(m_path, std::ios::binary | std::ios::trunc) << bytes;
+  for (const char* command : {"show", "links", "set-link 0 x", "edit --font Verdana", "new --add",
+                              "publish --menu 9 --out /tmp/x"}) {
+    const std::string words = command;
+    const size_t space = words.find(' ');
+    const HostRun run = Run(words.substr(0, space), space == std::string::npos ? "" : words.substr(space + 1));
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_EQ(run.err, "torrelux " + words.substr(0, space) + ": " + m_path + ": damaged project (checksum mismatch)\n");
+    EXPECT_EQ(ReadAll(m_path), bytes) << command;
+  }
+}
+
+TEST_F(ProjectCommands, NewAddsAMenuBesideTheOthers) {
   const HostRun run = Host("new " + Quoted(m_path) + " --add");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "added menu 10 to " + m_path + " (3 menus)\n");
@@ -122,7 +139,7 @@ TEST_F(Links, NewAddsAMenuBesideTheOthers) {
   EXPECT_NE(Run("show").out.find("Menu 4 ("), std::string::npos) << "show lists every menu";
 }
 
-TEST_F(Links, MenuAndBreakpointChooseWhatIsPublished) {
+TEST_F(ProjectCommands, MenuAndBreakpointChooseWhatIsPublished) {
   const auto site = m_temp.Path() / "site";
   const auto publish = [&](const std::string& options) {
     const HostRun run = Run("publish", "--out " + Quoted(site) + " " + options);
