@@ -1,5 +1,7 @@
 #include "host/cli.h"
 
+#include <algorithm>
+#include <cstring>
 #include <iomanip>
 #include <string>
 
@@ -17,8 +19,10 @@ void PrintHelp(std::ostream& out) {
   out << "Usage: torrelux [--module PATH] COMMAND [ARGS...]\n"
          "Create, preview and publish Torrelux 3D menus.\n\n"
          "Commands:\n";
+  size_t column = 0;
+  for (const Command& command : Commands()) column = std::max(column, std::strlen(command.synopsis) + 2);
   for (const Command& command : Commands())
-    out << "  " << std::left << std::setw(30) << command.synopsis << command.summary << '\n';
+    out << "  " << std::left << std::setw(static_cast<int>(column)) << command.synopsis << command.summary << '\n';
   out << "\nOptions:\n"
          "  --module PATH   the extension module (default: $TORRELUX_MODULE, else torrelux.cvx64\n"
          "                  beside this program)\n"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "host/commands.h"
 #include "host/format.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr char kUsage[] =
     "Usage: torrelux edit PROJECT [SETTING...] [--add TEXT | --item N] [ITEM-FIELD...] [--remove N]\n"
     "Changes the menu stored in PROJECT and saves it. Options apply in the order given.\n"
+    "  --menu ID    the project's menu with this id (default: its first menu)\n"
     "Settings:\n"
     "  --font NAME  --size PT  --style normal|italic|bold|bold-italic  --align left|center|right\n"
     "  --block-height PX  --icon-offset PX  --angle DEG  --perspective PX  --duration MS\n"
@@ -137,17 +139,24 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
   if (args.empty() || args[0].empty() || args[0][0] == '-') throw UsageError("name the project file to edit first");
   const std::string& path = args[0];
   const ExtensionModule::Object object = module.CreateObject();
+  std::vector<std::pair<std::string, std::string>> edits;
+  std::optional<int32_t> menuId;
+  for (size_t i = 1; i < args.size(); i += 2) {
+    const std::string& option = args[i];
+    if (i + 1 >= args.size()) throw UsageError(option.rfind("--", 0) == 0 ? option + " needs a value" : "unexpected '" + option + "'");
+    if (option == "--menu") {
+      menuId = MenuOption(args[i + 1]);
+    } else {
+      edits.emplace_back(option, args[i + 1]);
+    }
+  }
   Project project = ReadProject(path);
-  ProjectMenu& menu = project.Menu(std::nullopt, path);
+  ProjectMenu& menu = project.Menu(menuId, path);
   LoadMenu(menu, *object, path);
   CMenuSettings record = ReadRecord(*object);
   RecordEditor editor(record);
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& option = args[i];
-    if (i + 1 >= args.size()) throw UsageError(option.rfind("--", 0) == 0 ? option + " needs a value" : "unexpected '" + option + "'");
-    if (!editor.Apply(option, args[i + 1])) throw UsageError("unknown option '" + option + "'");
-    ++i;
-  }
+  for (const auto& [option, value] : edits)
+    if (!editor.Apply(option, value)) throw UsageError("unknown option '" + option + "'");
   WriteRecord(*object, record);
   StoreMenu(*object, menu);
   SaveProject(path, project);

@@ -31,7 +31,7 @@ int RunExport(const ExtensionModule& module, const Arguments& args) {
       return 0;
     }
     if (arg == "--menu") {
-      id = WholeNumber(arg, OptionValue(args, i), INT32_MIN, INT32_MAX);
+      id = MenuOption(OptionValue(args, i));
     } else if (arg == "-o") {
       output = OptionValue(args, i);
       if (output.empty()) throw UsageError("-o needs a file name");

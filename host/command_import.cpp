@@ -45,7 +45,7 @@ int RunImport(const ExtensionModule& module, const Arguments& args) {
       return 0;
     }
     if (arg == "--menu") {
-      id = WholeNumber(arg, OptionValue(args, i), INT32_MIN, INT32_MAX);
+      id = MenuOption(OptionValue(args, i));
     } else if (!arg.empty() && arg[0] == '-') {
       throw UsageError("unknown option '" + arg + "'");
     } else if (files.size() < 2) {

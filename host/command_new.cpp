@@ -1,15 +1,42 @@
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
 #include "host/commands.h"
 #include "host/project.h"
 
+namespace {
+
+// Gap between a menu added to a page and the menus already on it.
+constexpr int32_t kMenuGap = 40;
+
+// Appends a default menu with an id of its own to the right of the project's menus.
+int AddMenu(const ExtensionModule& module, const std::string& path) {
+  Project project = ReadProject(path);
+  const ExtensionModule::Object object = module.CreateObject();
+  ProjectMenu menu = NewProject(*object, project.UnusedId()).menus[0];
+  int32_t right = 0;
+  for (const ProjectMenu& other : project.menus) right = std::max(right, other.rect.right);
+  const int32_t width = menu.rect.right - menu.rect.left;
+  menu.rect.left = right > INT32_MAX - kMenuGap - width ? 0 : right + (project.menus.empty() ? 0 : kMenuGap);
+  menu.rect.right = menu.rect.left + width;
+  project.menus.push_back(menu);
+  SaveProject(path, project);
+  std::cout << "added menu " << menu.id << " to " << path << " (" << project.menus.size() << " menus)\n";
+  return 0;
+}
+
+}  // namespace
+
 int RunNew(const ExtensionModule& module, const Arguments& args) {
   std::string path;
   bool force = false;
+  bool add = false;
   for (const std::string& arg : args) {
     if (arg == "--force") {
       force = true;
+    } else if (arg == "--add") {
+      add = true;
     } else if (!arg.empty() && arg[0] == '-') {
       throw UsageError("unknown option '" + arg + "'");
     } else if (path.empty()) {
@@ -19,8 +46,10 @@ int RunNew(const ExtensionModule& module, const Arguments& args) {
     }
   }
   if (path.empty()) throw UsageError("name the project file to create");
+  if (add && force) throw UsageError("--add keeps the project's menus; --force replaces them");
+  if (add) return AddMenu(module, path);
   if (!force && std::filesystem::exists(path)) {
-    std::cerr << "torrelux new: " << path << " exists; add --force to replace it\n";
+    std::cerr << "torrelux new: " << path << " exists; add --force to replace it, or --add to add a menu\n";
     return 1;
   }
   const ExtensionModule::Object object = module.CreateObject();

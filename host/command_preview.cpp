@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "host/commands.h"
@@ -12,13 +13,16 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: torrelux preview [PROJECT] -o FILE.png [--width PX] [--dpi N] [--font-library DIR]\n"
+    "Usage: torrelux preview [PROJECT] -o FILE.png [--width PX] [--dpi N] [--font-library DIR] [--menu ID]\n"
+    "                        [--breakpoint N]\n"
     "Draws the design-time picture of the project's menu, or of the default menu when no project\n"
     "is named, as the editor shows it on the page, into a PNG as high as the menu.\n"
     "  -o FILE.png         the image to write\n"
     "  --width PX          the menu's width in pixels (default: the project's, else 200)\n"
     "  --dpi N             the screen's pixels per inch (default 96); 192 draws twice the pixels\n"
-    "  --font-library DIR  the icon-font library (default: icon-fonts/ in the data folder)\n";
+    "  --font-library DIR  the icon-font library (default: icon-fonts/ in the data folder)\n"
+    "  --menu ID           the project's menu with this id (default: its first menu)\n"
+    "  --breakpoint N      draw the menu as it is at the responsive breakpoint N (default -1)\n";
 
 // cairo's image surfaces are at most this many pixels wide and high.
 constexpr long long kMaxImageSide = 32767;
@@ -29,6 +33,8 @@ struct CPreviewOptions {
   int width = 0;  // 0: the project's width
   int dpi = 96;
   std::string fontLibrary;
+  std::optional<int32_t> menu;
+  std::optional<int> breakpoint;
   bool help = false;
 };
 
@@ -36,7 +42,8 @@ CPreviewOptions ParseOptions(const Arguments& args) {
   CPreviewOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takesValue = arg == "-o" || arg == "--width" || arg == "--dpi" || arg == "--font-library";
+    const bool takesValue =
+        arg == "-o" || arg == "--width" || arg == "--dpi" || arg == "--font-library" || arg == "--menu" || arg == "--breakpoint";
     if (takesValue && i + 1 >= args.size()) throw UsageError(arg + " needs a value");
     if (arg == "--help" || arg == "-h") {
       options.help = true;
@@ -48,6 +55,10 @@ CPreviewOptions ParseOptions(const Arguments& args) {
       options.dpi = WholeNumber(arg, args[++i], 24, 960);
     } else if (arg == "--font-library") {
       options.fontLibrary = FontLibraryOption(args[++i]);
+    } else if (arg == "--menu") {
+      options.menu = MenuOption(args[++i]);
+    } else if (arg == "--breakpoint") {
+      options.breakpoint = BreakpointOption(args[++i]);
     } else if (!arg.empty() && arg[0] == '-') {
       throw UsageError("unknown option '" + arg + "'");
     } else if (options.project.empty()) {
@@ -79,7 +90,8 @@ int RunPreview(const ExtensionModule& module, const Arguments& args) {
   }
   const ExtensionModule::Object object = module.CreateObject();
   ProjectMenu placement;
-  if (!options.project.empty()) placement = LoadProjectMenu(options.project, *object);
+  if (!options.project.empty()) placement = LoadProjectMenu(options.project, *object, options.menu);
+  if (options.breakpoint) object->LoadBreakpointData(*options.breakpoint, 0);
   SetFontFolders(*object, DataFolder(), options.fontLibrary);
 
   int minimumWidth = 0, height = 0;

@@ -14,8 +14,9 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
-    "                        [--font-library DIR] [--site FILE] [--inline-svg]\n"
-    "Publishes the project's menu, or the default menu when no project is named, into DIR:\n"
+    "                        [--font-library DIR] [--site FILE] [--inline-svg] [--menu ID] [--breakpoint N]\n"
+    "Publishes the project's menu (the one --menu names when it holds several), or the default\n"
+    "menu when no project is named, into DIR:\n"
     "DIR/index.html, the page's script and fonts, and the local files the menu links to.\n"
     "  --out DIR                      the site folder (created when missing)\n"
     "  --width PX                     the menu's width in pixels (default: the project's, else 200)\n"
@@ -24,7 +25,10 @@ constexpr char kUsage[] =
     "  --font-library DIR             the icon-font library: one folder per icon font, named by its\n"
     "                                 display name (default: icon-fonts in the data folder)\n"
     "  --site FILE                    the site structure (XML, UTF-8) handed to the object\n"
-    "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n";
+    "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n"
+    "  --menu ID                      the project's menu with this id (needed when it holds several)\n"
+    "  --breakpoint N                 publish the menu as it is at the responsive breakpoint N: its\n"
+    "                                 font size for N where one is stored (default -1)\n";
 
 struct PublishArguments {
   std::string project;
@@ -34,6 +38,8 @@ struct PublishArguments {
   std::vector<std::u16string> publishFolders;
   std::string fontLibrary;
   std::string site;
+  std::optional<int32_t> menu;
+  std::optional<int> breakpoint;
   bool inlineSVG = false;
   bool help = false;
 };
@@ -59,7 +65,8 @@ PublishArguments Parse(const Arguments& args) {
     std::string option = args[i];
     std::string value;
     const bool takesValue = option == "--out" || option == "--width" || option == "--id" || option == "--publish-folder" ||
-                            option == "--font-library" || option == "--site";
+                            option == "--font-library" || option == "--site" || option == "--menu" ||
+                            option == "--breakpoint";
     if (const size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
       value = option.substr(equals + 1);
       option.erase(equals);
@@ -83,6 +90,10 @@ PublishArguments Parse(const Arguments& args) {
     } else if (option == "--site") {
       if (value.empty()) throw UsageError("--site needs a file");
       parsed.site = value;
+    } else if (option == "--menu") {
+      parsed.menu = MenuOption(value);
+    } else if (option == "--breakpoint") {
+      parsed.breakpoint = BreakpointOption(value);
     } else if (option == "--inline-svg") {
       parsed.inlineSVG = true;
     } else if (!option.empty() && option[0] == '-') {
@@ -97,6 +108,27 @@ PublishArguments Parse(const Arguments& args) {
   return parsed;
 }
 
+// The menu to publish: the project's (the one --menu names, or its only menu), else the default
+// menu, placed as --id and --width say.
+ProjectMenu MenuToPublish(const ExtensionModule& module, const PublishArguments& parsed) {
+  ProjectMenu menu;
+  if (parsed.project.empty()) {
+    const ExtensionModule::Object object = module.CreateObject();
+    menu = NewProject(*object).menus[0];
+  } else {
+    Project project = ReadProject(parsed.project);
+    // The module's blocks, style rules and hover script are not kept apart by object, so two
+    // menus on one page would take each other's colours and turn together.
+    if (!parsed.menu && project.menus.size() > 1)
+      throw UsageError("the project holds " + std::to_string(project.menus.size()) +
+                       " menus; publish one at a time with --menu ID");
+    menu = project.Menu(parsed.menu, parsed.project);
+  }
+  if (parsed.id) menu.id = *parsed.id;
+  if (parsed.width) menu.rect.right = menu.rect.left + *parsed.width;
+  return menu;
+}
+
 }  // namespace
 
 int RunPublish(const ExtensionModule& module, const Arguments& args) {
@@ -105,32 +137,26 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
     std::cout << kUsage;
     return 0;
   }
+  const ProjectMenu menu = MenuToPublish(module, parsed);
   const ExtensionModule::Object object = module.CreateObject();
-  ProjectMenu placement;
-  if (!parsed.project.empty()) {
-    placement = LoadProjectMenu(parsed.project, *object);
-  } else {
-    int width = 0;
-    object->GetMinimumSize(width, placement.rect.bottom);
-  }
+  LoadMenu(menu, *object, parsed.project);
   if (parsed.inlineSVG) {
     CMenuSettings record = ReadRecord(*object);
     record.m_bInlineSVG = 1;
     WriteRecord(*object, record);
   }
-  if (parsed.id) placement.id = *parsed.id;
-  if (parsed.width) placement.rect.right = placement.rect.left + *parsed.width;
+  if (parsed.breakpoint) object->LoadBreakpointData(*parsed.breakpoint, 0);
 
   const std::filesystem::path data = DataFolder();
-  object->SetID(placement.id);
-  object->Move(&placement.rect);
+  object->SetID(menu.id);
+  object->Move(&menu.rect);
   object->SetPublishFolders(parsed.publishFolders);
   if (!parsed.site.empty()) object->SetSiteStructure(ReadSiteFile(parsed.site).c_str());
   const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
 
   for (const std::string& file : MissingLinkedFiles(*object))
     std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";
-  const SiteOptions options{parsed.out, data, libraryFolder, placement.id, placement.rect};
+  const SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect};
   std::cout << "published " << WriteSite(*object, options).string() << '\n';
   return 0;
 }

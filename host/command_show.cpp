@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,28 @@ void PrintItems(const CMenuItemArray& items, int depth) {
     std::cout << "]\n";
     PrintItems(item.m_Children, depth + 1);
   }
+}
+
+// A stored choice by name, or its number when it is outside the names.
+std::string Named(int value, std::initializer_list<const char*> names) {
+  return value >= 0 && static_cast<size_t>(value) < names.size() ? names.begin()[value] : std::to_string(value);
+}
+
+void PrintSettings(const CMenuSettings& s) {
+  std::cout << "  Font:         " << U8(s.m_strFont) << ", " << s.m_nFontSize << " pt, "
+            << Named(s.m_nFontStyle, {"normal", "italic", "bold", "bold-italic"}) << ", aligned "
+            << Named(s.m_nAlignment, {"left", "center", "right"}) << '\n'
+            << "  Blocks:       " << s.m_nBlockHeight << " px high, each turned " << s.m_nAngleIncrement
+            << " degrees more, perspective " << U8(s.m_strPerspective) << '\n'
+            << "  Colours:      text " << WebColor(s.m_clrText) << ", hover " << WebColor(s.m_clrTextHover) << '\n'
+            << "  Animation:    " << s.m_nDuration << " ms, easing " << s.m_nEasing << '\n'
+            << "  Icons:        " << U8(s.m_strIconFont) << ", offset " << s.m_nIconOffset << " px, inline SVG "
+            << (s.m_bInlineSVG ? "on" : "off") << '\n'
+            << "  Breakpoints:  ";
+  const char* separator = "";
+  for (const auto& [key, value] : s.m_BreakpointData) std::cout << std::exchange(separator, ", ") << U8(key) << ": " << U8(value);
+  std::cout << "\n  Items:\n";
+  PrintItems(s.m_MenuItems, 1);
 }
 
 // The folders and pages as the page picker shows them: other elements are left out with all
@@ -59,9 +82,13 @@ void PrintSite(const CXmlElement& root) {
 int RunShow(const ExtensionModule& module, const Arguments& args) {
   std::string project;
   std::string site;
+  std::optional<int32_t> menu;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--site") {
+    if (arg == "--menu") {
+      if (i + 1 >= args.size()) throw UsageError("--menu needs a menu id");
+      menu = MenuOption(args[++i]);
+    } else if (arg == "--site") {
       if (i + 1 >= args.size()) throw UsageError("--site needs a file");
       site = args[++i];
     } else if (!arg.empty() && arg[0] == '-') {
@@ -73,19 +100,26 @@ int RunShow(const ExtensionModule& module, const Arguments& args) {
     }
   }
   const ExtensionModule::Object object = module.CreateObject();
-  if (!project.empty()) LoadProjectMenu(project, *object);
-  std::u16string siteText;
-  if (!site.empty()) {
-    siteText = ReadSiteFile(site);
-    object->SetSiteStructure(siteText.c_str());
+  const std::u16string siteText = site.empty() ? std::u16string() : ReadSiteFile(site);
+  std::vector<ProjectMenu> menus;
+  if (!project.empty()) {
+    Project file = ReadProject(project);
+    menus = menu ? std::vector<ProjectMenu>{file.Menu(menu, project)} : std::move(file.menus);
+  } else {
+    menus = NewProject(*object).menus;
   }
-
-  const CMenuSettings record = ReadRecord(*object);
-  std::cout << "Menu (" << (project.empty() ? "default" : project) << ")\n";
-  PrintItems(record.m_MenuItems, 0);
+  for (const ProjectMenu& shown : menus) {
+    LoadMenu(shown, *object, project);
+    if (!site.empty()) object->SetSiteStructure(siteText.c_str());
+    const RECT& r = shown.rect;
+    std::cout << "Menu " << shown.id << " (" << (project.empty() ? "default" : project) << "), "
+              << int64_t{r.right} - r.left << " x " << int64_t{r.bottom} - r.top << " px at " << r.left << ','
+              << r.top << '\n';
+    PrintSettings(ReadRecord(*object));
+  }
   if (!site.empty()) {
     CXmlDocument doc;
-    doc.Parse(std::move(siteText));
+    doc.Parse(std::u16string(siteText));
     std::cout << "Site (" << site << ")\n";
     PrintSite(doc.m_root);
   }

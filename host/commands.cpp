@@ -6,11 +6,13 @@
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"info", "info", "print the module's description, version and the default menu", RunInfo},
-      {"new", "new PROJECT [--force]", "create a project file holding the default menu", RunNew},
+      {"new", "new PROJECT [--force | --add]", "create a project holding the default menu; --add adds one to a project", RunNew},
       {"edit", "edit PROJECT [OPTION VALUE...]", "change a project's settings and items (edit --help)", RunEdit},
       {"preview", "preview [PROJECT] -o FILE.png", "draw the menu, or the default menu, as the editor shows it (preview --help)",
        RunPreview},
       {"publish", "publish [PROJECT] --out DIR", "publish the menu, or the default menu, as a web site (publish --help)", RunPublish},
+      {"links", "links PROJECT [--menu ID]", "list every item's link with its index", RunLinks},
+      {"set-link", "set-link PROJECT INDEX URL", "change the link of the item with that index (see links)", RunSetLink},
       {"show", "show [PROJECT] [--site FILE]", "print the menu tree; with --site, hand the object a site and list it",
        RunShow},
       {"export", "export PROJECT [-o FILE]", "write a menu's settings and items as JSON (export --help)", RunExport},
@@ -27,6 +29,10 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
                      ", not '" + text + "'");
   return value;
 }
+
+int32_t MenuOption(const std::string& value) { return WholeNumber("--menu", value, 0, INT32_MAX); }
+
+int BreakpointOption(const std::string& value) { return WholeNumber("--breakpoint", value, INT32_MIN, INT32_MAX); }
 
 const std::string& OptionValue(const Arguments& args, size_t& i) {
   if (i + 1 >= args.size()) throw UsageError(args[i] + " needs a value");

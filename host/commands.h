@@ -24,6 +24,10 @@ struct Command {
 
 // The value of `text`, a whole number from `low` to `high` given to `option`; else UsageError.
 int WholeNumber(const std::string& option, const std::string& text, int low, int high);
+// The value of --menu, a menu id; else UsageError.
+int32_t MenuOption(const std::string& value);
+// The value of --breakpoint, a breakpoint number (any int, -1 the default one); else UsageError.
+int BreakpointOption(const std::string& value);
 // The value given to the option args[i]; moves i onto it. UsageError when there is none.
 const std::string& OptionValue(const Arguments& args, size_t& i);
 // The value of --font-library, an existing folder; else UsageError.
@@ -35,6 +39,8 @@ const std::vector<Command>& Commands();
 int RunExport(const ExtensionModule& module, const Arguments& args);
 int RunImport(const ExtensionModule& module, const Arguments& args);
 int RunEdit(const ExtensionModule& module, const Arguments& args);
+int RunLinks(const ExtensionModule& module, const Arguments& args);
+int RunSetLink(const ExtensionModule& module, const Arguments& args);
 int RunInfo(const ExtensionModule& module, const Arguments& args);
 int RunNew(const ExtensionModule& module, const Arguments& args);
 int RunPreview(const ExtensionModule& module, const Arguments& args);

@@ -1,10 +1,9 @@
 #include "host/site_writer.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
+#include "host/atomic_file.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
 #include "torrelux/text.h"
@@ -139,9 +138,8 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
                               "px;top:" + std::to_string(r.top) + "px;width:" + std::to_string(int64_t{r.right} - r.left) +
                               "px;\">";
   const fs::path page = options.folder / "index.html";
-  std::ofstream out(page, std::ios::binary | std::ios::trunc);
-  out << PageText(parts, wrapper, object.UseDIV() != 0);
-  out.close();
-  if (!out) throw SiteError(page.string() + ": " + std::strerror(errno ? errno : EIO));
+  const std::string text = PageText(parts, wrapper, object.UseDIV() != 0);
+  if (const int failure = WriteFileAtomically(page.string(), std::vector<uint8_t>(text.begin(), text.end())))
+    throw SiteError(page.string() + ": " + std::strerror(failure));
   return page;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/corvano_extension.h"
 
 namespace {
@@ -137,13 +139,58 @@ TEST(Storage, AStreamEndingInsideTheItemsKeepsTheLaterSettings) {
   EXPECT_EQ(target.m_strIconFont, u"Font Awesome");
 }
 
-TEST(Storage, EveryTruncationFailsCleanly) {
+// Which of the settings after the menu items hold the stored value rather than the default, in
+// record order.
+std::vector<bool> LoadedFields(const CCorvanoExtension& t, const CCorvanoExtension& s) {
+  return {t.m_strFont == s.m_strFont,           t.m_nFontSize == s.m_nFontSize,
+          t.m_nFontStyle == s.m_nFontStyle,     t.m_nAlignment == s.m_nAlignment,
+          t.m_nBlockHeight == s.m_nBlockHeight, t.m_strPerspective == s.m_strPerspective,
+          t.m_clrText == s.m_clrText,           t.m_clrTextHover == s.m_clrTextHover,
+          t.m_nDuration == s.m_nDuration,       t.m_nEasing == s.m_nEasing,
+          t.m_nIconOffset == s.m_nIconOffset,   t.m_nAngleIncrement == s.m_nAngleIncrement,
+          t.m_BreakpointData.count(u"768") == 1, t.m_strIconFont == s.m_strIconFont,
+          t.m_bInlineSVG == s.m_bInlineSVG};
+}
+
+TEST(Storage, EveryTruncationFailsAndKeepsTheFieldsAfterTheBreak) {
   CCorvanoExtension source;
   ChangeEverything(source);
   const Bytes bytes = Store(source);
+  size_t loadedBefore = 0;
   for (size_t length = 0; length < bytes.size(); ++length) {
+    SCOPED_TRACE(length);
     CCorvanoExtension target;
-    EXPECT_THROW(Load(target, Bytes(bytes.begin(), bytes.begin() + length)), CArchiveException) << length;
+    try {
+      Load(target, Bytes(bytes.begin(), bytes.begin() + length));
+      ADD_FAILURE() << "no exception";
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.cause(), CArchiveException::endOfFile);
+    }
+    // The loaded fields are a leading run of the record that grows with the length.
+    const std::vector<bool> loaded = LoadedFields(target, source);
+    const size_t run = std::find(loaded.begin(), loaded.end(), false) - loaded.begin();
+    EXPECT_EQ(std::count(loaded.begin() + run, loaded.end(), true), 0);
+    EXPECT_GE(run, loadedBefore);
+    loadedBefore = run;
+    EXPECT_LE(target.m_MenuItems.GetSize(), 2);
+  }
+  EXPECT_EQ(loadedBefore, LoadedFields(source, source).size() - 1);
+}
+
+TEST(Storage, FlippedBytesLoadOrFailCleanly) {
+  CCorvanoExtension source;
+  ChangeEverything(source);
+  const Bytes bytes = Store(source);
+  for (size_t at = 0; at < bytes.size(); ++at) {
+    for (const uint8_t mask : {0x01, 0x80, 0xFF}) {
+      Bytes damaged = bytes;
+      damaged[at] ^= mask;
+      CCorvanoExtension target;
+      try {
+        Load(target, damaged);
+      } catch (const CArchiveException&) {
+      }
+    }
   }
 }
 

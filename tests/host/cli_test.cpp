@@ -67,7 +67,7 @@ TEST(Host, NewCreatesAProjectAndRefusesToOverwriteIt) {
   EXPECT_EQ(created.out, "created " + path.string() + " with the default menu\n");
   const HostRun again = Host("new '" + path.string() + "'");
   EXPECT_EQ(again.status, 1);
-  EXPECT_EQ(again.err, "torrelux new: " + path.string() + " exists; add --force to replace it\n");
+  EXPECT_EQ(again.err, "torrelux new: " + path.string() + " exists; add --force to replace it, or --add to add a menu\n");
   EXPECT_EQ(Host("new --force '" + path.string() + "'").status, 0);
   std::filesystem::remove(path);
 }

@@ -79,7 +79,7 @@ TEST_F(ExportImport, FaultsGiveOneLineAndLeaveTheProjectAsItWas) {
       {Quoted(m_temp.Path()), m_temp.Path().string() + ": Is a directory"},
       {Quoted(File("ok.json")) + " --menu 9", project + ": the project holds no menu with id 9"},
       {Quoted(File("ok.json")) + " --menu x",
-       "--menu needs a whole number from -2147483648 to 2147483647, not 'x'; try 'torrelux --help'"},
+       "--menu needs a whole number from 0 to 2147483647, not 'x'; try 'torrelux --help'"},
       {Quoted(File("ok.json")) + " extra", "unexpected 'extra'; try 'torrelux --help'"},
       {"", "name the project file and the JSON file to import; try 'torrelux --help'"},
   };

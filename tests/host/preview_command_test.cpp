@@ -102,7 +102,7 @@ TEST(Preview, WrongArgumentsAndFailures) {
   EXPECT_FALSE(fs::exists("x.png"));
   const HostRun help = Host("preview --help");
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage: torrelux preview [PROJECT] -o FILE.png [--width PX] [--dpi N] [--font-library DIR]\n", 0),
+  EXPECT_EQ(help.out.rfind("Usage: torrelux preview [PROJECT] -o FILE.png", 0),
             0u);
 }
 

@@ -75,6 +75,7 @@ TEST_F(ShowCommand, ListsTheMenuTreeAndTheSitesFoldersAndPages) {
     child.m_strUrl = u"./docs/cafe.html";
     child.m_strTarget = u"_blank";
     record.m_MenuItems[1].m_Children.Add(child);
+    record.m_BreakpointData[u"768"] = u"10|x";
     WriteRecord(*object, record);
     SaveProject(project, NewProject(*object));
   }
@@ -82,11 +83,18 @@ TEST_F(ShowCommand, ListsTheMenuTreeAndTheSitesFoldersAndPages) {
   const ShowRun run = Show({project, "--site", site});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "Menu (" + project +
-                         ")\n"
-                         "  Home  [icon home, colour #1ABC9C]\n"
-                         "  About  [icon user, colour #2ECC71]\n"
-                         "    Guide  [icon book, colour #00FF00, link ./docs/cafe.html, target _blank]\n"
+  EXPECT_EQ(run.out, "Menu 1 (" + project +
+                         "), 200 x 100 px at 0,0\n"
+                         "  Font:         Arial, 12 pt, normal, aligned center\n"
+                         "  Blocks:       50 px high, each turned 3 degrees more, perspective 2000\n"
+                         "  Colours:      text #FFFFFF, hover #C8C8C8\n"
+                         "  Animation:    200 ms, easing 3\n"
+                         "  Icons:        Font Awesome, offset 4 px, inline SVG off\n"
+                         "  Breakpoints:  -1: 12, 768: 10|x\n"
+                         "  Items:\n"
+                         "    Home  [icon home, colour #1ABC9C]\n"
+                         "    About  [icon user, colour #2ECC71]\n"
+                         "      Guide  [icon book, colour #00FF00, link ./docs/cafe.html, target _blank]\n"
                          "Site (" + site +
                          ")\n"
                          "  page Home  ./index.html\n"
@@ -96,7 +104,7 @@ TEST_F(ShowCommand, ListsTheMenuTreeAndTheSitesFoldersAndPages) {
 
   const ShowRun empty = Show({"--site", Write("empty.xml", "")});
   EXPECT_EQ(empty.status, 0) << empty.err;
-  EXPECT_NE(empty.out.find("Menu (default)\n  Home  [icon home, colour #1ABC9C]\n"), std::string::npos);
+  EXPECT_NE(empty.out.find("Menu 1 (default), 200 x 350 px at 0,0\n"), std::string::npos);
   EXPECT_NE(empty.out.find(")\n  (no folders or pages)\n"), std::string::npos) << empty.out;
 }
 

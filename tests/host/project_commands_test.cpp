@@ -1,0 +1,160 @@
+// The commands that read and change a project of two menus, as a user runs them: links and
+// set-link on nested items, the menu and breakpoint choices, new --add, and damaged files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "host/menu_record.h"
+#include "host/module_loader.h"
+#include "host/project.h"
+#include "tests/host/host_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+class ProjectCommands : public testing::Test {
+ protected:
+  // Menu 9: A (children A1, A2 with A2's child A2a) and B. Menu 4: the default menu, with a
+  // font size stored for the breakpoint 768.
+  void SetUp() override {
+    auto object = m_module.CreateObject();
+    CMenuSettings record = ReadRecord(*object);
+    record.m_MenuItems.RemoveAll();
+    CMenuItem a2a = Item(u"A2a", u"https://example.com/a2a");
+    CMenuItem a2 = Item(u"A2", u"");
+    a2.m_Children.Add(a2a);
+    CMenuItem a = Item(u"A", u"./a.html");
+    a.m_Children.Add(Item(u"A1", u"file:///srv/a1.pdf"));
+    a.m_Children.Add(a2);
+    record.m_MenuItems.Add(a);
+    record.m_MenuItems.Add(Item(u"B", u"#b"));
+    WriteRecord(*object, record);
+    Project project = NewProject(*object, 9);
+
+    auto second = m_module.CreateObject();
+    CMenuSettings sized = ReadRecord(*second);
+    sized.m_BreakpointData[u"768"] = u"20";
+    WriteRecord(*second, sized);
+    project.menus.push_back(NewProject(*second, 4).menus[0]);
+    m_path = (m_temp.Path() / "menu.trlx").string();
+    SaveProject(m_path, project);
+  }
+
+  static CMenuItem Item(const char16_t* text, const char16_t* link) {
+    CMenuItem item;
+    item.m_strText = text;
+    item.m_strUrl = link;
+    return item;
+  }
+  HostRun Run(const std::string& command, const std::string& rest = "") {
+    return Host(command + " " + Quoted(m_path) + " " + rest);
+  }
+
+  TempFolder m_temp;
+  ExtensionModule m_module{TORRELUX_MODULE_PATH};
+  std::string m_path;
+};
+
+}  // namespace
+
+TEST_F(ProjectCommands, ListsEveryItemInLinkOrder) {
+  const HostRun run = Run("links");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "0\t./a.html\tA\n"
+            "1\tfile:///srv/a1.pdf\t  A1\n"
+            "2\t\t  A2\n"
+            "3\thttps://example.com/a2a\t    A2a\n"
+            "4\t#b\tB\n");
+  EXPECT_EQ(Run("links", "--menu 4").out.substr(0, 8), "0\t\tHome\n");
+}
+
+TEST_F(ProjectCommands, SetLinkChangesThatItemOnlyAndSavesTheProject) {
+  const Project before = ReadProject(m_path);
+  const HostRun run = Run("set-link", "3 '-https://example.com/new?q=\"x\"'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "saved " + m_path + ": link 3 is now '-https://example.com/new?q=\"x\"'\n");
+
+  Project after = ReadProject(m_path);
+  EXPECT_EQ(after.menus[1].record, before.menus[1].record) << "the other menu changed";
+  auto object = m_module.CreateObject();
+  LoadMenu(after.menus[0], *object, m_path);
+  const CMenuSettings record = ReadRecord(*object);
+  EXPECT_EQ(record.m_MenuItems[0].m_Children[1].m_Children[0].m_strUrl, u"-https://example.com/new?q=\"x\"");
+  EXPECT_EQ(record.m_MenuItems[0].m_Children[0].m_strUrl, u"file:///srv/a1.pdf");
+  EXPECT_EQ(record.m_MenuItems[1].m_strUrl, u"#b");
+
+  // Setting the old link back restores the project byte for byte.
+  ASSERT_EQ(Run("set-link", "3 https://example.com/a2a").status, 0);
+  EXPECT_EQ(ReadProject(m_path).menus[0].record, before.menus[0].record);
+}
+
+TEST_F(ProjectCommands, WrongArgumentsChangeNothing) {
+  const std::string before = ReadAll(m_path);
+  const struct {
+    const char* command;
+    const char* rest;
+    const char* error;
+  } cases[] = {
+      {"set-link", "5 x", "torrelux set-link: INDEX needs a whole number from 0 to 4, not '5'"},
+      {"set-link", "-1 x", "torrelux set-link: unknown option '-1'"},
+      {"set-link", "2", "torrelux set-link: set-link takes PROJECT INDEX URL"},
+      {"set-link", "--menu 5 1 x", ": the project holds no menu with id 5"},
+      {"links", "--menu", "torrelux links: --menu needs a menu id"},
+      {"links", "extra", "torrelux links: links takes one project file"},
+  };
+  for (const auto& c : cases) {
+    const HostRun run = Run(c.command, c.rest);
+    EXPECT_EQ(run.status, 1) << c.command << ' ' << c.rest;
+    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    EXPECT_EQ(ReadAll(m_path), before);
+  }
+}
+
+TEST_F(ProjectCommands, DamagedProjectsGiveOneLineAndAreNeverChanged) {
+  std::string bytes = ReadAll(m_path);
+  bytes[bytes.size() / 2] ^= 0x20;
+  std::ofstream(m_path, std::ios::binary | std::ios::trunc) << bytes;
+  for (const char* command : {"show", "links", "set-link 0 x", "edit --font Verdana", "new --add",
+                              "publish --menu 9 --out /tmp/x"}) {
+    const std::string words = command;
+    const size_t space = words.find(' ');
+    const HostRun run = Run(words.substr(0, space), space == std::string::npos ? "" : words.substr(space + 1));
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_EQ(run.err, "torrelux " + words.substr(0, space) + ": " + m_path + ": damaged project (checksum mismatch)\n");
+    EXPECT_EQ(ReadAll(m_path), bytes) << command;
+  }
+}
+
+TEST_F(ProjectCommands, NewAddsAMenuBesideTheOthers) {
+  const HostRun run = Host("new " + Quoted(m_path) + " --add");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "added menu 10 to " + m_path + " (3 menus)\n");
+  const Project project = ReadProject(m_path);
+  ASSERT_EQ(project.menus.size(), 3u);
+  EXPECT_EQ(project.menus[2].rect.left, 240);
+  EXPECT_EQ(project.menus[2].rect.right, 440);
+  ASSERT_EQ(Run("edit", "--menu 10 --font Verdana").status, 0);
+  EXPECT_NE(Run("show", "--menu 10").out.find("Font:         Verdana"), std::string::npos);
+  EXPECT_NE(Run("show").out.find("Menu 4 ("), std::string::npos) << "show lists every menu";
+}
+
+TEST_F(ProjectCommands, MenuAndBreakpointChooseWhatIsPublished) {
+  const auto site = m_temp.Path() / "site";
+  const auto publish = [&](const std::string& options) {
+    const HostRun run = Run("publish", "--out " + Quoted(site) + " " + options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return ReadAll(site / "index.html");
+  };
+  const HostRun several = Run("publish", "--out " + Quoted(site));
+  EXPECT_EQ(several.status, 1);
+  EXPECT_NE(several.err.find("the project holds 2 menus; publish one at a time with --menu ID"), std::string::npos);
+  EXPECT_NE(publish("--menu 9").find("./a.html"), std::string::npos);
+  // 12 points are 16 pixels, 20 points 27.
+  const std::string sized = publish("--menu 4 --breakpoint 768");
+  EXPECT_EQ(sized.find("./a.html"), std::string::npos);
+  EXPECT_NE(sized.find("id=\"cv_4\""), std::string::npos);
+  EXPECT_NE(sized.find("font-size: 27px;"), std::string::npos);
+  EXPECT_NE(publish("--menu 4 --breakpoint 1024").find("font-size: 16px;"), std::string::npos);
+  EXPECT_NE(publish("--menu 4").find("font-size: 16px;"), std::string::npos);
+}
