@@ -116,7 +116,7 @@ TEST_F(ProjectCommands, DamagedProjectsGiveOneLineAndAreNeverChanged) {
   bytes[bytes.size() / 2] ^= 0x20;
   std::ofstream(m_path, std::ios::binary | std::ios::trunc) << bytes;
   for (const char* command : {"show", "links", "set-link 0 x", "edit --font Verdana", "new --add",
-                              "publish --menu 9 --out /tmp/x"}) {
+                              "publish --menu 9 --out /tmp/x", "export", "import /dev/null"}) {
     const std::string words = command;
     const size_t space = words.find(' ');
     const HostRun run = Run(words.substr(0, space), space == std::string::npos ? "" : words.substr(space + 1));
