@@ -13,7 +13,7 @@ const std::vector<Command>& Commands() {
       {"publish", "publish [PROJECT] --out DIR", "publish the menu, or the default menu, as a web site (publish --help)", RunPublish},
       {"links", "links PROJECT [--menu ID]", "list every item's link with its index", RunLinks},
       {"set-link", "set-link PROJECT INDEX URL", "change the link of the item with that index (see links)", RunSetLink},
-      {"show", "show [PROJECT] [--site FILE]", "print the menu tree; with --site, hand the object a site and list it",
+      {"show", "show [PROJECT] [--site FILE]", "print every menu's settings and items; with --site, list a site too",
        RunShow},
       {"export", "export PROJECT [-o FILE]", "write a menu's settings and items as JSON (export --help)", RunExport},
       {"import", "import PROJECT FILE", "apply a JSON file of settings and items to a menu (import --help)", RunImport},

@@ -112,3 +112,28 @@ TEST_F(ExportImport, EachCommandHasHelp) {
     EXPECT_EQ(run.out.rfind(std::string("Usage: torrelux ") + command + " PROJECT", 0), 0u) << run.out;
   }
 }
+
+// The whole way a user works: new, set-link, import, publish; the project then loads and saves
+// back to the very same bytes.
+TEST_F(ExportImport, AWorkedProjectRoundTripsThroughSaveAndLoad) {
+  const std::string project = File("menu.trlx");
+  ASSERT_EQ(Host("new " + Quoted(project)).status, 0);
+  ASSERT_EQ(Host("set-link " + Quoted(project) + " 1 https://example.com/about").status, 0);
+  Write("change.json", "{\"font\": \"Verdana\", \"breakpoints\": {\"768\": \"10\"}, \"inlineSVG\": true}\n");
+  ASSERT_EQ(Host("import " + Quoted(project) + " " + Quoted(File("change.json"))).status, 0);
+  const HostRun published = Host("publish " + Quoted(project) + " --out " + Quoted(File("site")));
+  ASSERT_EQ(published.status, 0) << published.err;
+  EXPECT_NE(ReadAll(File("site/index.html")).find("https://example.com/about"), std::string::npos);
+
+  const std::string before = ReadAll(project);
+  Project loaded = ReadProject(project);
+  auto object = m_module.CreateObject();
+  LoadMenu(loaded.menus[0], *object, project);
+  const CMenuSettings settings = ReadRecord(*object);
+  EXPECT_EQ(settings.m_strFont, u"Verdana");
+  EXPECT_EQ(settings.m_BreakpointData.at(u"768"), u"10");
+  EXPECT_EQ(settings.m_bInlineSVG, 1);
+  StoreMenu(*object, loaded.menus[0]);
+  SaveProject(project, loaded);
+  EXPECT_EQ(ReadAll(project), before);
+}
