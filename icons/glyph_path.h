@@ -59,7 +59,11 @@ CFacePtr OpenFace(FT_Library library, const std::string& path);
 // or the glyph has no points.
 bool GetGlyphPath(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline);
 
-// GetGlyphPath without the final move: the points keep the place the font gives them, and
-// `bounds` receives their extent, for callers that move the points again as they use them.
-bool GetGlyphPathInPlace(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline,
-                         CPathBounds& bounds);
+// The two steps of GetGlyphPath for callers that write the points as they use them. The
+// glyph's FreeType outline, loaded unhinted at an em size of `emSize` pixels, or null when the
+// face has no glyph for the code point; it lives in the face's glyph slot until the next load.
+const FT_Outline* LoadGlyphOutline(FT_Face face, char32_t codePoint, int emSize);
+// Puts in `outline` the points of `source` in whole pixels with y pointing down, at the place the
+// font gives them, and in `bounds` their extent. False, with `outline` empty, when the outline's
+// contours do not fit together or it has no points.
+bool BuildGlyphPath(const FT_Outline& source, CGlyphOutline& outline, CPathBounds& bounds);
