@@ -118,7 +118,7 @@ CFacePtr OpenFace(FT_Library library, const std::string& path) {
   return owner;
 }
 
-const FT_Outline* LoadGlyphOutline(FT_Face face, char32_t codePoint, int emSize) {
+FT_GlyphSlot LoadGlyph(FT_Face face, char32_t codePoint, int emSize) {
   if (!face || emSize <= 0) return nullptr;
   const FT_UInt index = FT_Get_Char_Index(face, codePoint);
   // Index 0 is the font's missing-glyph shape, not the glyph that was asked for.
@@ -130,7 +130,7 @@ const FT_Outline* LoadGlyphOutline(FT_Face face, char32_t codePoint, int emSize)
   }
   if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return nullptr;
   if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return nullptr;
-  return &face->glyph->outline;
+  return face->glyph;
 }
 
 bool BuildGlyphPath(const FT_Outline& source, CGlyphOutline& outline, CPathBounds& bounds) {
@@ -141,9 +141,9 @@ bool BuildGlyphPath(const FT_Outline& source, CGlyphOutline& outline, CPathBound
 
 bool GetGlyphPath(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline) {
   outline.clear();
-  const FT_Outline* source = LoadGlyphOutline(face, codePoint, emSize);
+  const FT_GlyphSlot glyph = LoadGlyph(face, codePoint, emSize);
   CPathBounds bounds;
-  if (!source || !BuildGlyphPath(*source, outline, bounds)) return false;
+  if (!glyph || !BuildGlyphPath(glyph->outline, outline, bounds)) return false;
   for (CPathPoint& point : outline) {
     point.x -= bounds.minX;
     point.y -= bounds.minY;

@@ -98,12 +98,8 @@ void AppendIconSVG(std::u16string& out, const std::u16string& className, int siz
 
 void AppendCentredIconSVG(std::u16string& out, const std::u16string& className, int size,
                           const CGlyphOutline& outline, const CPathBounds& bounds) {
-  // GetGlyphPath's move to 0, then CenterOutline's move, as one.
-  CPlacement placement = Centring(bounds, size);
-  placement.x.offset -= bounds.minX;
-  placement.y.offset -= bounds.minY;
   CBufferedText text(out);
   char16_t* p = PutOpeningLines(text, text.Begin(), className, size);
-  p = PutPlacedPathData(text, p, outline, bounds, placement);
+  p = PutPlacedPathData(text, p, outline, bounds, CentredPlacement(bounds, size));
   text.Finish(PutClosingLines(text, p));
 }

@@ -7,6 +7,8 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <type_traits>
 
 namespace outline_walk {
@@ -19,18 +21,25 @@ inline FT_Vector Clamped(const FT_Vector& v) {
   return {std::clamp(v.x, -kMaxUnits, kMaxUnits), std::clamp(v.y, -kMaxUnits, kMaxUnits)};
 }
 
-// numerator / kDenominator rounded half away from zero. The magnitude is divided and the sign
-// put back without a branch: the signs of the coordinates of a glyph change too often for a
-// branch to be guessed well. The magnitude is divided unsigned, so that a division by a
-// constant needs no correction for negative values (by 64 it is a shift).
+// numerator / kDenominator rounded half away from zero, for |numerator| below 2^40 (outline
+// coordinates within kMaxUnits and small sums of them). With s = -1 for a negative numerator and
+// 0 otherwise, that is floor((numerator + kDenominator / 2 + s) / kDenominator) for an even
+// denominator: the floor needs no branch on the sign, which changes too often within a glyph
+// for a branch to be guessed well. A power of two is an arithmetic shift; any other denominator
+// is divided unsigned after adding a multiple of it that makes the sum positive, which a
+// compiler turns into a multiplication.
 template <FT_Pos kDenominator>
 inline int DivideRounded(FT_Pos numerator) {
-  static_assert(kDenominator > 0);
-  using Unsigned = std::make_unsigned_t<FT_Pos>;
-  const Unsigned sign = static_cast<Unsigned>(numerator >> (sizeof(FT_Pos) * 8 - 1));  // 0 or all ones
-  const Unsigned magnitude = (static_cast<Unsigned>(numerator) ^ sign) - sign;
-  const Unsigned quotient = (magnitude + kDenominator / 2) / kDenominator;
-  return static_cast<int>(static_cast<FT_Pos>((quotient ^ sign) - sign));
+  static_assert(kDenominator > 0 && kDenominator % 2 == 0);
+  const FT_Pos biased = numerator + kDenominator / 2 + (numerator >> (sizeof(FT_Pos) * 8 - 1));
+  if constexpr ((kDenominator & (kDenominator - 1)) == 0) {
+    return static_cast<int>(biased >> std::countr_zero(static_cast<uint64_t>(kDenominator)));  // floor
+  } else {
+    using Unsigned = std::make_unsigned_t<FT_Pos>;
+    constexpr FT_Pos kLift = FT_Pos(1) << 41;
+    return static_cast<int>(static_cast<FT_Pos>(static_cast<Unsigned>(biased + kLift * kDenominator) / kDenominator) -
+                            kLift);
+  }
 }
 
 // Whether every point of the outline lies within kMaxUnits, so that none needs clamping. The
@@ -122,6 +131,67 @@ bool Decompose(const FT_Outline& outline, Builder& builder) {
     first = last + 1;
   }
   return true;
+}
+
+// Whether Decompose would walk the outline without failing and meets only on-curve points and
+// quadratic control points: every contour ends after the one before, the last within the
+// points, and no point is tagged cubic (nor with the undefined tag 3).
+inline bool IsQuadratic(const FT_Outline& outline) {
+  if (outline.n_contours <= 0) return false;
+  int previous = -1;
+  for (int contour = 0; contour < outline.n_contours; ++contour) {
+    if (outline.contours[contour] <= previous) return false;
+    previous = outline.contours[contour];
+  }
+  if (previous >= outline.n_points) return false;
+  unsigned char tags = 0;  // the tags folded into one, a loop the compiler can vectorise
+  for (int i = 0; i <= previous; ++i) tags |= static_cast<unsigned char>(outline.tags[i]);
+  return (tags & FT_CURVE_TAG_CUBIC) == 0;
+}
+
+// Decompose for an outline that IsQuadratic accepts, making the same calls of the builder. The
+// contour is walked point by point with the control point that waits for its end, rather than
+// with a loop for each run of control points.
+template <class Builder>
+void DecomposeQuadratic(const FT_Outline& outline, Builder& builder) {
+  const FT_Vector* const points = outline.points;
+  const auto* const tags = reinterpret_cast<const unsigned char*>(outline.tags);
+  int first = 0;
+  for (int contour = 0; contour < outline.n_contours; ++contour) {
+    const int last = outline.contours[contour];
+    // The figure starts at its first point when that is on the curve, else at its last point
+    // when that is, else midway between the two control points.
+    FT_Vector start = points[first];
+    int i = first, end = last;
+    if (tags[first] & FT_CURVE_TAG_ON) {
+      ++i;
+    } else if (tags[last] & FT_CURVE_TAG_ON) {
+      start = points[last];
+      --end;
+    } else {
+      start = Middle(start, points[last]);
+    }
+    builder.MoveTo(start);
+    bool waiting = false;  // whether `control` waits for the end of its curve
+    FT_Vector control{};
+    for (; i <= end; ++i) {
+      const FT_Vector point = points[i];
+      if (tags[i] & FT_CURVE_TAG_ON) {
+        if (waiting)
+          builder.ConicTo(control, point);
+        else
+          builder.LineTo(point);
+        waiting = false;
+      } else {
+        if (waiting) builder.ConicTo(control, Middle(control, point));
+        control = point;
+        waiting = true;
+      }
+    }
+    if (waiting) builder.ConicTo(control, start);
+    builder.Close();
+    first = last + 1;
+  }
 }
 
 }  // namespace outline_walk

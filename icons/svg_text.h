@@ -42,38 +42,54 @@ inline CPlacement Centring(const CPathBounds& bounds, int size) {
   return {HalfOf(static_cast<int>(size - width)), HalfOf(static_cast<int>(size - height))};
 }
 
+// How the points of an outline with these bounds are written: moved so that the smallest x and y
+// are 0 (GetGlyphPath), then centred (CenterOutline), as one move.
+inline CPlacement CentredPlacement(const CPathBounds& bounds, int size) {
+  CPlacement placement = Centring(bounds, size);
+  placement.x.offset -= bounds.minX;
+  placement.y.offset -= bounds.minY;
+  return placement;
+}
+
 // The decimal digits of 0 to 9999, four characters each with the length that counts: numbers
-// of icon paths are written by copying one entry.
+// of icon paths are written by copying one entry. The table goes on to the next power of two
+// (entries of no use, with the digits of the number less 10000), so that an index masked to
+// it stays within the table whatever the value.
 struct CDigits {
   char16_t text[4];
   uint32_t length;
 };
 
-constexpr std::array<CDigits, 10000> MakeDigitTable() {
-  std::array<CDigits, 10000> table{};
-  for (uint32_t value = 0; value < table.size(); ++value) {
+inline constexpr unsigned kTableNumbers = 10000;
+inline constexpr unsigned kTableMask = 16383;
+
+constexpr std::array<CDigits, kTableMask + 1> MakeDigitTable() {
+  std::array<CDigits, kTableMask + 1> table{};
+  for (uint32_t index = 0; index < table.size(); ++index) {
+    const uint32_t value = index % kTableNumbers;
     uint32_t length = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
-    table[value].length = length;
+    table[index].length = length;
     for (uint32_t rest = value; length > 0; rest /= 10)
-      table[value].text[--length] = static_cast<char16_t>(u'0' + rest % 10);
+      table[index].text[--length] = static_cast<char16_t>(u'0' + rest % 10);
   }
   return table;
 }
 
-inline constexpr std::array<CDigits, 10000> kDigits = MakeDigitTable();
+inline constexpr std::array<CDigits, kTableMask + 1> kDigits = MakeDigitTable();
 
 // Room for a number: a sign and ten digits, and always four characters for a table copy.
 constexpr size_t kMaxIntChars = 11;
 
-// A number that is a table entry (0 to 9999).
+// A number that is a table entry (0 to 9999). Any other value writes some digits, and reads
+// nothing outside the table.
 inline char16_t* PutTableInt(char16_t* p, unsigned value) {
-  const CDigits& digits = kDigits[value];
+  const CDigits& digits = kDigits[value & kTableMask];
   std::memcpy(p, digits.text, sizeof digits.text);
   return p + digits.length;
 }
 
 inline char16_t* PutInt(char16_t* p, int value) {
-  if (static_cast<unsigned>(value) < kDigits.size()) return PutTableInt(p, static_cast<unsigned>(value));
+  if (static_cast<unsigned>(value) < kTableNumbers) return PutTableInt(p, static_cast<unsigned>(value));
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
   if (value < 0) *p++ = u'-';
   char16_t text[10];
@@ -96,10 +112,14 @@ inline char16_t* PutCoordinate(char16_t* p, int value, const CAxisShift& shift) 
 }
 
 template <bool kShort>
-inline char16_t* PutPoint(char16_t* p, const CPathPoint& point, const CPlacement& placement) {
-  p = PutCoordinate<kShort>(p, point.x, placement.x);
+inline char16_t* PutPoint(char16_t* p, int x, int y, const CPlacement& placement) {
+  p = PutCoordinate<kShort>(p, x, placement.x);
   *p++ = u' ';
-  return PutCoordinate<kShort>(p, point.y, placement.y);
+  return PutCoordinate<kShort>(p, y, placement.y);
+}
+template <bool kShort>
+inline char16_t* PutPoint(char16_t* p, const CPathPoint& point, const CPlacement& placement) {
+  return PutPoint<kShort>(p, point.x, point.y, placement);
 }
 
 // Two characters as one store.
@@ -115,7 +135,7 @@ inline constexpr size_t MaxCharsPerPoint(size_t intChars) { return 2 * intChars 
 // Whether every coordinate of an outline with these bounds, once placed, is a table entry: the
 // rule for icon paths, which then need less room.
 inline bool ShortNumbers(const CPathBounds& bounds, const CPlacement& placement) {
-  auto inTable = [](int value) { return static_cast<unsigned>(value) < kDigits.size(); };
+  auto inTable = [](int value) { return static_cast<unsigned>(value) < kTableNumbers; };
   return inTable(placement.x.Apply(bounds.minX)) && inTable(placement.x.Apply(bounds.maxX)) &&
          inTable(placement.y.Apply(bounds.minY)) && inTable(placement.y.Apply(bounds.maxY));
 }
