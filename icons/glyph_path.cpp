@@ -10,13 +10,6 @@ namespace {
 
 using namespace outline_walk;
 
-// The most points an outline can give: each point becomes at most three (a quadratic control
-// point becomes a whole cubic segment), and each figure adds its start.
-size_t MaxPoints(const FT_Outline& outline) {
-  if (outline.n_points <= 0 || outline.n_contours <= 0) return 0;
-  return 3 * static_cast<size_t>(outline.n_points) + static_cast<size_t>(outline.n_contours);
-}
-
 // Collects an outline in whole pixels with y pointing down, one figure at a time, and its
 // bounds. Coordinates stay in exact 26.6 units until each point is rounded. The points are
 // written through a pointer into storage of MaxPoints, and the bounds kept in the writer: the

@@ -1,6 +1,7 @@
 // The element of a glyph written straight from its TrueType outline, with no list of points
 // between.
 #include <climits>
+#include <cstdint>
 
 #include "icons/inline_svg.h"
 #include "icons/outline_walk.h"
@@ -10,6 +11,12 @@ using namespace outline_walk;
 using namespace svg_text;
 
 namespace {
+
+// Room for the coordinates of the points written, on the stack.
+struct CStoredPoints {
+  static constexpr size_t kMost = 2048;
+  int32_t xy[2 * kMost];  // x and y after each other
+};
 
 // The points that the outline builder of GetGlyphPath makes, in whole pixels with y pointing
 // down: the walk and the rounding the path-data writer repeats.
@@ -24,12 +31,18 @@ struct CPixelPoints {
 // Writes the path data as the walk goes, by the rules of AppendPathData for the points the
 // outline builder would make: every figure starts with "M"; one that ends with a line is closed
 // by "Z " after it, one that ends with a curve (or is a single point) by "Z " before the next
-// start; commands are separated by a space. The points written are measured on the way.
+// start; commands are separated by a space. The coordinates written are also stored, for their
+// bounds: kept in registers, the four bounds would push the walk's own state out to memory.
 template <bool kShort>
 class CPathDataWalker : CPixelPoints {
  public:
-  CPathDataWalker(CBufferedText& text, char16_t* p, const CPlacement& placement)
-      : m_text(text), m_p(p), m_placement(placement) {}
+  CPathDataWalker(CBufferedText& text, char16_t* p, const CPlacement& placement, CStoredPoints& stored)
+      : m_text(text),
+        m_p(p),
+        m_placement(placement),
+        m_dx(placement.x.offset + placement.x.roundUp),
+        m_dy(placement.y.offset + placement.y.roundUp),
+        m_next(stored.xy) {}
 
   void MoveTo(FT_Vector to) {
     char16_t* p = m_text.Room(m_p, kMostPerCommand);
@@ -47,18 +60,11 @@ class CPathDataWalker : CPixelPoints {
     m_endsWithLine = true;
     m_current = to;
   }
-  void ConicTo(FT_Vector control, FT_Vector to) {
+  // Inlined at every call, so that the walker's state is never written to memory.
+  [[gnu::always_inline]] void ConicTo(FT_Vector control, FT_Vector to) {
     char16_t* p = PutPair(m_text.Room(m_p, kMostPerCommand), u" C");
     p = PutPair(Put(p, ThirdX(m_current.x, control.x), ThirdY(m_current.y, control.y)), u", ");
     p = PutPair(Put(p, ThirdX(to.x, control.x), ThirdY(to.y, control.y)), u", ");
-    m_p = Put(p, X(to.x), Y(to.y));
-    m_endsWithLine = false;
-    m_current = to;
-  }
-  void CubicTo(FT_Vector c1, FT_Vector c2, FT_Vector to) {
-    char16_t* p = PutPair(m_text.Room(m_p, kMostPerCommand), u" C");
-    p = PutPair(Put(p, X(c1.x), Y(c1.y)), u", ");
-    p = PutPair(Put(p, X(c2.x), Y(c2.y)), u", ");
     m_p = Put(p, X(to.x), Y(to.y));
     m_endsWithLine = false;
     m_current = to;
@@ -70,48 +76,67 @@ class CPathDataWalker : CPixelPoints {
   }
 
   char16_t* End() const { return m_p; }
-  const CPathBounds& Written() const { return m_written; }
+  int32_t* StoredEnd() const { return m_next; }
 
  private:
   static constexpr size_t kMostPerCommand = 3 * MaxCharsPerPoint(kShort ? 4 : kMaxIntChars);
   static_assert(kMostPerCommand <= CBufferedText::kSize);
 
   char16_t* Put(char16_t* p, int x, int y) {
-    m_written.minX = std::min(m_written.minX, x);
-    m_written.minY = std::min(m_written.minY, y);
-    m_written.maxX = std::max(m_written.maxX, x);
-    m_written.maxY = std::max(m_written.maxY, y);
-    return PutPoint<kShort>(p, x, y, m_placement);
+    m_next[0] = x;
+    m_next[1] = y;
+    m_next += 2;
+    if constexpr (!kShort) return PutPoint<false>(p, x, y, m_placement);
+    p = PutTableInt(p, static_cast<unsigned>(x + m_dx));
+    *p++ = u' ';
+    return PutTableInt(p, static_cast<unsigned>(y + m_dy));
   }
 
   CBufferedText& m_text;
   char16_t* m_p;
   const CPlacement m_placement;
+  // With kShort every placed coordinate is a table entry, not negative before its round-up
+  // either, so that it is placed with one addition.
+  const int m_dx, m_dy;
+  int32_t* m_next;
   FT_Vector m_current{};
   bool m_started = false;
   bool m_open = false;
   bool m_endsWithLine = false;
-  CPathBounds m_written{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
 };
 
+// The bounds of the points stored up to `end`.
+CPathBounds StoredBounds(const int32_t* xy, const int32_t* end) {
+  CPathBounds bounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (; xy < end; xy += 2) {
+    bounds.minX = std::min(bounds.minX, xy[0]);
+    bounds.maxX = std::max(bounds.maxX, xy[0]);
+    bounds.minY = std::min(bounds.minY, xy[1]);
+    bounds.maxY = std::max(bounds.maxY, xy[1]);
+  }
+  return bounds;
+}
+
+// The path data with the points placed, from `p` on; returns the end, and the bounds of the
+// points written.
 template <bool kShort>
 char16_t* PutPathData(CBufferedText& text, char16_t* p, const FT_Outline& source, const CPlacement& placement,
-                      CPathBounds& written) {
-  CPathDataWalker<kShort> writer(text, p, placement);
+                      CStoredPoints& stored, CPathBounds& written) {
+  CPathDataWalker<kShort> writer(text, p, placement, stored);
   DecomposeQuadratic(source, writer);
-  written = writer.Written();
+  written = StoredBounds(stored.xy, writer.StoredEnd());
   return writer.End();
 }
 
 // Writes the element with the points placed as for an outline of these bounds, and gives the
 // bounds of the points written.
 CPathBounds PutElement(CBufferedText& text, const std::u16string& className, int size, const FT_Outline& source,
-                       const CPathBounds& bounds) {
+                       const CPathBounds& bounds, CStoredPoints& stored) {
   const CPlacement placement = CentredPlacement(bounds, size);
   char16_t* p = PutOpeningLines(text, text.Begin(), className, size);
   CPathBounds written;
-  p = ShortNumbers(bounds, placement) ? PutPathData<true>(text, p, source, placement, written)
-                                      : PutPathData<false>(text, p, source, placement, written);
+  p = ShortNumbers(bounds, placement) ? PutPathData<true>(text, p, source, placement, stored, written)
+                                      : PutPathData<false>(text, p, source, placement, stored, written);
   text.Finish(PutClosingLines(text, p));
   return written;
 }
@@ -132,18 +157,20 @@ CPathBounds ExpectedBounds(const FT_Glyph_Metrics& metrics) {
 
 bool AppendDirectIconSVG(std::u16string& out, const std::u16string& className, int size, const FT_GlyphSlotRec& glyph) {
   // Outlines that need clamping, that have cubic segments, that do not fit together or have no
-  // points go the way of the point list, which handles them.
+  // points go the way of the point list, which handles them; so do the few with more points
+  // than the room for them on the stack (an icon has some tens).
   const FT_Outline& source = glyph.outline;
-  if (!IsQuadratic(source) || !AllInRange(source)) return false;
+  if (!IsQuadratic(source) || !AllInRange(source) || MaxPoints(source) > CStoredPoints::kMost) return false;
+  CStoredPoints stored;
   // The element is written for the expected bounds, and once more for the bounds of the points
   // when they turn out to differ: the text depends on the bounds, which are only known once
   // every point has been worked out.
   const size_t start = out.size();
   CBufferedText text(out);
   const CPathBounds expected = ExpectedBounds(glyph.metrics);
-  const CPathBounds written = PutElement(text, className, size, source, expected);
+  const CPathBounds written = PutElement(text, className, size, source, expected, stored);
   if (written == expected) return true;
   out.resize(start);
-  PutElement(text, className, size, source, written);
+  PutElement(text, className, size, source, written, stored);
   return true;
 }

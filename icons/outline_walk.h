@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -55,6 +56,13 @@ inline bool AllInRange(const FT_Outline& outline) {
     folded |= (v.x ^ (v.x >> (sizeof(FT_Pos) * 8 - 1))) | (v.y ^ (v.y >> (sizeof(FT_Pos) * 8 - 1)));
   }
   return (folded & ~(kMaxUnits - 1)) == 0;
+}
+
+// The most points an outline can give: each point becomes at most three (a quadratic control
+// point becomes a whole cubic segment), and each figure adds its start.
+inline size_t MaxPoints(const FT_Outline& outline) {
+  if (outline.n_points <= 0 || outline.n_contours <= 0) return 0;
+  return 3 * static_cast<size_t>(outline.n_points) + static_cast<size_t>(outline.n_contours);
 }
 
 inline FT_Vector Middle(FT_Vector a, FT_Vector b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
