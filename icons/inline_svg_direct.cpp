@@ -12,6 +12,10 @@ using namespace svg_text;
 
 namespace {
 
+// The outlines written here have coordinates within 2^27 units of 1/64 pixel, some 2 million
+// pixels: far more than any glyph at the sizes of icons.
+constexpr FT_Pos kDirectUnits = FT_Pos(1) << 27;
+
 // Room for the coordinates of the points written, on the stack.
 struct CStoredPoints {
   static constexpr size_t kMost = 2048;
@@ -23,9 +27,11 @@ struct CStoredPoints {
 struct CPixelPoints {
   static int X(FT_Pos x) { return DivideRounded<64>(x); }
   static int Y(FT_Pos y) { return DivideRounded<64>(-y); }
-  // The cubic control point two thirds of the way from `end` to the quadratic's `control`.
-  static int ThirdX(FT_Pos end, FT_Pos control) { return DivideRounded<3 * 64>(end + 2 * control); }
-  static int ThirdY(FT_Pos end, FT_Pos control) { return DivideRounded<3 * 64>(-(end + 2 * control)); }
+  // The cubic control point two thirds of the way from `end` to the quadratic's `control`; the
+  // outline's coordinates lie within kDirectUnits, so that the sums are within 2^29.
+  static int ThirdX(FT_Pos end, FT_Pos control) { return DivideRounded32<3 * 64>(Third(end, control)); }
+  static int ThirdY(FT_Pos end, FT_Pos control) { return DivideRounded32<3 * 64>(-Third(end, control)); }
+  static int32_t Third(FT_Pos end, FT_Pos control) { return static_cast<int32_t>(end + 2 * control); }
 };
 
 // Writes the path data as the walk goes, by the rules of AppendPathData for the points the
@@ -160,7 +166,8 @@ bool AppendDirectIconSVG(std::u16string& out, const std::u16string& className, i
   // points go the way of the point list, which handles them; so do the few with more points
   // than the room for them on the stack (an icon has some tens).
   const FT_Outline& source = glyph.outline;
-  if (!IsQuadratic(source) || !AllInRange(source) || MaxPoints(source) > CStoredPoints::kMost) return false;
+  if (!IsQuadratic(source) || !AllInRange<kDirectUnits>(source) || MaxPoints(source) > CStoredPoints::kMost)
+    return false;
   CStoredPoints stored;
   // The element is written for the expected bounds, and once more for the bounds of the points
   // when they turn out to differ: the text depends on the bounds, which are only known once

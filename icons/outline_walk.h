@@ -43,19 +43,33 @@ inline int DivideRounded(FT_Pos numerator) {
   }
 }
 
-// Whether every point of the outline lies within kMaxUnits, so that none needs clamping. The
-// coordinates are folded into one value without a branch, which the compiler can vectorise: x ^
-// (x >> 63) is x for x >= 0 and -x - 1 below, so no bit from kMaxUnits up is set in the folded
-// value exactly when every coordinate lies in [-kMaxUnits, kMaxUnits - 1]. Rejecting
-// kMaxUnits itself only sends such an outline through the clamping path, which gives the same
-// points.
+// DivideRounded for a numerator below 2^29 in magnitude, in 32-bit arithmetic: the division by a
+// constant is then a shorter multiplication. The same value as DivideRounded gives.
+template <int32_t kDenominator>
+inline int DivideRounded32(int32_t numerator) {
+  static_assert(kDenominator > 0 && kDenominator % 2 == 0 && (kDenominator & (kDenominator - 1)) != 0);
+  constexpr uint32_t kLift = (uint32_t(1) << 30) / kDenominator + 1;  // kLift * kDenominator > 2^30
+  static_assert(uint64_t(kLift) * kDenominator + (uint32_t(1) << 30) < (uint64_t(1) << 32));
+  const int32_t biased = numerator + kDenominator / 2 + (numerator >> 31);
+  return static_cast<int>((static_cast<uint32_t>(biased) + kLift * kDenominator) / kDenominator) -
+         static_cast<int>(kLift);
+}
+
+// Whether every point of the outline lies within kLimit (a power of two, kMaxUnits unless said),
+// so that none needs clamping. The coordinates are folded into one value without a branch,
+// which the compiler can vectorise: x ^ (x >> 63) is x for x >= 0 and -x - 1 below, so no bit
+// from kLimit up is set in the folded value exactly when every coordinate lies in [-kLimit,
+// kLimit - 1]. Rejecting kLimit itself only sends such an outline down a path for larger
+// values, which gives the same points.
+template <FT_Pos kLimit = kMaxUnits>
 inline bool AllInRange(const FT_Outline& outline) {
+  static_assert((kLimit & (kLimit - 1)) == 0 && kLimit <= kMaxUnits);
   FT_Pos folded = 0;
   for (int i = 0; i < outline.n_points; ++i) {
     const FT_Vector& v = outline.points[i];
     folded |= (v.x ^ (v.x >> (sizeof(FT_Pos) * 8 - 1))) | (v.y ^ (v.y >> (sizeof(FT_Pos) * 8 - 1)));
   }
-  return (folded & ~(kMaxUnits - 1)) == 0;
+  return (folded & ~(kLimit - 1)) == 0;
 }
 
 // The most points an outline can give: each point becomes at most three (a quadratic control
