@@ -27,7 +27,7 @@ void AppendPathData(std::u16string& out, const CGlyphOutline& outline);
 void AppendIconSVG(std::u16string& out, const std::u16string& className, int size, const CGlyphOutline* outline);
 
 // AppendIconSVG of the outline that GetGlyphPath and then CenterOutline would give, made from the
-// outline and bounds of GetGlyphPathInPlace: the points are moved as they are written.
+// outline and bounds of BuildGlyphPath: the points are moved as they are written.
 void AppendCentredIconSVG(std::u16string& out, const std::u16string& className, int size,
                           const CGlyphOutline& outline, const CPathBounds& bounds);
 
