@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "icons/inline_svg.h"
+#include "icons/outline_walk.h"
 #include "svg_test_fonts.h"
 
 namespace {
@@ -135,4 +136,26 @@ TEST(DirectIconSVG, OddOutlinesAreLeftToThePointList) {
       {"no contours", {{{0, 0}}, {kOn}, {}}},
   };
   for (Case& c : cases) EXPECT_EQ(Direct(c.glyph.slot, 160), u"not written") << c.what;
+}
+
+// Coordinates are divided with halves rounded away from zero, in 64-bit and in 32-bit arithmetic.
+TEST(DirectIconSVG, RoundingHalvesAwayFromZero) {
+  using outline_walk::DivideRounded;
+  using outline_walk::DivideRounded32;
+  struct Case {
+    int32_t numerator;
+    int by64, by192;
+  };
+  constexpr int32_t kLargest = (1 << 29) - 1;
+  const Case cases[] = {
+      {0, 0, 0},     {31, 0, 0},     {32, 1, 0},    {-31, 0, 0},   {-32, -1, 0},
+      {95, 1, 0},    {96, 2, 1},     {-95, -1, 0},  {-96, -2, -1}, {287, 4, 1},
+      {288, 5, 2},   {-288, -5, -2}, {kLargest, 8388608, 2796203}, {-kLargest, -8388608, -2796203},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.numerator);
+    EXPECT_EQ(DivideRounded<64>(c.numerator), c.by64);
+    EXPECT_EQ(DivideRounded<192>(c.numerator), c.by192);
+    EXPECT_EQ(DivideRounded32<192>(c.numerator), c.by192);
+  }
 }
