@@ -16,14 +16,16 @@ namespace {
 
 const std::filesystem::path kMaterialFolder = TORRELUX_SOURCE_DIR "/node_modules/material-design-icons/iconfont";
 
-// A library folder whose "Material Icons" folder holds the package's font files.
+// A library folder whose "Material Icons" folder holds the package's font files. It lives in the
+// build tree and its links are made afresh, so that it never points at another checkout's files.
 std::filesystem::path LibraryFolder() {
   static const std::filesystem::path folder = [] {
-    const std::filesystem::path library = std::filesystem::temp_directory_path() / "torrelux_svg_bench";
+    const std::filesystem::path library = TORRELUX_BENCH_LIBRARY_DIR;
     std::filesystem::create_directories(library / "Material Icons");
     for (const char* name : {"MaterialIcons-Regular.ttf", "MaterialIcons-Regular.svg"}) {
-      std::error_code error;
-      std::filesystem::create_symlink(kMaterialFolder / name, library / "Material Icons" / name, error);
+      const std::filesystem::path link = library / "Material Icons" / name;
+      std::filesystem::remove(link);
+      std::filesystem::create_symlink(kMaterialFolder / name, link);
     }
     return library;
   }();
@@ -57,6 +59,11 @@ void InlineSvgMarkup(benchmark::State& state) {
   CCorvanoExtension object;
   SetMaterialMenu(object);
   size_t length = 0;
+  // Every icon of the menu has an outline: a menu of empty paths would measure nothing.
+  if (object.GetHtml(u"").find(u"d=\"\"") != std::u16string::npos) {
+    state.SkipWithError("an icon has no outline; is the Material Icons font in place?");
+    return;
+  }
   for (auto _ : state) length = object.GetHtml(u"").size();
   state.counters["icons"] = static_cast<double>(object.m_MenuItems.GetSize());
   state.counters["chars"] = static_cast<double>(length);

@@ -38,6 +38,7 @@ struct CPathBounds {
   int minY = 0;
   int maxX = 0;
   int maxY = 0;
+  bool operator==(const CPathBounds&) const = default;
 };
 
 // The bounds of an outline that has points.
@@ -59,7 +60,11 @@ CFacePtr OpenFace(FT_Library library, const std::string& path);
 // or the glyph has no points.
 bool GetGlyphPath(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline);
 
-// GetGlyphPath without the final move: the points keep the place the font gives them, and
-// `bounds` receives their extent, for callers that move the points again as they use them.
-bool GetGlyphPathInPlace(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline,
-                         CPathBounds& bounds);
+// The two steps of GetGlyphPath for callers that write the points as they use them. The face's
+// glyph slot with the glyph's outline, loaded unhinted at an em size of `emSize` pixels, or
+// null when the face has no glyph for the code point; it holds the glyph until the next load.
+FT_GlyphSlot LoadGlyph(FT_Face face, char32_t codePoint, int emSize);
+// Puts in `outline` the points of `source` in whole pixels with y pointing down, at the place the
+// font gives them, and in `bounds` their extent. False, with `outline` empty, when the outline's
+// contours do not fit together or it has no points.
+bool BuildGlyphPath(const FT_Outline& source, CGlyphOutline& outline, CPathBounds& bounds);

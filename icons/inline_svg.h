@@ -27,9 +27,15 @@ void AppendPathData(std::u16string& out, const CGlyphOutline& outline);
 void AppendIconSVG(std::u16string& out, const std::u16string& className, int size, const CGlyphOutline* outline);
 
 // AppendIconSVG of the outline that GetGlyphPath and then CenterOutline would give, made from the
-// outline and bounds of GetGlyphPathInPlace: the points are moved as they are written.
+// outline and bounds of BuildGlyphPath: the points are moved as they are written.
 void AppendCentredIconSVG(std::u16string& out, const std::u16string& className, int size,
                           const CGlyphOutline& outline, const CPathBounds& bounds);
+
+// AppendCentredIconSVG of the outline that BuildGlyphPath makes of the glyph's outline, written
+// without the list of points. False, with nothing appended, for an outline that is left to the
+// list: one with cubic segments or coordinates out of range, contours that do not fit together,
+// or no points.
+bool AppendDirectIconSVG(std::u16string& out, const std::u16string& className, int size, const FT_GlyphSlotRec& glyph);
 
 // The font faces and glyph maps that GetIconSVG reads, kept for the span of one publishing call
 // so that a menu of many icons reads each file once. Faces are opened with the outline engine

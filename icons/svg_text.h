@@ -1,0 +1,208 @@
+// Writing inline SVG text: where an icon's points go in its square, and the fast number and text
+// writers the element is made with.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "icons/glyph_path.h"
+
+namespace svg_text {
+
+// How the coordinates along one axis are moved: by `offset`, then by one more when `roundUp` is
+// 1 and the moved value is not negative.
+struct CAxisShift {
+  int offset = 0;
+  int roundUp = 0;
+  int Apply(int value) const {
+    const int shifted = value + offset;
+    return shifted + (roundUp & static_cast<int>(shifted >= 0));
+  }
+};
+
+struct CPlacement {
+  CAxisShift x, y;
+};
+
+// Moving by half of `room` as the whole number nearest to value + room / 2, halves rounded away
+// from zero: with an odd room, value + floor(room / 2) + 0.5 rounds up when it is positive and
+// down otherwise.
+inline CAxisShift HalfOf(int room) { return {room >> 1, room & 1}; }
+
+// How CenterOutline moves the points of an outline whose smallest coordinates are 0.
+inline CPlacement Centring(const CPathBounds& bounds, int size) {
+  // Only the width decides: a glyph as wide as the square stays where it is in both directions.
+  const long long width = static_cast<long long>(bounds.maxX) - bounds.minX;
+  const long long height = static_cast<long long>(bounds.maxY) - bounds.minY;
+  if (size <= width) return {};
+  // Outlines come from GetGlyphPath, whose coordinates lie within 2^24 pixels.
+  return {HalfOf(static_cast<int>(size - width)), HalfOf(static_cast<int>(size - height))};
+}
+
+// How the points of an outline with these bounds are written: moved so that the smallest x and y
+// are 0 (GetGlyphPath), then centred (CenterOutline), as one move.
+inline CPlacement CentredPlacement(const CPathBounds& bounds, int size) {
+  CPlacement placement = Centring(bounds, size);
+  placement.x.offset -= bounds.minX;
+  placement.y.offset -= bounds.minY;
+  return placement;
+}
+
+// The decimal digits of 0 to 9999, four characters each with the length that counts: numbers
+// of icon paths are written by copying one entry. The table goes on to the next power of two
+// (entries of no use, with the digits of the number less 10000), so that an index masked to
+// it stays within the table whatever the value.
+struct CDigits {
+  char16_t text[4];
+  uint32_t length;
+};
+
+inline constexpr unsigned kTableNumbers = 10000;
+inline constexpr unsigned kTableMask = 16383;
+
+constexpr std::array<CDigits, kTableMask + 1> MakeDigitTable() {
+  std::array<CDigits, kTableMask + 1> table{};
+  for (uint32_t index = 0; index < table.size(); ++index) {
+    const uint32_t value = index % kTableNumbers;
+    uint32_t length = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+    table[index].length = length;
+    for (uint32_t rest = value; length > 0; rest /= 10)
+      table[index].text[--length] = static_cast<char16_t>(u'0' + rest % 10);
+  }
+  return table;
+}
+
+inline constexpr std::array<CDigits, kTableMask + 1> kDigits = MakeDigitTable();
+
+// Room for a number: a sign and ten digits, and always four characters for a table copy.
+constexpr size_t kMaxIntChars = 11;
+
+// A number that is a table entry (0 to 9999). Any other value writes some digits, and reads
+// nothing outside the table.
+inline char16_t* PutTableInt(char16_t* p, unsigned value) {
+  const CDigits& digits = kDigits[value & kTableMask];
+  std::memcpy(p, digits.text, sizeof digits.text);
+  return p + digits.length;
+}
+
+inline char16_t* PutInt(char16_t* p, int value) {
+  if (static_cast<unsigned>(value) < kTableNumbers) return PutTableInt(p, static_cast<unsigned>(value));
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  if (value < 0) *p++ = u'-';
+  char16_t text[10];
+  int count = 0;
+  do {
+    text[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude);
+  while (count) *p++ = text[--count];
+  return p;
+}
+
+// With kShort, every placed coordinate is known to be a table entry and is written without a
+// check. Such a coordinate was not negative before its round-up either (Apply keeps negative
+// values), so it is placed with two additions.
+template <bool kShort>
+inline char16_t* PutCoordinate(char16_t* p, int value, const CAxisShift& shift) {
+  if constexpr (kShort) return PutTableInt(p, static_cast<unsigned>(value + shift.offset + shift.roundUp));
+  return PutInt(p, shift.Apply(value));
+}
+
+template <bool kShort>
+inline char16_t* PutPoint(char16_t* p, int x, int y, const CPlacement& placement) {
+  p = PutCoordinate<kShort>(p, x, placement.x);
+  *p++ = u' ';
+  return PutCoordinate<kShort>(p, y, placement.y);
+}
+template <bool kShort>
+inline char16_t* PutPoint(char16_t* p, const CPathPoint& point, const CPlacement& placement) {
+  return PutPoint<kShort>(p, point.x, point.y, placement);
+}
+
+// Two characters as one store.
+inline char16_t* PutPair(char16_t* p, const char16_t (&pair)[3]) {
+  std::memcpy(p, pair, 2 * sizeof(char16_t));
+  return p + 2;
+}
+
+// The most characters one point can add: a blank, "Z M" or "L" with "Z ", and two numbers with
+// their separator; a Bezier's three points share one "C" and add two ", ".
+inline constexpr size_t MaxCharsPerPoint(size_t intChars) { return 2 * intChars + 6; }
+
+// Whether every coordinate of an outline with these bounds, once placed, is a table entry: the
+// rule for icon paths, which then need less room.
+inline bool ShortNumbers(const CPathBounds& bounds, const CPlacement& placement) {
+  auto inTable = [](int value) { return static_cast<unsigned>(value) < kTableNumbers; };
+  return inTable(placement.x.Apply(bounds.minX)) && inTable(placement.x.Apply(bounds.maxX)) &&
+         inTable(placement.y.Apply(bounds.minY)) && inTable(placement.y.Apply(bounds.maxY));
+}
+
+// Text written into a small buffer on the stack and appended to the output whenever the next
+// piece may not fit: room reserved in the output itself would first be filled with zeros, a
+// second pass over memory that is not in the cache, and each short append is a call. Writers
+// keep the write position in a local pointer, which stays in a register.
+class CBufferedText {
+ public:
+  static constexpr size_t kSize = 512;
+
+  explicit CBufferedText(std::u16string& out) : m_out(out) {}
+  CBufferedText(const CBufferedText&) = delete;
+  CBufferedText& operator=(const CBufferedText&) = delete;
+
+  char16_t* Begin() { return m_buffer; }
+  // `p`, or the start of the emptied buffer when fewer than `count` characters are left after it.
+  char16_t* Room(char16_t* p, size_t count) {
+    if (count <= static_cast<size_t>(m_buffer + kSize - p)) return p;
+    Finish(p);
+    return m_buffer;
+  }
+  template <size_t N>
+  char16_t* Put(char16_t* p, const char16_t (&text)[N]) {
+    static_assert(N - 1 <= kSize);
+    p = Room(p, N - 1);
+    std::memcpy(p, text, (N - 1) * sizeof(char16_t));
+    return p + (N - 1);
+  }
+  char16_t* Put(char16_t* p, std::u16string_view text) {
+    if (text.size() > kSize) {  // longer than the buffer: appended as it is
+      Finish(p);
+      m_out.append(text);
+      return m_buffer;
+    }
+    p = Room(p, text.size());
+    std::memcpy(p, text.data(), text.size() * sizeof(char16_t));
+    return p + text.size();
+  }
+  // Appends the text from the start of the buffer up to `p`.
+  void Finish(const char16_t* p) { m_out.append(m_buffer, static_cast<size_t>(p - m_buffer)); }
+
+ private:
+  std::u16string& m_out;
+  char16_t m_buffer[kSize];
+};
+
+inline char16_t* PutOpeningLines(CBufferedText& text, char16_t* p, std::u16string_view className, int size) {
+  p = text.Put(p, u"<svg class=\"");
+  p = text.Put(p, className);
+  p = text.Put(p, u"\" viewBox=\"0 0 ");
+  p = text.Room(p, 2 * kMaxIntChars + 1);
+  p = PutInt(p, size);
+  *p++ = u' ';
+  p = PutInt(p, size);
+  return text.Put(p,
+                  u"\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">\r\n"
+                  u"   <g transform=\"scale(1)\">\r\n"
+                  u"   <path d=\"");
+}
+
+inline char16_t* PutClosingLines(CBufferedText& text, char16_t* p) {
+  return text.Put(p,
+                  u"\"/>\r\n"
+                  u"   </g>\r\n"
+                  u"</svg>\r\n");
+}
+
+}  // namespace svg_text
