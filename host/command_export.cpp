@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "host/atomic_file.h"
+#include "host/command_line.h"
 #include "host/commands.h"
 #include "host/menu_json.h"
 #include "host/menu_record.h"
@@ -22,27 +23,23 @@ constexpr char kUsage[] =
 }  // namespace
 
 int RunExport(const ExtensionModule& module, const Arguments& args) {
-  std::string path, output;
+  const CCommandLine line = SplitCommandLine(args, {{"--menu", kMenuValue}, {"-o", "a value"}});
+  if (line.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  std::string output;
   std::optional<int32_t> id;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (arg == "--menu") {
-      id = MenuOption(OptionValue(args, i));
-    } else if (arg == "-o") {
-      output = OptionValue(args, i);
-      if (output.empty()) throw UsageError("-o needs a file name");
-    } else if (!arg.empty() && arg[0] == '-') {
-      throw UsageError("unknown option '" + arg + "'");
-    } else if (path.empty()) {
-      path = arg;
+  for (const auto& [option, value] : line.options) {
+    if (option == "--menu") {
+      id = MenuOption(value);
     } else {
-      throw UsageError("unexpected '" + arg + "'");
+      if (value.empty()) throw UsageError("-o needs a file name");
+      output = value;
     }
   }
+  if (line.words.size() > 1) throw UsageError("unexpected '" + line.words[1] + "'");
+  const std::string path = line.words.empty() ? std::string() : line.words[0];
   if (path.empty()) throw UsageError("name the project file to export");
   std::error_code ignored;
   if (!output.empty() && std::filesystem::equivalent(path, output, ignored))

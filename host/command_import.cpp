@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "host/command_line.h"
 #include "host/commands.h"
 #include "host/menu_json.h"
 #include "host/menu_record.h"
@@ -36,24 +37,15 @@ std::string ReadJsonFile(const std::string& file) {
 }  // namespace
 
 int RunImport(const ExtensionModule& module, const Arguments& args) {
-  std::vector<std::string> files;
-  std::optional<int32_t> id;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (arg == "--menu") {
-      id = MenuOption(OptionValue(args, i));
-    } else if (!arg.empty() && arg[0] == '-') {
-      throw UsageError("unknown option '" + arg + "'");
-    } else if (files.size() < 2) {
-      files.push_back(arg);
-    } else {
-      throw UsageError("unexpected '" + arg + "'");
-    }
+  const CCommandLine line = SplitCommandLine(args, {{"--menu", kMenuValue}});
+  if (line.help) {
+    std::cout << kUsage;
+    return 0;
   }
+  std::optional<int32_t> id;
+  for (const auto& [option, value] : line.options) id = MenuOption(value);
+  const std::vector<std::string>& files = line.words;
+  if (files.size() > 2) throw UsageError("unexpected '" + files[2] + "'");
   if (files.size() < 2) throw UsageError("name the project file and the JSON file to import");
   const std::string& path = files[0];
   const std::string& file = files[1];

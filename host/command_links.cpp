@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "host/command_line.h"
 #include "host/commands.h"
 #include "host/format.h"
 #include "host/menu_record.h"
@@ -16,18 +17,11 @@ struct LinkArguments {
   std::optional<int32_t> menu;
 };
 
+// The project and, for set-link, the index are words before the link, which may start with "-".
 LinkArguments Parse(const Arguments& args) {
-  LinkArguments parsed;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--menu") {
-      if (i + 1 >= args.size()) throw UsageError("--menu needs a menu id");
-      parsed.menu = MenuOption(args[++i]);
-    } else if (args[i].size() > 1 && args[i][0] == '-' && parsed.words.size() < 2) {
-      throw UsageError("unknown option '" + args[i] + "'");
-    } else {
-      parsed.words.push_back(args[i]);  // a link may well start with "-"
-    }
-  }
+  const CCommandLine line = SplitCommandLine(args, {{"--menu", kMenuValue}}, 2);
+  LinkArguments parsed{line.words, {}};
+  for (const auto& [option, value] : line.options) parsed.menu = MenuOption(value);
   return parsed;
 }
 

@@ -2,10 +2,17 @@
 #include <filesystem>
 #include <iostream>
 
+#include "host/command_line.h"
 #include "host/commands.h"
 #include "host/project.h"
 
 namespace {
+
+constexpr char kUsage[] =
+    "Usage: torrelux new PROJECT [--force | --add]\n"
+    "Creates PROJECT holding the default menu.\n"
+    "  --force   replace PROJECT when it exists\n"
+    "  --add     add a default menu to the existing PROJECT, beside its other menus\n";
 
 // Gap between a menu added to a page and the menus already on it.
 constexpr int32_t kMenuGap = 40;
@@ -29,22 +36,16 @@ int AddMenu(const ExtensionModule& module, const std::string& path) {
 }  // namespace
 
 int RunNew(const ExtensionModule& module, const Arguments& args) {
-  std::string path;
+  const CCommandLine line = SplitCommandLine(args, {{"--force", nullptr}, {"--add", nullptr}});
+  if (line.help) {
+    std::cout << kUsage;
+    return 0;
+  }
   bool force = false;
   bool add = false;
-  for (const std::string& arg : args) {
-    if (arg == "--force") {
-      force = true;
-    } else if (arg == "--add") {
-      add = true;
-    } else if (!arg.empty() && arg[0] == '-') {
-      throw UsageError("unknown option '" + arg + "'");
-    } else if (path.empty()) {
-      path = arg;
-    } else {
-      throw UsageError("one project file at a time");
-    }
-  }
+  for (const auto& [option, value] : line.options) (option == "--add" ? add : force) = true;
+  if (line.words.size() > 1) throw UsageError("one project file at a time");
+  const std::string path = line.words.empty() ? std::string() : line.words[0];
   if (path.empty()) throw UsageError("name the project file to create");
   if (add && force) throw UsageError("--add keeps the project's menus; --force replaces them");
   if (add) return AddMenu(module, path);

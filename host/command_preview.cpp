@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "host/command_line.h"
 #include "host/commands.h"
 #include "host/data_folder.h"
 #include "host/project.h"
@@ -39,34 +40,28 @@ struct CPreviewOptions {
 };
 
 CPreviewOptions ParseOptions(const Arguments& args) {
+  const CCommandLine line =
+      SplitCommandLine(args, {{"-o", "a value"}, {"--width", "a value"}, {"--dpi", "a value"},
+                              {"--font-library", "a value"}, {"--menu", kMenuValue}, {"--breakpoint", "a value"}});
   CPreviewOptions options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool takesValue =
-        arg == "-o" || arg == "--width" || arg == "--dpi" || arg == "--font-library" || arg == "--menu" || arg == "--breakpoint";
-    if (takesValue && i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "-o") {
-      options.output = args[++i];
-    } else if (arg == "--width") {
-      options.width = WholeNumber(arg, args[++i], 1, kMaxImageSide);
-    } else if (arg == "--dpi") {
-      options.dpi = WholeNumber(arg, args[++i], 24, 960);
-    } else if (arg == "--font-library") {
-      options.fontLibrary = FontLibraryOption(args[++i]);
-    } else if (arg == "--menu") {
-      options.menu = MenuOption(args[++i]);
-    } else if (arg == "--breakpoint") {
-      options.breakpoint = BreakpointOption(args[++i]);
-    } else if (!arg.empty() && arg[0] == '-') {
-      throw UsageError("unknown option '" + arg + "'");
-    } else if (options.project.empty()) {
-      options.project = arg;
+  options.help = line.help;
+  for (const auto& [option, value] : line.options) {
+    if (option == "-o") {
+      options.output = value;
+    } else if (option == "--width") {
+      options.width = WholeNumber(option, value, 1, kMaxImageSide);
+    } else if (option == "--dpi") {
+      options.dpi = WholeNumber(option, value, 24, 960);
+    } else if (option == "--font-library") {
+      options.fontLibrary = FontLibraryOption(value);
+    } else if (option == "--menu") {
+      options.menu = MenuOption(value);
     } else {
-      throw UsageError("one project file at a time");
+      options.breakpoint = BreakpointOption(value);
     }
   }
+  if (line.words.size() > 1) throw UsageError("one project file at a time");
+  if (!line.words.empty()) options.project = line.words[0];
   if (!options.help && options.output.empty()) throw UsageError("name the image to write with -o FILE.png");
   return options;
 }

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <optional>
 
+#include "host/command_line.h"
 #include "host/commands.h"
 #include "host/data_folder.h"
 #include "host/format.h"
@@ -60,23 +61,14 @@ std::u16string PublishFolder(const std::string& text) {
 }
 
 PublishArguments Parse(const Arguments& args) {
+  const CCommandLine line = SplitCommandLine(
+      args, {{"--out", "a value"}, {"--width", "a value"}, {"--id", "a value"}, {"--publish-folder", "a value"},
+             {"--font-library", "a value"}, {"--site", "a file"}, {"--menu", kMenuValue}, {"--breakpoint", "a value"},
+             {"--inline-svg", nullptr}});
   PublishArguments parsed;
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string option = args[i];
-    std::string value;
-    const bool takesValue = option == "--out" || option == "--width" || option == "--id" || option == "--publish-folder" ||
-                            option == "--font-library" || option == "--site" || option == "--menu" ||
-                            option == "--breakpoint";
-    if (const size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
-      value = option.substr(equals + 1);
-      option.erase(equals);
-    } else if (takesValue) {
-      if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
-      value = args[++i];
-    }
-    if (option == "--help" || option == "-h") {
-      parsed.help = true;
-    } else if (option == "--out") {
+  parsed.help = line.help;
+  for (const auto& [option, value] : line.options) {
+    if (option == "--out") {
       if (value.empty()) throw UsageError("--out needs a folder");
       parsed.out = value;
     } else if (option == "--width") {
@@ -94,16 +86,12 @@ PublishArguments Parse(const Arguments& args) {
       parsed.menu = MenuOption(value);
     } else if (option == "--breakpoint") {
       parsed.breakpoint = BreakpointOption(value);
-    } else if (option == "--inline-svg") {
-      parsed.inlineSVG = true;
-    } else if (!option.empty() && option[0] == '-') {
-      throw UsageError("unknown option '" + args[i] + "'");
-    } else if (parsed.project.empty()) {
-      parsed.project = option;
     } else {
-      throw UsageError("one project file at a time");
+      parsed.inlineSVG = true;
     }
   }
+  if (line.words.size() > 1) throw UsageError("one project file at a time");
+  if (!line.words.empty()) parsed.project = line.words[0];
   if (!parsed.help && parsed.out.empty()) throw UsageError("name the site folder with --out DIR");
   return parsed;
 }

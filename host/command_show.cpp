@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/command_line.h"
 #include "host/commands.h"
 #include "host/format.h"
 #include "host/menu_record.h"
@@ -13,6 +14,12 @@
 #include "torrelux/text.h"
 
 namespace {
+
+constexpr char kUsage[] =
+    "Usage: torrelux show [PROJECT] [--menu ID] [--site FILE]\n"
+    "Prints the settings and the item tree of every menu of PROJECT, or of the default menu.\n"
+    "  --menu ID     only the menu with this id\n"
+    "  --site FILE   hand the menu a site structure (XML, UTF-8) and list its folders and pages\n";
 
 // Indentation stops growing here, so that a deeply nested site gives output in proportion to
 // its size rather than to the square of its depth.
@@ -80,25 +87,22 @@ void PrintSite(const CXmlElement& root) {
 }  // namespace
 
 int RunShow(const ExtensionModule& module, const Arguments& args) {
-  std::string project;
+  const CCommandLine line = SplitCommandLine(args, {{"--menu", kMenuValue}, {"--site", "a file"}});
+  if (line.help) {
+    std::cout << kUsage;
+    return 0;
+  }
   std::string site;
   std::optional<int32_t> menu;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--menu") {
-      if (i + 1 >= args.size()) throw UsageError("--menu needs a menu id");
-      menu = MenuOption(args[++i]);
-    } else if (arg == "--site") {
-      if (i + 1 >= args.size()) throw UsageError("--site needs a file");
-      site = args[++i];
-    } else if (!arg.empty() && arg[0] == '-') {
-      throw UsageError("unknown option '" + arg + "'");
-    } else if (project.empty()) {
-      project = arg;
+  for (const auto& [option, value] : line.options) {
+    if (option == "--menu") {
+      menu = MenuOption(value);
     } else {
-      throw UsageError("one project file at a time");
+      site = value;
     }
   }
+  if (line.words.size() > 1) throw UsageError("one project file at a time");
+  const std::string project = line.words.empty() ? std::string() : line.words[0];
   const ExtensionModule::Object object = module.CreateObject();
   const std::u16string siteText = site.empty() ? std::u16string() : ReadSiteFile(site);
   std::vector<ProjectMenu> menus;

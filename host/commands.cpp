@@ -30,14 +30,11 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
   return value;
 }
 
+const char kMenuValue[] = "a menu id";
+
 int32_t MenuOption(const std::string& value) { return WholeNumber("--menu", value, 0, INT32_MAX); }
 
 int BreakpointOption(const std::string& value) { return WholeNumber("--breakpoint", value, INT32_MIN, INT32_MAX); }
-
-const std::string& OptionValue(const Arguments& args, size_t& i) {
-  if (i + 1 >= args.size()) throw UsageError(args[i] + " needs a value");
-  return args[++i];
-}
 
 std::string FontLibraryOption(const std::string& value) {
   if (value.empty() || !std::filesystem::is_directory(value))

@@ -24,12 +24,12 @@ struct Command {
 
 // The value of `text`, a whole number from `low` to `high` given to `option`; else UsageError.
 int WholeNumber(const std::string& option, const std::string& text, int low, int high);
+// The --menu option as every command that takes a project spells it, for SplitCommandLine.
+extern const char kMenuValue[];
 // The value of --menu, a menu id; else UsageError.
 int32_t MenuOption(const std::string& value);
 // The value of --breakpoint, a breakpoint number (any int, -1 the default one); else UsageError.
 int BreakpointOption(const std::string& value);
-// The value given to the option args[i]; moves i onto it. UsageError when there is none.
-const std::string& OptionValue(const Arguments& args, size_t& i);
 // The value of --font-library, an existing folder; else UsageError.
 std::string FontLibraryOption(const std::string& value);
 

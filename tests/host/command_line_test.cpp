@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "host/command_line.h"
+
+namespace {
+
+const std::vector<COptionSpec> kSpecs = {{"--menu", "a menu id"}, {"-o", "a value"}, {"--add", nullptr}};
+
+std::string Split(const Arguments& args, size_t wordsBeforeRaw = SIZE_MAX) {
+  try {
+    const CCommandLine line = SplitCommandLine(args, kSpecs, wordsBeforeRaw);
+    std::string text = line.help ? "help;" : "";
+    for (const auto& [name, value] : line.options) text += name + "=" + value + ";";
+    for (const std::string& word : line.words) text += "[" + word + "]";
+    return text;
+  } catch (const UsageError& e) {
+    return std::string("error: ") + e.what();
+  }
+}
+
+}  // namespace
+
+TEST(CommandLine, SplitsOptionsAndWordsAlike) {
+  const struct {
+    Arguments args;
+    size_t wordsBeforeRaw;
+    std::string split;
+  } cases[] = {
+      {{"menu.trlx", "--menu", "4", "--add"}, SIZE_MAX, "--menu=4;--add=;[menu.trlx]"},
+      {{"--menu=4", "-o", "--add", "a", "b"}, SIZE_MAX, "--menu=4;-o=--add;[a][b]"},
+      {{"--menu="}, SIZE_MAX, "--menu=;"},
+      {{"-", "--help", "x"}, SIZE_MAX, "help;[-][x]"},
+      {{"p", "-1", "--menu", "2"}, 1, "[p][-1][--menu][2]"},
+      {{"p", "-1"}, 2, "error: unknown option '-1'"},
+      {{"--menu"}, SIZE_MAX, "error: --menu needs a menu id"},
+      {{"--add=yes"}, SIZE_MAX, "error: unknown option '--add=yes'"},
+      {{"-o=x"}, SIZE_MAX, "error: unknown option '-o=x'"},
+      {{"--size", "3"}, SIZE_MAX, "error: unknown option '--size'"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Split(c.args, c.wordsBeforeRaw), c.split) << testing::PrintToString(c.args);
+}
