@@ -5,14 +5,14 @@
 
 namespace {
 
-const COptionSpec* FindSpec(const std::vector<COptionSpec>& specs, const std::string& name) {
-  const auto found = std::find_if(specs.begin(), specs.end(), [&](const COptionSpec& spec) { return name == spec.name; });
-  return found == specs.end() ? nullptr : &*found;
+const CKnownOption* FindOption(const std::vector<CKnownOption>& known, const std::string& name) {
+  const auto found = std::find_if(known.begin(), known.end(), [&](const CKnownOption& option) { return name == option.name; });
+  return found == known.end() ? nullptr : &*found;
 }
 
 }  // namespace
 
-CCommandLine SplitCommandLine(const Arguments& args, const std::vector<COptionSpec>& specs, size_t wordsBeforeRaw) {
+CCommandLine SplitCommandLine(const Arguments& args, const std::vector<CKnownOption>& known, size_t wordsBeforeRaw) {
   CCommandLine line;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -26,16 +26,16 @@ CCommandLine SplitCommandLine(const Arguments& args, const std::vector<COptionSp
     }
     const size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
     const std::string name = arg.substr(0, equals);
-    const COptionSpec* spec = FindSpec(specs, name);
-    if (!spec || (!spec->value && equals != std::string::npos)) throw UsageError("unknown option '" + arg + "'");
-    if (!spec->value) {
+    const CKnownOption* option = FindOption(known, name);
+    if (!option || (!option->value && equals != std::string::npos)) throw UsageError("unknown option '" + arg + "'");
+    if (!option->value) {
       line.options.emplace_back(name, std::string());
     } else if (equals != std::string::npos) {
       line.options.emplace_back(name, arg.substr(equals + 1));
     } else if (i + 1 < args.size()) {
       line.options.emplace_back(name, args[++i]);
     } else {
-      throw UsageError(name + " needs " + spec->value);
+      throw UsageError(name + " needs " + option->value);
     }
   }
   return line;

@@ -9,7 +9,7 @@
 
 #include "host/commands.h"
 
-struct COptionSpec {
+struct CKnownOption {
   const char* name;
   // What the option's value is, for the message when it is missing ("a menu id"); null for an
   // option without a value.
@@ -22,8 +22,8 @@ struct CCommandLine {
   bool help = false;
 };
 
-// Splits `args` by `specs`. Once `wordsBeforeRaw` words have been seen, every further argument is
+// Splits `args` by `known`. Once `wordsBeforeRaw` words have been seen, every further argument is
 // a word, even when it starts with "-" (a link or a text may). An unknown option, or a missing
 // value, is a UsageError.
-CCommandLine SplitCommandLine(const Arguments& args, const std::vector<COptionSpec>& specs,
+CCommandLine SplitCommandLine(const Arguments& args, const std::vector<CKnownOption>& known,
                               size_t wordsBeforeRaw = SIZE_MAX);

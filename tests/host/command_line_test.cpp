@@ -4,11 +4,11 @@
 
 namespace {
 
-const std::vector<COptionSpec> kSpecs = {{"--menu", "a menu id"}, {"-o", "a value"}, {"--add", nullptr}};
+const std::vector<CKnownOption> kKnown = {{"--menu", "a menu id"}, {"-o", "a value"}, {"--add", nullptr}};
 
 std::string Split(const Arguments& args, size_t wordsBeforeRaw = SIZE_MAX) {
   try {
-    const CCommandLine line = SplitCommandLine(args, kSpecs, wordsBeforeRaw);
+    const CCommandLine line = SplitCommandLine(args, kKnown, wordsBeforeRaw);
     std::string text = line.help ? "help;" : "";
     for (const auto& [name, value] : line.options) text += name + "=" + value + ";";
     for (const std::string& word : line.words) text += "[" + word + "]";
