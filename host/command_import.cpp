@@ -1,11 +1,7 @@
 // torrelux import: replaces a menu's settings with those of a JSON file (as `torrelux export`
 // writes it, or edited by hand), through the object's own record, and saves the project.
-#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 
 #include "host/command_line.h"
@@ -13,6 +9,7 @@
 #include "host/menu_json.h"
 #include "host/menu_record.h"
 #include "host/project.h"
+#include "parsers/text_file.h"
 
 namespace {
 
@@ -25,12 +22,9 @@ constexpr char kUsage[] =
     "  --menu ID   the menu with this id (default: the first menu)\n";
 
 std::string ReadJsonFile(const std::string& file) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(file, ignored)) throw ProjectError(file + ": " + std::strerror(EISDIR));
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ProjectError(file + ": " + std::strerror(errno));
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw ProjectError(file + ": " + std::strerror(errno));
+  std::string text;
+  int error = 0;
+  if (!ReadFileBytes(file, text, error)) throw ProjectError(file + ": " + std::strerror(error));
   return text;
 }
 

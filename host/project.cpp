@@ -3,13 +3,11 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "host/atomic_file.h"
+#include "parsers/text_file.h"
 #include "torrelux/archive.h"
 
 namespace {
@@ -169,14 +167,13 @@ Project DecodeProject(const std::vector<uint8_t>& bytes, const std::string& path
 }
 
 Project ReadProject(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
+  std::error_code ignored;
+  if (std::filesystem::exists(path, ignored) && !std::filesystem::is_regular_file(path, ignored))
     throw ProjectError(Reason(path, "not a regular file"));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ProjectError(Reason(path, std::strerror(errno)));
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw ProjectError(Reason(path, "cannot be read"));
-  return DecodeProject(bytes, path);
+  std::string text;
+  int error = 0;
+  if (!ReadFileBytes(path, text, error)) throw ProjectError(Reason(path, std::strerror(error)));
+  return DecodeProject(std::vector<uint8_t>(text.begin(), text.end()), path);
 }
 
 void SaveProject(const std::string& path, const Project& project) {
