@@ -7,9 +7,11 @@
 #include FT_OUTLINE_H
 
 #include <filesystem>
+#include <vector>
 
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
+#include "icons/inline_svg.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -113,5 +115,48 @@ void PlainFreeTypeLoop(benchmark::State& state) {
   state.counters["segments"] = segments;
 }
 BENCHMARK(PlainFreeTypeLoop)->Unit(benchmark::kMillisecond);
+
+// A glyph as FreeType loaded it, kept with its own copy of the outline.
+struct CKeptGlyph {
+  std::vector<FT_Vector> points;
+  std::vector<char> tags;
+  std::vector<short> contours;
+  FT_GlyphSlotRec slot{};
+};
+
+// The writer alone: the elements of the same 932 glyphs, loaded once before the measurement.
+void ElementsOfLoadedGlyphs(benchmark::State& state) {
+  FT_Library library = nullptr;
+  FT_Init_FreeType(&library);
+  FT_Face face = nullptr;
+  FT_New_Face(library, (kMaterialFolder / "MaterialIcons-Regular.ttf").c_str(), 0, &face);
+  FT_Set_Pixel_Sizes(face, 160, 160);
+  std::vector<CKeptGlyph> glyphs;
+  for (const std::u16string& name : MaterialNames()) {
+    FT_Load_Glyph(face, FT_Get_Char_Index(face, GetMaterialIconGlyph(name).front()), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+    const FT_GlyphSlotRec& loaded = *face->glyph;
+    CKeptGlyph& kept = glyphs.emplace_back();
+    kept.points.assign(loaded.outline.points, loaded.outline.points + loaded.outline.n_points);
+    kept.tags.assign(loaded.outline.tags, loaded.outline.tags + loaded.outline.n_points);
+    kept.contours.assign(loaded.outline.contours, loaded.outline.contours + loaded.outline.n_contours);
+    kept.slot = loaded;
+  }
+  for (CKeptGlyph& kept : glyphs) {  // the copies no longer move
+    kept.slot.outline.points = kept.points.data();
+    kept.slot.outline.tags = kept.tags.data();
+    kept.slot.outline.contours = kept.contours.data();
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+  const std::u16string className = u"$ID$-icon";
+  std::u16string out;
+  for (auto _ : state) {
+    out.clear();
+    for (const CKeptGlyph& glyph : glyphs) AppendDirectIconSVG(out, className, 160, glyph.slot);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["chars"] = static_cast<double>(out.size());
+}
+BENCHMARK(ElementsOfLoadedGlyphs)->Unit(benchmark::kMillisecond);
 
 }  // namespace

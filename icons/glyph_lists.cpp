@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "core/corvano_extension.h"
 #include "icons/icon_tables.h"
+#include "icons/name_index.h"
 
 namespace {
 
@@ -41,34 +42,17 @@ constexpr std::u16string_view kKeyboard =
     u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890`-=[]\\;',./~!@#$%^&*()_+{}|:\"<>?";
 static_assert(kKeyboard.size() == 94);
 
-// The hash and equality of the name index. Names are short, so a simple multiplicative hash of
-// the characters costs less than the library's general byte hash, and equal lengths are compared
-// as bytes rather than a character at a time.
-struct CNameHash {
-  size_t operator()(std::u16string_view name) const {
-    uint64_t hash = 0xcbf29ce484222325u;
-    for (char16_t c : name) hash = (hash ^ c) * 0x100000001b3u;
-    return static_cast<size_t>(hash);
-  }
-};
-struct CNameEqual {
-  bool operator()(std::u16string_view a, std::u16string_view b) const {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
-  }
-};
-
-// Index of the first row of each name, built once: the tables are searched on every icon of every
-// redraw and publish, and a linear search of 900 names per icon adds up.
+// The first row of a name, through an index built once: the tables are searched on every icon
+// of every redraw and publish, and a linear search of 900 names per icon adds up.
 template <typename Row>
 const Row* FindFirst(std::span<const Row> table, std::u16string_view name) {
-  using CIndex = std::unordered_map<std::u16string_view, const Row*, CNameHash, CNameEqual>;
-  static const CIndex index = [table] {
-    CIndex byName;
-    for (const Row& row : table) byName.emplace(row.name, &row);
-    return byName;
+  static const CNameIndex index = [table] {
+    std::vector<std::u16string_view> names;
+    for (const Row& row : table) names.emplace_back(row.name);
+    return CNameIndex(names);
   }();
-  auto found = index.find(name);
-  return found == index.end() ? nullptr : found->second;
+  const int row = index.Find(name);
+  return row < 0 ? nullptr : &table[static_cast<size_t>(row)];
 }
 
 }  // namespace

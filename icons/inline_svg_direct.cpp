@@ -1,7 +1,9 @@
 // The element of a glyph written straight from its TrueType outline, with no list of points
 // between.
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "icons/inline_svg.h"
 #include "icons/outline_walk.h"
@@ -19,7 +21,9 @@ constexpr FT_Pos kDirectUnits = FT_Pos(1) << 27;
 // Room for the coordinates of the points written, on the stack.
 struct CStoredPoints {
   static constexpr size_t kMost = 2048;
-  int32_t xy[2 * kMost];  // x and y after each other
+  // The x of each point, and kMost places on its y: one pointer reaches both, and the bounds
+  // of each are taken in a loop of its own.
+  int32_t xy[2 * kMost];
 };
 
 // The points that the outline builder of GetGlyphPath makes, in whole pixels with y pointing
@@ -90,8 +94,8 @@ class CPathDataWalker : CPixelPoints {
 
   char16_t* Put(char16_t* p, int x, int y) {
     m_next[0] = x;
-    m_next[1] = y;
-    m_next += 2;
+    m_next[CStoredPoints::kMost] = y;
+    ++m_next;
     if constexpr (!kShort) return PutPoint<false>(p, x, y, m_placement);
     p = PutTableInt(p, static_cast<unsigned>(x + m_dx));
     *p++ = u' ';
@@ -111,16 +115,23 @@ class CPathDataWalker : CPixelPoints {
   bool m_endsWithLine = false;
 };
 
-// The bounds of the points stored up to `end`.
-CPathBounds StoredBounds(const int32_t* xy, const int32_t* end) {
-  CPathBounds bounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  for (; xy < end; xy += 2) {
-    bounds.minX = std::min(bounds.minX, xy[0]);
-    bounds.maxX = std::max(bounds.maxX, xy[0]);
-    bounds.minY = std::min(bounds.minY, xy[1]);
-    bounds.maxY = std::max(bounds.maxY, xy[1]);
+// The smallest and largest of `count` values. Processors with AVX2 take eight values at a time
+// with their own minimum and maximum instructions; without, each takes four.
+[[gnu::target_clones("avx2", "default")]] std::pair<int32_t, int32_t> Extent(const int32_t* values, size_t count) {
+  int32_t least = INT32_MAX, most = INT32_MIN;
+  for (size_t i = 0; i < count; ++i) {
+    least = std::min(least, values[i]);
+    most = std::max(most, values[i]);
   }
-  return bounds;
+  return {least, most};
+}
+
+// The bounds of the points stored up to `end`.
+CPathBounds StoredBounds(const CStoredPoints& stored, const int32_t* end) {
+  const size_t count = static_cast<size_t>(end - stored.xy);
+  const auto [minX, maxX] = Extent(stored.xy, count);
+  const auto [minY, maxY] = Extent(stored.xy + CStoredPoints::kMost, count);
+  return {minX, minY, maxX, maxY};
 }
 
 // The path data with the points placed, from `p` on; returns the end, and the bounds of the
@@ -130,7 +141,7 @@ char16_t* PutPathData(CBufferedText& text, char16_t* p, const FT_Outline& source
                       CStoredPoints& stored, CPathBounds& written) {
   CPathDataWalker<kShort> writer(text, p, placement, stored);
   DecomposeQuadratic(source, writer);
-  written = StoredBounds(stored.xy, writer.StoredEnd());
+  written = StoredBounds(stored, writer.StoredEnd());
   return writer.End();
 }
 

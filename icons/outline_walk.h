@@ -56,20 +56,22 @@ inline int DivideRounded32(int32_t numerator) {
 }
 
 // Whether every point of the outline lies within kLimit (a power of two, kMaxUnits unless said),
-// so that none needs clamping. The coordinates are folded into one value without a branch,
-// which the compiler can vectorise: x ^ (x >> 63) is x for x >= 0 and -x - 1 below, so no bit
-// from kLimit up is set in the folded value exactly when every coordinate lies in [-kLimit,
-// kLimit - 1]. Rejecting kLimit itself only sends such an outline down a path for larger
-// values, which gives the same points.
+// so that none needs clamping: x lies in [-kLimit, kLimit) exactly when x + kLimit, taken
+// unsigned, lies in [0, 2 kLimit), so that the sums of all coordinates ORed together have no bit
+// from 2 kLimit up. An addition and an OR per coordinate, without a branch, which the compiler
+// vectorises. Rejecting kLimit itself only sends such an outline down a path for larger values,
+// which gives the same points.
 template <FT_Pos kLimit = kMaxUnits>
 inline bool AllInRange(const FT_Outline& outline) {
   static_assert((kLimit & (kLimit - 1)) == 0 && kLimit <= kMaxUnits);
-  FT_Pos folded = 0;
+  using Unsigned = std::make_unsigned_t<FT_Pos>;
+  constexpr Unsigned kLift = static_cast<Unsigned>(kLimit);
+  Unsigned folded = 0;
   for (int i = 0; i < outline.n_points; ++i) {
     const FT_Vector& v = outline.points[i];
-    folded |= (v.x ^ (v.x >> (sizeof(FT_Pos) * 8 - 1))) | (v.y ^ (v.y >> (sizeof(FT_Pos) * 8 - 1)));
+    folded |= (static_cast<Unsigned>(v.x) + kLift) | (static_cast<Unsigned>(v.y) + kLift);
   }
-  return (folded & ~(kLimit - 1)) == 0;
+  return folded < 2 * kLift;
 }
 
 // The most points an outline can give: each point becomes at most three (a quadratic control
