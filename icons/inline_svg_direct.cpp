@@ -43,19 +43,22 @@ struct CPixelPoints {
 // by "Z " after it, one that ends with a curve (or is a single point) by "Z " before the next
 // start; commands are separated by a space. The coordinates written are also stored, for their
 // bounds: kept in registers, the four bounds would push the walk's own state out to memory.
+// The room for the whole path is taken before the walk (kMostPerPoint for each point).
 template <bool kShort>
 class CPathDataWalker : CPixelPoints {
  public:
-  CPathDataWalker(CBufferedText& text, char16_t* p, const CPlacement& placement, CStoredPoints& stored)
-      : m_text(text),
-        m_p(p),
+  // Every point costs at most this many characters, its share of the command and of the "Z ".
+  static constexpr size_t kMostPerPoint = MaxCharsPerPoint(kShort ? 4 : kMaxIntChars);
+
+  CPathDataWalker(char16_t* p, const CPlacement& placement, CStoredPoints& stored)
+      : m_p(p),
         m_placement(placement),
         m_dx(placement.x.offset + placement.x.roundUp),
         m_dy(placement.y.offset + placement.y.roundUp),
         m_next(stored.xy) {}
 
   void MoveTo(FT_Vector to) {
-    char16_t* p = m_text.Room(m_p, kMostPerCommand);
+    char16_t* p = m_p;
     if (m_started) *p++ = u' ';
     if (m_open) p = PutPair(p, u"Z ");
     *p++ = u'M';
@@ -65,14 +68,14 @@ class CPathDataWalker : CPixelPoints {
     m_current = to;
   }
   void LineTo(FT_Vector to) {
-    char16_t* p = PutPair(m_text.Room(m_p, kMostPerCommand), u" L");
+    char16_t* p = PutPair(m_p, u" L");
     m_p = Put(p, X(to.x), Y(to.y));
     m_endsWithLine = true;
     m_current = to;
   }
   // Inlined at every call, so that the walker's state is never written to memory.
   [[gnu::always_inline]] void ConicTo(FT_Vector control, FT_Vector to) {
-    char16_t* p = PutPair(m_text.Room(m_p, kMostPerCommand), u" C");
+    char16_t* p = PutPair(m_p, u" C");
     p = PutPair(Put(p, ThirdX(m_current.x, control.x), ThirdY(m_current.y, control.y)), u", ");
     p = PutPair(Put(p, ThirdX(to.x, control.x), ThirdY(to.y, control.y)), u", ");
     m_p = Put(p, X(to.x), Y(to.y));
@@ -81,7 +84,7 @@ class CPathDataWalker : CPixelPoints {
   }
   void Close() {
     if (!m_endsWithLine) return;
-    m_p = PutPair(m_p, u"Z ");  // within the room of the figure's last command
+    m_p = PutPair(m_p, u"Z ");
     m_open = false;
   }
 
@@ -89,9 +92,6 @@ class CPathDataWalker : CPixelPoints {
   int32_t* StoredEnd() const { return m_next; }
 
  private:
-  static constexpr size_t kMostPerCommand = 3 * MaxCharsPerPoint(kShort ? 4 : kMaxIntChars);
-  static_assert(kMostPerCommand <= CBufferedText::kSize);
-
   char16_t* Put(char16_t* p, int x, int y) {
     m_next[0] = x;
     m_next[CStoredPoints::kMost] = y;
@@ -102,7 +102,6 @@ class CPathDataWalker : CPixelPoints {
     return PutTableInt(p, static_cast<unsigned>(y + m_dy));
   }
 
-  CBufferedText& m_text;
   char16_t* m_p;
   const CPlacement m_placement;
   // With kShort every placed coordinate is a table entry, not negative before its round-up
@@ -137,9 +136,10 @@ CPathBounds StoredBounds(const CStoredPoints& stored, const int32_t* end) {
 // The path data with the points placed, from `p` on; returns the end, and the bounds of the
 // points written.
 template <bool kShort>
-char16_t* PutPathData(CBufferedText& text, char16_t* p, const FT_Outline& source, const CPlacement& placement,
+char16_t* PutPathData(CTextWriter& text, char16_t* p, const FT_Outline& source, const CPlacement& placement,
                       CStoredPoints& stored, CPathBounds& written) {
-  CPathDataWalker<kShort> writer(text, p, placement, stored);
+  CPathDataWalker<kShort> writer(text.Room(p, MaxPoints(source) * CPathDataWalker<kShort>::kMostPerPoint), placement,
+                                 stored);
   DecomposeQuadratic(source, writer);
   written = StoredBounds(stored, writer.StoredEnd());
   return writer.End();
@@ -147,7 +147,7 @@ char16_t* PutPathData(CBufferedText& text, char16_t* p, const FT_Outline& source
 
 // Writes the element with the points placed as for an outline of these bounds, and gives the
 // bounds of the points written.
-CPathBounds PutElement(CBufferedText& text, const std::u16string& className, int size, const FT_Outline& source,
+CPathBounds PutElement(CTextWriter& text, const std::u16string& className, int size, const FT_Outline& source,
                        const CPathBounds& bounds, CStoredPoints& stored) {
   const CPlacement placement = CentredPlacement(bounds, size);
   char16_t* p = PutOpeningLines(text, text.Begin(), className, size);
@@ -184,7 +184,7 @@ bool AppendDirectIconSVG(std::u16string& out, const std::u16string& className, i
   // when they turn out to differ: the text depends on the bounds, which are only known once
   // every point has been worked out.
   const size_t start = out.size();
-  CBufferedText text(out);
+  CTextWriter text(out);
   const CPathBounds expected = ExpectedBounds(glyph.metrics);
   const CPathBounds written = PutElement(text, className, size, source, expected, stored);
   if (written == expected) return true;

@@ -26,10 +26,9 @@ namespace {
 // placement are taken by pointer and value, not through the outline, so that nothing is read
 // again after the stores.
 template <bool kShort>
-char16_t* PutPlacedPathData(CBufferedText& text, char16_t* p, const CPathPoint* points, size_t count,
+char16_t* PutPlacedPathData(CTextWriter& text, char16_t* p, const CPathPoint* points, size_t count,
                             const CPlacement placement) {
   constexpr size_t kMostPerCommand = 3 * MaxCharsPerPoint(kShort ? 4 : kMaxIntChars);
-  static_assert(kMostPerCommand <= CBufferedText::kSize);
   bool figureOpen = false;
   for (size_t i = 0; i < count; ++i) {
     p = text.Room(p, kMostPerCommand);
@@ -74,7 +73,7 @@ char16_t* PutPlacedPathData(CBufferedText& text, char16_t* p, const CPathPoint* 
 // The path data of the outline with its points placed: a menu's icons make up most of the
 // published markup, so no intermediate text is built per number, and the points are moved as
 // they are written rather than in a pass of their own.
-char16_t* PutPlacedPathData(CBufferedText& text, char16_t* p, const CGlyphOutline& outline,
+char16_t* PutPlacedPathData(CTextWriter& text, char16_t* p, const CGlyphOutline& outline,
                             const CPathBounds& bounds, const CPlacement& placement) {
   if (ShortNumbers(bounds, placement))
     return PutPlacedPathData<true>(text, p, outline.data(), outline.size(), placement);
@@ -85,12 +84,12 @@ char16_t* PutPlacedPathData(CBufferedText& text, char16_t* p, const CGlyphOutlin
 
 void AppendPathData(std::u16string& out, const CGlyphOutline& outline) {
   if (outline.empty()) return;
-  CBufferedText text(out);
+  CTextWriter text(out);
   text.Finish(PutPlacedPathData(text, text.Begin(), outline, BoundsOf(outline), CPlacement{}));
 }
 
 void AppendIconSVG(std::u16string& out, const std::u16string& className, int size, const CGlyphOutline* outline) {
-  CBufferedText text(out);
+  CTextWriter text(out);
   char16_t* p = PutOpeningLines(text, text.Begin(), className, size);
   if (outline && !outline->empty()) p = PutPlacedPathData(text, p, *outline, BoundsOf(*outline), CPlacement{});
   text.Finish(PutClosingLines(text, p));
@@ -98,7 +97,7 @@ void AppendIconSVG(std::u16string& out, const std::u16string& className, int siz
 
 void AppendCentredIconSVG(std::u16string& out, const std::u16string& className, int size,
                           const CGlyphOutline& outline, const CPathBounds& bounds) {
-  CBufferedText text(out);
+  CTextWriter text(out);
   char16_t* p = PutOpeningLines(text, text.Begin(), className, size);
   p = PutPlacedPathData(text, p, outline, bounds, CentredPlacement(bounds, size));
   text.Finish(PutClosingLines(text, p));

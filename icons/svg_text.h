@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_writer.h"
 #include "icons/glyph_path.h"
 
 namespace svg_text {
@@ -140,51 +141,7 @@ inline bool ShortNumbers(const CPathBounds& bounds, const CPlacement& placement)
          inTable(placement.y.Apply(bounds.minY)) && inTable(placement.y.Apply(bounds.maxY));
 }
 
-// Text written into a small buffer on the stack and appended to the output whenever the next
-// piece may not fit: room reserved in the output itself would first be filled with zeros, a
-// second pass over memory that is not in the cache, and each short append is a call. Writers
-// keep the write position in a local pointer, which stays in a register.
-class CBufferedText {
- public:
-  static constexpr size_t kSize = 512;
-
-  explicit CBufferedText(std::u16string& out) : m_out(out) {}
-  CBufferedText(const CBufferedText&) = delete;
-  CBufferedText& operator=(const CBufferedText&) = delete;
-
-  char16_t* Begin() { return m_buffer; }
-  // `p`, or the start of the emptied buffer when fewer than `count` characters are left after it.
-  char16_t* Room(char16_t* p, size_t count) {
-    if (count <= static_cast<size_t>(m_buffer + kSize - p)) return p;
-    Finish(p);
-    return m_buffer;
-  }
-  template <size_t N>
-  char16_t* Put(char16_t* p, const char16_t (&text)[N]) {
-    static_assert(N - 1 <= kSize);
-    p = Room(p, N - 1);
-    std::memcpy(p, text, (N - 1) * sizeof(char16_t));
-    return p + (N - 1);
-  }
-  char16_t* Put(char16_t* p, std::u16string_view text) {
-    if (text.size() > kSize) {  // longer than the buffer: appended as it is
-      Finish(p);
-      m_out.append(text);
-      return m_buffer;
-    }
-    p = Room(p, text.size());
-    std::memcpy(p, text.data(), text.size() * sizeof(char16_t));
-    return p + text.size();
-  }
-  // Appends the text from the start of the buffer up to `p`.
-  void Finish(const char16_t* p) { m_out.append(m_buffer, static_cast<size_t>(p - m_buffer)); }
-
- private:
-  std::u16string& m_out;
-  char16_t m_buffer[kSize];
-};
-
-inline char16_t* PutOpeningLines(CBufferedText& text, char16_t* p, std::u16string_view className, int size) {
+inline char16_t* PutOpeningLines(CTextWriter& text, char16_t* p, std::u16string_view className, int size) {
   p = text.Put(p, u"<svg class=\"");
   p = text.Put(p, className);
   p = text.Put(p, u"\" viewBox=\"0 0 ");
@@ -198,7 +155,7 @@ inline char16_t* PutOpeningLines(CBufferedText& text, char16_t* p, std::u16strin
                   u"   <path d=\"");
 }
 
-inline char16_t* PutClosingLines(CBufferedText& text, char16_t* p) {
+inline char16_t* PutClosingLines(CTextWriter& text, char16_t* p) {
   return text.Put(p,
                   u"\"/>\r\n"
                   u"   </g>\r\n"

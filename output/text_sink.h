@@ -1,40 +1,30 @@
-// CTextSink: collects a generator's many short pieces in a small buffer and appends them to the
-// output text a buffer at a time, so that each piece costs a few moves, not a call.
+// CTextSink: a generator's many short pieces written straight into the output text, so that
+// each piece costs a few moves, not a call.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "core/helpers.h"
+#include "core/text_writer.h"
 
 class CTextSink {
  public:
-  explicit CTextSink(std::u16string& out) : m_out(out) {}
+  explicit CTextSink(std::u16string& out) : m_writer(out) {}
   CTextSink(const CTextSink&) = delete;
   CTextSink& operator=(const CTextSink&) = delete;
 
   // Literals keep their length from their type, so their copy is a few moves.
   template <size_t N>
   void Put(const char16_t (&text)[N]) {
-    constexpr size_t length = N - 1;
-    static_assert(length <= kSize);
-    if (length > kSize - m_used) Flush();
-    std::char_traits<char16_t>::copy(m_buffer + m_used, text, length);
-    m_used += length;
+    m_p = m_writer.Put(m_p, text);
   }
-  void Put(std::u16string_view text) { Put(text.data(), text.size()); }
-  void Put(const char16_t* text, size_t length) {
-    if (length > kSize - m_used) {
-      Flush();
-      if (length > kSize) {
-        m_out.append(text, length);
-        return;
-      }
-    }
-    std::char_traits<char16_t>::copy(m_buffer + m_used, text, length);
-    m_used += length;
+  void Put(std::u16string_view text) { m_p = m_writer.Put(m_p, text); }
+  void Put(const char16_t* text, size_t length) { Put(std::u16string_view(text, length)); }
+  void Put(char16_t c) {
+    m_p = m_writer.Room(m_p, 1);
+    *m_p++ = c;
   }
-  void Put(char16_t c) { Put(&c, 1); }
   // IntToText of `value`.
   void PutInt(int value) {
     char16_t digits[kIntTextSize];
@@ -44,21 +34,18 @@ class CTextSink {
   }
   // ColorToHtml of `color`.
   void PutColor(COLORREF color) {
-    char16_t text[7];
-    FormatColor(text, color);
-    Put(text, 7);
+    m_p = m_writer.Room(m_p, 7);
+    FormatColor(m_p, color);
+    m_p += 7;
   }
-  // Appends what is collected to the output text; call it before the text is used.
+  // Ends the output text after what is written; call it before the text is used. Pieces put
+  // after it follow the text's end then.
   void Flush() {
-    m_out.append(m_buffer, m_used);
-    m_used = 0;
+    if (m_p) m_writer.Finish(m_p);
+    m_p = nullptr;
   }
 
  private:
-  // Small on purpose: once the output outgrows the caches, short copies into it overlap with
-  // generating the next pieces, where long ones stall on memory.
-  static constexpr size_t kSize = 256;
-  std::u16string& m_out;
-  size_t m_used = 0;
-  char16_t m_buffer[kSize];
+  CTextWriter m_writer;
+  char16_t* m_p = nullptr;  // the write position; null before the first piece and after Flush
 };
