@@ -20,9 +20,9 @@ class CTextWriter {
     if (m_end) m_out.resize(m_taken);
   }
 
-  // Where the writing starts: the string's end. Writers keep the write position in a local
-  // pointer, which stays in a register.
-  char16_t* Begin() { return Take(nullptr, 0); }
+  // Where the writing starts: the string's end, with room for `count` characters. Writers keep
+  // the write position in a local pointer, which stays in a register.
+  char16_t* Begin(size_t count = 0) { return Take(nullptr, count); }
   // `p`, or where it now is, with room for `count` characters after it.
   char16_t* Room(char16_t* p, size_t count) {
     if (count <= static_cast<size_t>(m_end - p)) return p;

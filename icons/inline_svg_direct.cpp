@@ -114,9 +114,8 @@ class CPathDataWalker : CPixelPoints {
   bool m_endsWithLine = false;
 };
 
-// The smallest and largest of `count` values. Processors with AVX2 take eight values at a time
-// with their own minimum and maximum instructions; without, each takes four.
-[[gnu::target_clones("avx2", "default")]] std::pair<int32_t, int32_t> Extent(const int32_t* values, size_t count) {
+// The smallest and largest of `count` values.
+inline std::pair<int32_t, int32_t> Extent(const int32_t* values, size_t count) {
   int32_t least = INT32_MAX, most = INT32_MIN;
   for (size_t i = 0; i < count; ++i) {
     least = std::min(least, values[i]);
@@ -125,8 +124,9 @@ class CPathDataWalker : CPixelPoints {
   return {least, most};
 }
 
-// The bounds of the points stored up to `end`.
-CPathBounds StoredBounds(const CStoredPoints& stored, const int32_t* end) {
+// The bounds of the points stored up to `end`. Processors with AVX2 take eight values at a
+// time with their own minimum and maximum instructions; without, each takes four.
+[[gnu::target_clones("avx2", "default")]] CPathBounds StoredBounds(const CStoredPoints& stored, const int32_t* end) {
   const size_t count = static_cast<size_t>(end - stored.xy);
   const auto [minX, maxX] = Extent(stored.xy, count);
   const auto [minY, maxY] = Extent(stored.xy + CStoredPoints::kMost, count);
@@ -135,11 +135,16 @@ CPathBounds StoredBounds(const CStoredPoints& stored, const int32_t* end) {
 
 // The path data with the points placed, from `p` on; returns the end, and the bounds of the
 // points written.
+// Room for the path data of the outline.
+template <bool kShort>
+size_t PathRoom(const FT_Outline& source) {
+  return MaxPoints(source) * CPathDataWalker<kShort>::kMostPerPoint;
+}
+
 template <bool kShort>
 char16_t* PutPathData(CTextWriter& text, char16_t* p, const FT_Outline& source, const CPlacement& placement,
                       CStoredPoints& stored, CPathBounds& written) {
-  CPathDataWalker<kShort> writer(text.Room(p, MaxPoints(source) * CPathDataWalker<kShort>::kMostPerPoint), placement,
-                                 stored);
+  CPathDataWalker<kShort> writer(text.Room(p, PathRoom<kShort>(source)), placement, stored);
   DecomposeQuadratic(source, writer);
   written = StoredBounds(stored, writer.StoredEnd());
   return writer.End();
@@ -150,10 +155,13 @@ char16_t* PutPathData(CTextWriter& text, char16_t* p, const FT_Outline& source, 
 CPathBounds PutElement(CTextWriter& text, const std::u16string& className, int size, const FT_Outline& source,
                        const CPathBounds& bounds, CStoredPoints& stored) {
   const CPlacement placement = CentredPlacement(bounds, size);
-  char16_t* p = PutOpeningLines(text, text.Begin(), className, size);
+  const bool shortNumbers = ShortNumbers(bounds, placement);
+  // The room for the whole element is taken at once.
+  const size_t room = kElementLinesRoom + className.size() + (shortNumbers ? PathRoom<true>(source) : PathRoom<false>(source));
+  char16_t* p = PutOpeningLines(text, text.Begin(room), className, size);
   CPathBounds written;
-  p = ShortNumbers(bounds, placement) ? PutPathData<true>(text, p, source, placement, stored, written)
-                                      : PutPathData<false>(text, p, source, placement, stored, written);
+  p = shortNumbers ? PutPathData<true>(text, p, source, placement, stored, written)
+                   : PutPathData<false>(text, p, source, placement, stored, written);
   text.Finish(PutClosingLines(text, p));
   return written;
 }

@@ -141,6 +141,9 @@ inline bool ShortNumbers(const CPathBounds& bounds, const CPlacement& placement)
          inTable(placement.y.Apply(bounds.minY)) && inTable(placement.y.Apply(bounds.maxY));
 }
 
+// Room enough for an element's lines other than its class name and its path data.
+inline constexpr size_t kElementLinesRoom = 256;
+
 inline char16_t* PutOpeningLines(CTextWriter& text, char16_t* p, std::u16string_view className, int size) {
   p = text.Put(p, u"<svg class=\"");
   p = text.Put(p, className);
