@@ -1,5 +1,7 @@
 // The published markup: one block per top-level item, each with the six faces of a box; the
 // front face carries the link, the icon and the label.
+#include <cstdint>
+
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
 #include "icons/inline_svg.h"
@@ -15,9 +17,18 @@ constexpr size_t kInlineSVGHint = 1024;
 // Longer than the text a string holds without allocating, so it is made once, not per icon.
 const std::u16string kIconClass = u"$ID$-icon";
 
+// Whether the text holds a double quote: a test of every character folded into one, which the
+// compiler vectorises, where a search would stop at each character.
+bool HasQuote(std::u16string_view value) {
+  uint16_t found = 0;
+  for (char16_t c : value) found |= static_cast<uint16_t>(c == u'"');
+  return found != 0;
+}
+
 // Attribute values are written as stored, except that a double quote, which would end the
 // value and turn the rest of the text into markup, is written as its character reference.
 void PutAttributeValue(CTextSink& out, std::u16string_view value) {
+  if (!HasQuote(value)) return out.Put(value);
   for (size_t start = 0;;) {
     const size_t quote = value.find(u'"', start);
     out.Put(value.substr(start, quote - start));
