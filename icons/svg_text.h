@@ -52,31 +52,36 @@ inline CPlacement CentredPlacement(const CPathBounds& bounds, int size) {
   return placement;
 }
 
-// The decimal digits of 0 to 9999, four characters each with the length that counts: numbers
-// of icon paths are written by copying one entry. The table goes on to the next power of two
-// (entries of no use, with the digits of the number less 10000), so that an index masked to
-// it stays within the table whatever the value.
-struct CDigits {
-  char16_t text[4];
-  uint32_t length;
-};
-
+// The decimal digits of 0 to 9999, four characters each, and the length that counts: numbers
+// of icon paths are written by copying one entry. The texts and the lengths are tables of their
+// own, so that each is reached with one scaled index. The tables go on to the next power of two
+// (entries of no use, with the digits of the number less 10000), so that an index masked to it
+// stays within them whatever the value.
 inline constexpr unsigned kTableNumbers = 10000;
 inline constexpr unsigned kTableMask = 16383;
 
-constexpr std::array<CDigits, kTableMask + 1> MakeDigitTable() {
-  std::array<CDigits, kTableMask + 1> table{};
-  for (uint32_t index = 0; index < table.size(); ++index) {
-    const uint32_t value = index % kTableNumbers;
-    uint32_t length = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
-    table[index].length = length;
-    for (uint32_t rest = value; length > 0; rest /= 10)
-      table[index].text[--length] = static_cast<char16_t>(u'0' + rest % 10);
+using CDigitText = std::array<char16_t, 4>;
+
+constexpr unsigned DigitCount(unsigned value) { return value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1; }
+
+constexpr std::array<CDigitText, kTableMask + 1> MakeDigitTexts() {
+  std::array<CDigitText, kTableMask + 1> table{};
+  for (unsigned index = 0; index < table.size(); ++index) {
+    const unsigned value = index % kTableNumbers;
+    unsigned length = DigitCount(value);
+    for (unsigned rest = value; length > 0; rest /= 10) table[index][--length] = static_cast<char16_t>(u'0' + rest % 10);
   }
   return table;
 }
 
-inline constexpr std::array<CDigits, kTableMask + 1> kDigits = MakeDigitTable();
+constexpr std::array<uint8_t, kTableMask + 1> MakeDigitLengths() {
+  std::array<uint8_t, kTableMask + 1> table{};
+  for (unsigned index = 0; index < table.size(); ++index) table[index] = static_cast<uint8_t>(DigitCount(index % kTableNumbers));
+  return table;
+}
+
+inline constexpr std::array<CDigitText, kTableMask + 1> kDigitTexts = MakeDigitTexts();
+inline constexpr std::array<uint8_t, kTableMask + 1> kDigitLengths = MakeDigitLengths();
 
 // Room for a number: a sign and ten digits, and always four characters for a table copy.
 constexpr size_t kMaxIntChars = 11;
@@ -84,9 +89,9 @@ constexpr size_t kMaxIntChars = 11;
 // A number that is a table entry (0 to 9999). Any other value writes some digits, and reads
 // nothing outside the table.
 inline char16_t* PutTableInt(char16_t* p, unsigned value) {
-  const CDigits& digits = kDigits[value & kTableMask];
-  std::memcpy(p, digits.text, sizeof digits.text);
-  return p + digits.length;
+  const unsigned index = value & kTableMask;
+  std::memcpy(p, kDigitTexts[index].data(), sizeof(CDigitText));
+  return p + kDigitLengths[index];
 }
 
 inline char16_t* PutInt(char16_t* p, int value) {
