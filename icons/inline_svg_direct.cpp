@@ -178,6 +178,13 @@ CPathBounds ExpectedBounds(const FT_Glyph_Metrics& metrics) {
           CPixelPoints::X(metrics.horiBearingX + metrics.width), CPixelPoints::Y(metrics.horiBearingY - metrics.height)};
 }
 
+// Whether the outline has room on the stack, only quadratic segments and contours that fit
+// together, and coordinates within kDirectUnits. The tests are loops that the compiler
+// vectorises, wider with AVX2.
+[[gnu::target_clones("avx2", "default")]] bool DirectlyWritable(const FT_Outline& source) {
+  return MaxPoints(source) <= CStoredPoints::kMost && IsQuadratic(source) && AllInRange<kDirectUnits>(source);
+}
+
 }  // namespace
 
 bool AppendDirectIconSVG(std::u16string& out, const std::u16string& className, int size, const FT_GlyphSlotRec& glyph) {
@@ -185,8 +192,7 @@ bool AppendDirectIconSVG(std::u16string& out, const std::u16string& className, i
   // points go the way of the point list, which handles them; so do the few with more points
   // than the room for them on the stack (an icon has some tens).
   const FT_Outline& source = glyph.outline;
-  if (!IsQuadratic(source) || !AllInRange<kDirectUnits>(source) || MaxPoints(source) > CStoredPoints::kMost)
-    return false;
+  if (!DirectlyWritable(source)) return false;
   CStoredPoints stored;
   // The element is written for the expected bounds, and once more for the bounds of the points
   // when they turn out to differ: the text depends on the bounds, which are only known once
