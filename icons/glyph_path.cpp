@@ -121,7 +121,8 @@ FT_GlyphSlot LoadGlyph(FT_Face face, char32_t codePoint, int emSize) {
   if (metrics.x_ppem != emSize || metrics.y_ppem != emSize || metrics.x_scale != metrics.y_scale) {
     if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(emSize), static_cast<FT_UInt>(emSize)) != 0) return nullptr;
   }
-  if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return nullptr;
+  // The advances are not used: FT_LOAD_LINEAR_DESIGN spares their scaling.
+  if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_LINEAR_DESIGN) != 0) return nullptr;
   if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return nullptr;
   return face->glyph;
 }
