@@ -21,8 +21,9 @@ namespace {
 
 // The code point of an icon from the table that `names` gives; `glyphMap` gives the code points
 // of a font's glyph map, and is only asked for when the font has one.
+template <class GlyphMap>
 std::optional<char32_t> CodePointIn(CIconSVGCache::ENameTable names, const std::u16string& iconName,
-                                    const std::function<const CIconSVGCache::CCodePoints&()>& glyphMap) {
+                                    const GlyphMap& glyphMap) {
   // The built-in tables give the code point without the glyph text that GetFontAwesomeGlyph
   // and GetMaterialIconGlyph make of it.
   switch (names) {

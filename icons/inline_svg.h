@@ -1,6 +1,7 @@
 // Inline SVG icons: an icon's glyph outline written as an SVG element with one path.
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -58,8 +59,13 @@ class CIconSVGCache {
     ENameTable names = ENameTable::kGlyphMap;
   };
   // The icon font `displayName`, its file found by `findFile` at the first request: the name is
-  // looked at once per font, not once per icon.
-  const CIconFont& Font(const std::u16string& displayName, const std::function<std::u16string()>& findFile);
+  // looked at once per font, not once per icon. The font of the last request is answered inline,
+  // without making a function object of `findFile`.
+  template <class FindFile>
+  const CIconFont& Font(const std::u16string& displayName, const FindFile& findFile) {
+    if (m_lastFontName && SameText(*m_lastFontName, displayName)) return *m_lastFont;
+    return FindFont(displayName, findFile);
+  }
   // The code points of a library font's icons by exact name, the first map entry of a name
   // deciding; `buildMap` gives the font's glyph map at the first request for `displayName`.
   using CCodePoints = std::map<std::u16string, std::optional<char32_t>, std::less<>>;
@@ -71,6 +77,13 @@ class CIconSVGCache {
   CGlyphOutline& Outline() { return m_outline; }
 
  private:
+  // Equality of two texts as one comparison of their bytes: the comparison of char16_t text goes
+  // a character at a time.
+  static bool SameText(const std::u16string& a, const std::u16string& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+  }
+  const CIconFont& FindFont(const std::u16string& displayName, const std::function<std::u16string()>& findFile);
+
   std::map<std::u16string, CFacePtr> m_faces;
   std::map<std::u16string, CIconFont> m_fonts;
   // The last font asked for: icons of one menu all come from one font.

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "core/corvano_extension.h"
 #include "core/helpers.h"
 #include "icons/glyph_code.h"
@@ -17,25 +15,14 @@ FT_Face CIconSVGCache::Face(const std::u16string& path) {
   return found->second.get();
 }
 
-namespace {
-
-// Equality of two texts as one comparison of their bytes: the comparison of char16_t text goes
-// a character at a time, and the font name is compared again for every icon.
-bool SameText(const std::u16string& a, const std::u16string& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
-}
-
-}  // namespace
-
 CIconSVGCache::ENameTable CIconSVGCache::NameTableOf(std::u16string_view displayName) {
   if (IsFontAwesome(displayName)) return ENameTable::kFontAwesome;
   if (IsMaterialIcons(displayName)) return ENameTable::kMaterialIcons;
   return ENameTable::kGlyphMap;
 }
 
-const CIconSVGCache::CIconFont& CIconSVGCache::Font(const std::u16string& displayName,
-                                                    const std::function<std::u16string()>& findFile) {
-  if (m_lastFontName && SameText(*m_lastFontName, displayName)) return *m_lastFont;
+const CIconSVGCache::CIconFont& CIconSVGCache::FindFont(const std::u16string& displayName,
+                                                        const std::function<std::u16string()>& findFile) {
   auto found = m_fonts.find(displayName);
   if (found == m_fonts.end()) found = m_fonts.emplace(displayName, CIconFont{Face(findFile()), NameTableOf(displayName)}).first;
   m_lastFontName = &found->first;
