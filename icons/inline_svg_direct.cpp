@@ -38,17 +38,21 @@ struct CPixelPoints {
   static int32_t Third(FT_Pos end, FT_Pos control) { return static_cast<int32_t>(end + 2 * control); }
 };
 
+// How the placed coordinates of an element are written: all below 1000 (icons up to some 70
+// points), all table entries (below 10000), or any number.
+enum class ENumbers { kThreeDigits, kFourDigits, kAny };
+
 // Writes the path data as the walk goes, by the rules of AppendPathData for the points the
 // outline builder would make: every figure starts with "M"; one that ends with a line is closed
 // by "Z " after it, one that ends with a curve (or is a single point) by "Z " before the next
 // start; commands are separated by a space. The coordinates written are also stored, for their
 // bounds: kept in registers, the four bounds would push the walk's own state out to memory.
 // The room for the whole path is taken before the walk (kMostPerPoint for each point).
-template <bool kShort>
+template <ENumbers kNumbers>
 class CPathDataWalker : CPixelPoints {
  public:
   // Every point costs at most this many characters, its share of the command and of the "Z ".
-  static constexpr size_t kMostPerPoint = MaxCharsPerPoint(kShort ? 4 : kMaxIntChars);
+  static constexpr size_t kMostPerPoint = MaxCharsPerPoint(kNumbers == ENumbers::kAny ? kMaxIntChars : 4);
 
   CPathDataWalker(char16_t* p, const CPlacement& placement, CStoredPoints& stored)
       : m_p(p),
@@ -96,7 +100,9 @@ class CPathDataWalker : CPixelPoints {
     m_next[0] = x;
     m_next[CStoredPoints::kMost] = y;
     ++m_next;
-    if constexpr (!kShort) return PutPoint<false>(p, x, y, m_placement);
+    if constexpr (kNumbers == ENumbers::kAny) return PutPoint<false>(p, x, y, m_placement);
+    if constexpr (kNumbers == ENumbers::kThreeDigits)
+      return PutSmallPoint(p, static_cast<unsigned>(x + m_dx), static_cast<unsigned>(y + m_dy));
     p = PutTableInt(p, static_cast<unsigned>(x + m_dx));
     *p++ = u' ';
     return PutTableInt(p, static_cast<unsigned>(y + m_dy));
@@ -104,8 +110,8 @@ class CPathDataWalker : CPixelPoints {
 
   char16_t* m_p;
   const CPlacement m_placement;
-  // With kShort every placed coordinate is a table entry, not negative before its round-up
-  // either, so that it is placed with one addition.
+  // With table numbers every placed coordinate is a table entry, not negative before its
+  // round-up either, so that it is placed with one addition.
   const int m_dx, m_dy;
   int32_t* m_next;
   FT_Vector m_current{};
@@ -136,15 +142,15 @@ inline std::pair<int32_t, int32_t> Extent(const int32_t* values, size_t count) {
 // The path data with the points placed, from `p` on; returns the end, and the bounds of the
 // points written.
 // Room for the path data of the outline.
-template <bool kShort>
+template <ENumbers kNumbers>
 size_t PathRoom(const FT_Outline& source) {
-  return MaxPoints(source) * CPathDataWalker<kShort>::kMostPerPoint;
+  return MaxPoints(source) * CPathDataWalker<kNumbers>::kMostPerPoint;
 }
 
-template <bool kShort>
+template <ENumbers kNumbers>
 char16_t* PutPathData(CTextWriter& text, char16_t* p, const FT_Outline& source, const CPlacement& placement,
                       CStoredPoints& stored, CPathBounds& written) {
-  CPathDataWalker<kShort> writer(text.Room(p, PathRoom<kShort>(source)), placement, stored);
+  CPathDataWalker<kNumbers> writer(text.Room(p, PathRoom<kNumbers>(source)), placement, stored);
   DecomposeQuadratic(source, writer);
   written = StoredBounds(stored, writer.StoredEnd());
   return writer.End();
@@ -155,13 +161,25 @@ char16_t* PutPathData(CTextWriter& text, char16_t* p, const FT_Outline& source, 
 CPathBounds PutElement(CTextWriter& text, const std::u16string& className, int size, const FT_Outline& source,
                        const CPathBounds& bounds, CStoredPoints& stored) {
   const CPlacement placement = CentredPlacement(bounds, size);
-  const bool shortNumbers = ShortNumbers(bounds, placement);
+  const ENumbers numbers = PlacedBelow(bounds, placement, kSpacedNumbers) ? ENumbers::kThreeDigits
+                           : ShortNumbers(bounds, placement)            ? ENumbers::kFourDigits
+                                                                        : ENumbers::kAny;
   // The room for the whole element is taken at once.
-  const size_t room = kElementLinesRoom + className.size() + (shortNumbers ? PathRoom<true>(source) : PathRoom<false>(source));
+  const size_t room = kElementLinesRoom + className.size() +
+                      (numbers == ENumbers::kAny ? PathRoom<ENumbers::kAny>(source) : PathRoom<ENumbers::kFourDigits>(source));
   char16_t* p = PutOpeningLines(text, text.Begin(room), className, size);
   CPathBounds written;
-  p = shortNumbers ? PutPathData<true>(text, p, source, placement, stored, written)
-                   : PutPathData<false>(text, p, source, placement, stored, written);
+  switch (numbers) {
+    case ENumbers::kThreeDigits:
+      p = PutPathData<ENumbers::kThreeDigits>(text, p, source, placement, stored, written);
+      break;
+    case ENumbers::kFourDigits:
+      p = PutPathData<ENumbers::kFourDigits>(text, p, source, placement, stored, written);
+      break;
+    case ENumbers::kAny:
+      p = PutPathData<ENumbers::kAny>(text, p, source, placement, stored, written);
+      break;
+  }
   text.Finish(PutClosingLines(text, p));
   return written;
 }

@@ -83,6 +83,35 @@ constexpr std::array<uint8_t, kTableMask + 1> MakeDigitLengths() {
 inline constexpr std::array<CDigitText, kTableMask + 1> kDigitTexts = MakeDigitTexts();
 inline constexpr std::array<uint8_t, kTableMask + 1> kDigitLengths = MakeDigitLengths();
 
+// The numbers below 1000 followed by a blank, four characters each with the length that counts
+// in kDigitLengths (one more): the x of a point and the blank before its y as one copy. The
+// table goes on to 1023, as the other tables do.
+inline constexpr unsigned kSpacedNumbers = 1000;
+inline constexpr unsigned kSpacedMask = 1023;
+
+constexpr std::array<CDigitText, kSpacedMask + 1> MakeSpacedTexts() {
+  std::array<CDigitText, kSpacedMask + 1> table{};
+  for (unsigned index = 0; index < table.size(); ++index) {
+    const unsigned value = index % kSpacedNumbers;
+    unsigned length = DigitCount(value);
+    table[index][length] = u' ';
+    for (unsigned rest = value; length > 0; rest /= 10) table[index][--length] = static_cast<char16_t>(u'0' + rest % 10);
+  }
+  return table;
+}
+
+inline constexpr std::array<CDigitText, kSpacedMask + 1> kSpacedTexts = MakeSpacedTexts();
+
+// A point whose coordinates are both below 1000 (other values write some digits, and read
+// nothing outside the tables).
+inline char16_t* PutSmallPoint(char16_t* p, unsigned x, unsigned y) {
+  const unsigned xIndex = x & kSpacedMask, yIndex = y & kSpacedMask;
+  std::memcpy(p, kSpacedTexts[xIndex].data(), sizeof(CDigitText));
+  p += kDigitLengths[xIndex] + 1;
+  std::memcpy(p, kDigitTexts[yIndex].data(), sizeof(CDigitText));
+  return p + kDigitLengths[yIndex];
+}
+
 // Room for a number: a sign and ten digits, and always four characters for a table copy.
 constexpr size_t kMaxIntChars = 11;
 
@@ -138,12 +167,18 @@ inline char16_t* PutPair(char16_t* p, const char16_t (&pair)[3]) {
 // their separator; a Bezier's three points share one "C" and add two ", ".
 inline constexpr size_t MaxCharsPerPoint(size_t intChars) { return 2 * intChars + 6; }
 
+// Whether every coordinate of an outline with these bounds, once placed, is below `limit` and not
+// negative.
+inline bool PlacedBelow(const CPathBounds& bounds, const CPlacement& placement, unsigned limit) {
+  auto below = [limit](int value) { return static_cast<unsigned>(value) < limit; };
+  return below(placement.x.Apply(bounds.minX)) && below(placement.x.Apply(bounds.maxX)) &&
+         below(placement.y.Apply(bounds.minY)) && below(placement.y.Apply(bounds.maxY));
+}
+
 // Whether every coordinate of an outline with these bounds, once placed, is a table entry: the
 // rule for icon paths, which then need less room.
 inline bool ShortNumbers(const CPathBounds& bounds, const CPlacement& placement) {
-  auto inTable = [](int value) { return static_cast<unsigned>(value) < kTableNumbers; };
-  return inTable(placement.x.Apply(bounds.minX)) && inTable(placement.x.Apply(bounds.maxX)) &&
-         inTable(placement.y.Apply(bounds.minY)) && inTable(placement.y.Apply(bounds.maxY));
+  return PlacedBelow(bounds, placement, kTableNumbers);
 }
 
 // Room enough for an element's lines other than its class name and its path data.

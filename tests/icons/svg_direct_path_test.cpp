@@ -67,7 +67,7 @@ TEST(DirectIconSVG, RealGlyphsAsThroughThePointList) {
     CIconSVGCache cache;
     FT_Face face = cache.Face(font);
     ASSERT_NE(face, nullptr);
-    for (int size : {90, 160, 1280}) {
+    for (int size : {90, 160, 1000, 1280}) {  // three-digit, four-digit and mixed placements
       int glyphs = 0, metricsOff = 0;
       FT_UInt index = 0;
       for (FT_ULong code = FT_Get_First_Char(face, &index); index != 0; code = FT_Get_Next_Char(face, code, &index)) {
