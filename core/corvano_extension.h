@@ -128,10 +128,6 @@ class CCorvanoExtension final : public IExtensionObject, public CMenuSettings {
   // GetIconSVG appended to `out`, reading each font file and glyph map once per `cache`.
   void AppendIconSVG(std::u16string& out, const std::u16string& iconName, const std::u16string& className,
                      CIconSVGCache& cache);
-  // The code point GetIconSVG draws for an icon name: the built-in tables for Font Awesome and
-  // Material Icons, else the first map entry of exactly that name, else U+F100. None for a
-  // Font Awesome name outside the table.
-  std::optional<char32_t> GetIconSVGCodePoint(const std::u16string& iconName, CIconSVGCache& cache);
   // The code points of the icon font's glyph map, read once per `cache`.
   const std::map<std::u16string, std::optional<char32_t>, std::less<>>& IconFontCodePoints(CIconSVGCache& cache);
   // The "d" attribute of the icon's glyph in the Font Awesome folder's "fontawesome-webfont.svg"

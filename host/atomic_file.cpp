@@ -11,7 +11,7 @@
 
 namespace {
 
-int WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+int WriteAll(int fd, std::span<const uint8_t> bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -37,14 +37,14 @@ std::optional<mode_t> OldMode(const std::string& path) {
 }
 
 // Writes the bytes to `fd` and gives it the old file's bits; errno value or 0.
-int Fill(int fd, const std::vector<uint8_t>& bytes, std::optional<mode_t> mode) {
+int Fill(int fd, std::span<const uint8_t> bytes, std::optional<mode_t> mode) {
   if (mode && ::fchmod(fd, *mode) != 0) return errno;
   return WriteAll(fd, bytes);
 }
 
 // The bytes as an unnamed file in `folder`, linked in as `temporary` once complete: a save killed
 // before that leaves nothing behind. -1 when the file system has no unnamed files.
-int WriteUnnamed(const std::string& folder, const std::string& temporary, const std::vector<uint8_t>& bytes,
+int WriteUnnamed(const std::string& folder, const std::string& temporary, std::span<const uint8_t> bytes,
                  std::optional<mode_t> mode) {
   const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd < 0) return -1;
@@ -58,7 +58,7 @@ int WriteUnnamed(const std::string& folder, const std::string& temporary, const 
   return error;
 }
 
-int WriteNamed(const std::string& temporary, const std::vector<uint8_t>& bytes, std::optional<mode_t> mode) {
+int WriteNamed(const std::string& temporary, std::span<const uint8_t> bytes, std::optional<mode_t> mode) {
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   const int error = Fill(fd, bytes, mode);
@@ -68,7 +68,7 @@ int WriteNamed(const std::string& temporary, const std::vector<uint8_t>& bytes, 
 
 }  // namespace
 
-int WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
+int WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
   const std::string folder = FolderOf(path);
   const std::string temporary =
       (std::filesystem::path(folder) /

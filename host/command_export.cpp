@@ -51,7 +51,7 @@ int RunExport(const ExtensionModule& module, const Arguments& args) {
     std::cout << json;
     return 0;
   }
-  if (const int error = WriteFileAtomically(output, std::vector<uint8_t>(json.begin(), json.end())))
+  if (const int error = WriteFileAtomically(output, json))
     throw ProjectError(output + ": " + std::strerror(error));
   std::cout << "wrote " << output << '\n';
   return 0;

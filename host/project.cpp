@@ -147,7 +147,7 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
   return std::move(file.Bytes());
 }
 
-Project DecodeProject(const std::vector<uint8_t>& bytes, const std::string& path) {
+Project DecodeProject(std::span<const uint8_t> bytes, const std::string& path) {
   if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
     throw ProjectError(Reason(path, "not a Torrelux project"));
   ByteReader in(bytes.data() + sizeof kMagic, bytes.data() + bytes.size(), path);
@@ -173,7 +173,7 @@ Project ReadProject(const std::string& path) {
   std::string text;
   int error = 0;
   if (!ReadFileBytes(path, text, error)) throw ProjectError(Reason(path, std::strerror(error)));
-  return DecodeProject(std::vector<uint8_t>(text.begin(), text.end()), path);
+  return DecodeProject(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), path);
 }
 
 void SaveProject(const std::string& path, const Project& project) {

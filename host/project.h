@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ struct Project {
 // The bytes of a project file, and back. Decoding checks the header, the length and the checksum
 // before it looks at the menus; every fault is a ProjectError naming `path`.
 std::vector<uint8_t> EncodeProject(const Project& project);
-Project DecodeProject(const std::vector<uint8_t>& bytes, const std::string& path);
+Project DecodeProject(std::span<const uint8_t> bytes, const std::string& path);
 
 // Reads a project file; a missing, foreign or damaged file is a ProjectError.
 Project ReadProject(const std::string& path);

@@ -139,7 +139,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
                               "px;\">";
   const fs::path page = options.folder / "index.html";
   const std::string text = PageText(parts, wrapper, object.UseDIV() != 0);
-  if (const int failure = WriteFileAtomically(page.string(), std::vector<uint8_t>(text.begin(), text.end())))
+  if (const int failure = WriteFileAtomically(page.string(), text))
     throw SiteError(page.string() + ": " + std::strerror(failure));
   return page;
 }

@@ -19,8 +19,10 @@ std::optional<char32_t> FirstCodePoint(std::u16string_view glyph) {
 
 namespace {
 
-// The code point of an icon from the table that `names` gives; `glyphMap` gives the code points
-// of a font's glyph map, and is only asked for when the font has one.
+// The code point of an icon from the table that `names` gives: the built-in tables for Font
+// Awesome (none for a name outside it) and Material Icons, else the first entry of exactly that
+// name in the font's glyph map, else U+F100. `glyphMap` gives the glyph map's code points, and is
+// only asked for when the font has one.
 template <class GlyphMap>
 std::optional<char32_t> CodePointIn(CIconSVGCache::ENameTable names, const std::u16string& iconName,
                                     const GlyphMap& glyphMap) {
@@ -44,11 +46,6 @@ std::optional<char32_t> CodePointIn(CIconSVGCache::ENameTable names, const std::
 }
 
 }  // namespace
-
-std::optional<char32_t> CCorvanoExtension::GetIconSVGCodePoint(const std::u16string& iconName, CIconSVGCache& cache) {
-  return CodePointIn(CIconSVGCache::NameTableOf(m_strIconFont), iconName,
-                     [&]() -> const CIconSVGCache::CCodePoints& { return IconFontCodePoints(cache); });
-}
 
 const CIconSVGCache::CCodePoints& CCorvanoExtension::IconFontCodePoints(CIconSVGCache& cache) {
   return cache.CodePoints(m_strIconFont, [this] {
