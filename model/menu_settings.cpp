@@ -12,7 +12,7 @@ void CMenuSettings::SerializeSettings(CArchive& ar) {
     return;
   }
   m_MenuItems.RemoveAll();
-  ar.ReadInt32();
+  ar.ReadInt32();  // the version is not examined
   ar >> m_nID;
   m_MenuItems.Serialize(ar);
   ar >> m_strFont >> m_nFontSize >> m_nFontStyle >> m_nAlignment >> m_nBlockHeight >> m_strPerspective >>
