@@ -76,20 +76,6 @@ std::string PageText(const PageParts& parts, const std::string& wrapperStart, bo
 
 }  // namespace
 
-std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
-  std::vector<std::string> missing;
-  const int count = object.GetURLCount();
-  for (int i = 0; i < count; ++i) {
-    const std::u16string link = object.GetURL(i);
-    const size_t scheme = link.find(u"file://");
-    if (scheme == std::u16string::npos) continue;
-    const std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + 7));
-    std::error_code error;
-    if (!fs::exists(file, error)) missing.push_back(file);
-  }
-  return missing;
-}
-
 fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   const std::u16string id = torrelux::IntToU16(options.id);
   PageParts parts;

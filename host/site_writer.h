@@ -31,6 +31,3 @@ struct SiteOptions {
 // Returns the page's path. Throws SiteError before writing anything when a resource is not in
 // the data folder.
 std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options);
-
-// The local files that the object's links name ("file://" links) and that do not exist.
-std::vector<std::string> MissingLinkedFiles(IExtensionObject& object);
