@@ -5,8 +5,11 @@
 #include <optional>
 
 #include "host/command_line.h"
+#include "host/cli.h"
 #include "host/commands.h"
+#include "host/data_folder.h"
 #include "host/format.h"
+#include "host/icon_names.h"
 #include "host/item_path.h"
 #include "host/menu_findings.h"
 #include "host/menu_record.h"
@@ -19,7 +22,7 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: torrelux edit PROJECT [SETTING...] [--add TEXT | --add-child PATH TEXT | --item PATH] [ITEM-FIELD...]\n"
-    "                     [--remove PATH] [--menu ID]\n"
+    "                     [--remove PATH] [--menu ID] [--keep-icons] [--font-library DIR]\n"
     "Changes the menu stored in PROJECT and saves it. Options apply in the order given.\n"
     "  --menu ID    the project's menu with this id (default: its first menu)\n"
     "Settings:\n"
@@ -35,7 +38,12 @@ constexpr char kUsage[] =
     "  --remove PATH          remove the item with its children\n"
     "Item fields: --text TEXT  --link URL  --target NAME  --icon NAME  --colour COLOUR\n"
     "COLOUR is #RRGGBB or #RGB. A link is a web address, mailto:ADDRESS, or file://PATH of a\n"
-    "local file to publish with the site.\n";
+    "local file to publish with the site.\n"
+    "Icons and icon fonts are checked: `torrelux icons` lists the fonts, `torrelux icons FONT` a\n"
+    "font's icon names. A switch of --icon-font is refused while items have icons the new font\n"
+    "lacks, unless\n"
+    "  --keep-icons         switches all the same (those items then show no icon)\n"
+    "  --font-library DIR   the icon-font library (default: icon-fonts/ in the data folder)\n";
 
 const std::vector<CKnownOption> kOptions = {
     {"--menu", kMenuValue},       {"--font", "a font name"},          {"--size", "a size in points"},
@@ -46,7 +54,7 @@ const std::vector<CKnownOption> kOptions = {
     {"--add", "the item's text"}, {"--add-child", "an item path", "the item's text"},
     {"--item", "an item path"},   {"--remove", "an item path"},       {"--text", "a text"},
     {"--link", "a link"},         {"--target", "a target name"},      {"--icon", "an icon name"},
-    {"--colour", "a colour"},
+    {"--colour", "a colour"},     {"--keep-icons", nullptr},          {"--font-library", "a folder"},
 };
 
 const char* const kOnOff[] = {"off", "on"};
@@ -69,6 +77,8 @@ class RecordEditor {
 
   // The links that this edit set, by the paths their items had then.
   const std::vector<std::pair<std::string, std::u16string>>& LinksSet() const { return m_linksSet; }
+  // The icon names that this edit gave.
+  const std::vector<std::u16string>& IconsGiven() const { return m_iconsGiven; }
 
  private:
   bool ApplySetting(const std::string& option, const std::string& value) {
@@ -136,7 +146,10 @@ class RecordEditor {
       m_linksSet.emplace_back(PathText(m_current), text);
     }
     if (option == "--target") item.m_strTarget = text;
-    if (option == "--icon") item.m_strIcon = text;
+    if (option == "--icon") {
+      item.m_strIcon = text;
+      m_iconsGiven.push_back(text);
+    }
     if (option == "--colour") item.m_clrBlock = ColourOption(option, value);
   }
 
@@ -153,7 +166,32 @@ class RecordEditor {
   CMenuSettings& m_record;
   ItemPath m_current;
   std::vector<std::pair<std::string, std::u16string>> m_linksSet;
+  std::vector<std::u16string> m_iconsGiven;
 };
+
+// The items, at every level, whose icons `font` lacks, with their paths.
+std::vector<std::pair<std::string, std::u16string>> IconsLacking(const CMenuItemArray& items, const CIconFont& font) {
+  std::vector<std::pair<std::string, std::u16string>> lacking;
+  ForEachItem(items, [&](const ItemPath& path, const CMenuItem& item) {
+    if (!item.m_strIcon.empty() && !font.Has(item.m_strIcon)) lacking.emplace_back(PathText(path), item.m_strIcon);
+  });
+  return lacking;
+}
+
+// Refuses what the module would not find: an icon font that is not here, and icons the menu's
+// font lacks. Returns the items whose icons a switched font lacks.
+std::vector<std::pair<std::string, std::u16string>> CheckIcons(const CMenuSettings& record, const std::u16string& fontBefore,
+                                                               const std::vector<std::u16string>& iconsGiven,
+                                                               const std::string& library) {
+  const bool switched = record.m_strIconFont != fontBefore;
+  if (!switched && iconsGiven.empty()) return {};
+  if (switched && !IsKnownIconFont(library, record.m_strIconFont))
+    throw UsageError(UnknownIconFontMessage("--icon-font", library, record.m_strIconFont));
+  const CIconFont font(library, record.m_strIconFont);
+  for (const std::u16string& icon : iconsGiven)
+    if (!icon.empty() && !font.Has(icon)) throw UsageError(UnknownIconMessage("--icon", font, icon));
+  return switched ? IconsLacking(record.m_MenuItems, font) : std::vector<std::pair<std::string, std::u16string>>{};
+}
 
 }  // namespace
 
@@ -167,25 +205,45 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
   if (line.words.size() > 1) throw UsageError("unexpected '" + line.words[1] + "'; edit takes one project file");
   const std::string& path = line.words[0];
   std::optional<int32_t> menuId;
+  bool keepIcons = false;
+  std::string fontLibrary;
   std::vector<std::pair<std::string, std::string>> edits;
   for (const auto& option : line.options) {
     if (option.first == "--menu") {
       menuId = MenuOption(option.second);
+    } else if (option.first == "--keep-icons") {
+      keepIcons = true;
+    } else if (option.first == "--font-library") {
+      fontLibrary = FontLibraryOption(option.second);
     } else {
       edits.push_back(option);
     }
   }
+  const std::string library = fontLibrary.empty() ? IconFontLibraryFolder(DataFolder()) : fontLibrary;
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(menuId, path);
   const ExtensionModule::Object object = module.CreateObject();
   LoadMenu(menu, *object, path);
   CMenuSettings record = ReadRecord(*object);
+  const std::u16string fontBefore = record.m_strIconFont;
   RecordEditor editor(record);
   editor.Apply(edits);
+  const auto lacking = CheckIcons(record, fontBefore, editor.IconsGiven(), library);
+  if (!lacking.empty() && !keepIcons) {
+    std::cerr << "torrelux edit: --icon-font '" << U8(record.m_strIconFont) << "' lacks the icons of " << lacking.size()
+              << (lacking.size() == 1 ? " item:\n" : " items:\n");
+    for (const auto& [itemPath, icon] : lacking) std::cerr << "  " << itemPath << ": " << U8(icon) << '\n';
+    std::cerr << "torrelux edit: give them icons of the font with --item PATH --icon NAME (torrelux icons '"
+              << U8(record.m_strIconFont) << "' lists them), or switch all the same with --keep-icons\n";
+    return kExitUsage;
+  }
   WriteRecord(*object, record);
   StoreMenu(*object, menu);
   SaveProject(path, project);
   std::cout << "saved " << path << " (" << record.m_MenuItems.GetSize() << " items)\n";
+  for (const auto& [itemPath, icon] : lacking)
+    std::cerr << "torrelux edit: warning: " << itemPath << ": the icon '" << U8(icon) << "' is not an icon of "
+              << U8(record.m_strIconFont) << ", so the item shows none\n";
   for (const auto& [itemPath, link] : editor.LinksSet())
     if (IsScriptLink(link)) std::cerr << "torrelux edit: warning: " << itemPath << ": " << ScriptLinkFinding() << '\n';
   if (record.m_MenuItems.IsEmpty()) std::cerr << "torrelux edit: warning: " << EmptyMenuFinding() << '\n';

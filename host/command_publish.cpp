@@ -149,7 +149,8 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   if (!parsed.site.empty()) object->SetSiteStructure(ReadSiteFile(parsed.site).c_str());
   const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
 
-  if (!parsed.quiet) PrintFindings(std::cerr, "torrelux publish: warning: ", FindProblems(module, ReadRecord(*object), menu.rect));
+  if (!parsed.quiet)
+    PrintFindings(std::cerr, "torrelux publish: warning: ", FindProblems(module, ReadRecord(*object), menu.rect, libraryFolder));
   const SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect};
   std::cout << "published " << WriteSite(*object, options).string() << '\n';
   return 0;

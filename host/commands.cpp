@@ -10,6 +10,7 @@ const std::vector<Command>& Commands() {
       {"info", "info", "print the module's description, version and the default menu", RunInfo},
       {"new", "new PROJECT [--force | --add]", "create a project holding the default menu; --add adds one to a project", RunNew},
       {"edit", "edit PROJECT [OPTION VALUE...]", "change a project's settings and items", RunEdit},
+      {"icons", "icons [FONT] [--search TEXT]", "list the icon fonts a menu can use, or one font's icon names", RunIcons},
       {"check", "check PROJECT [--strict]", "report what would spoil the published menu: contrast, files, labels", RunCheck},
       {"preview", "preview [PROJECT] -o FILE.png", "draw the menu, or the default menu, as the editor shows it", RunPreview},
       {"publish", "publish [PROJECT] --out DIR", "publish the menu, or the default menu, as a web site", RunPublish},

@@ -8,8 +8,10 @@
 
 #include "host/contrast.h"
 #include "host/format.h"
+#include "host/icon_names.h"
 #include "host/item_path.h"
 #include "host/label_width.h"
+#include "host/nearest_names.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -81,12 +83,22 @@ void FindTurn(const CMenuSettings& record, int index, const std::string& path, s
 
 }  // namespace
 
-std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement) {
+std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement,
+                                   const std::string& library) {
   const int width = static_cast<int>(std::clamp<int64_t>(int64_t{placement.right} - placement.left, 0, INT32_MAX));
   std::vector<CFinding> findings;
   if (record.m_MenuItems.IsEmpty()) findings.push_back({"", EmptyMenuFinding()});
+  // Icons are looked up only in a font that is there; an unknown font is one finding.
+  std::optional<CIconFont> font;
+  if (IsKnownIconFont(library, record.m_strIconFont)) {
+    font.emplace(library, record.m_strIconFont);
+  } else {
+    findings.push_back({"", UnknownIconFontMessage("the icon font", library, record.m_strIconFont)});
+  }
   ForEachItem(record.m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
     const std::string path = PathText(itemPath);
+    if (font && !item.m_strIcon.empty() && !font->Has(item.m_strIcon))
+      findings.push_back({path, MissingIconFinding(*font, item.m_strIcon)});
     if (itemPath.size() == 1) {
       FindContrast(record, item, path, findings);
       FindLabelWidth(module, record, itemPath[0], width, path, findings);
@@ -115,5 +127,9 @@ bool IsScriptLink(const std::u16string& link) {
 }
 
 std::string ScriptLinkFinding() { return "the link is a javascript: address, which runs a script instead of opening a page"; }
+
+std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon) {
+  return UnknownIconMessage("the icon", font, icon);
+}
 
 std::string EmptyMenuFinding() { return "the menu has no items, so the published page shows no menu"; }

@@ -16,10 +16,11 @@ struct CFinding {
   std::string text;
 };
 
-// The findings for `record` published at `placement`, in the order of the items (depth-
-// first pre-order), each item's in a fixed order. Labels are measured with the module's
-// preview.
-std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement);
+// The findings for `record` published at `placement` with the icon-font library `library`, in
+// the order of the items (depth-first pre-order), each item's in a fixed order. Labels are
+// measured with the module's preview.
+std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement,
+                                   const std::string& library);
 
 // "2.1: text", or the text alone for the whole menu.
 std::string FindingLine(const CFinding& finding);
@@ -30,3 +31,5 @@ void PrintFindings(std::ostream& out, const std::string& prefix, const std::vect
 bool IsScriptLink(const std::u16string& link);
 std::string ScriptLinkFinding();
 std::string EmptyMenuFinding();
+class CIconFont;
+std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon);

@@ -58,7 +58,7 @@ class Check : public testing::Test {
 
 TEST_F(Check, NamesEachProblemWithTheItemsPath) {
   const std::string project =
-      Save({{u"Home"},
+      Save({{u"Home", 0xFFFFFF, u"", u"hom"},
             {u"Cakes", 0x555555},
             {u"Prices", 0xFFFFFF, u"file:///nonexistent/prices.pdf"},
             {u"Order", 0xFFFFFF, u" JavaScript:order()"},
@@ -76,6 +76,8 @@ TEST_F(Check, NamesEachProblemWithTheItemsPath) {
   const std::string turns = ": the block turns up to 84 degrees (4 blocks from the one under the pointer, 21 degrees each), "
                             "past 80, where its label is seen edge-on\n";
   const std::string expected =
+      "1: the icon 'hom' is not an icon of Font Awesome; did you mean 'home', 'tachometer', 'bomb' or 'won'? "
+      "(torrelux icons 'Font Awesome' lists them)\n"
       "1" + turns +
       "1.1: the child item is not shown: the published page shows top-level items only, nor the item below it\n"
       "2: text colour #000000 on block colour #555555 has a contrast of 2.82:1, below the 4.5:1 of WCAG 2.2 AA\n"
@@ -86,10 +88,20 @@ TEST_F(Check, NamesEachProblemWithTheItemsPath) {
   const std::string rest = run.out.substr(expected.size());
   EXPECT_EQ(rest.rfind("5: the label needs ", 0), 0u) << rest;
   EXPECT_NE(rest.find(" pixels, more than the menu's width of 200, so the page shows it on more than one line\n5" + turns +
-                      "8 findings in " + project + "\n"),
+                      "9 findings in " + project + "\n"),
             std::string::npos)
       << rest;
   EXPECT_EQ(Host("check " + Quoted(project) + " --strict").status, 1);
+
+  const HostRun unknownFont = Host("check " + Quoted(Save({{u"Home", 0xFFFFFF, u"", u"home"}}, 200, [](CMenuSettings& record) {
+                                     record.m_strIconFont = u"Materal Icons";
+                                   })));
+  EXPECT_EQ(unknownFont.out.rfind("the icon font 'Materal Icons' is not an icon font here; did you mean 'Material Icons'? "
+                                  "the icon fonts are 'Font Awesome', 'Material Icons', ",
+                                  0),
+            0u)
+      << unknownFont.out;
+  EXPECT_EQ(unknownFont.out.find("home"), std::string::npos) << "no icon is looked up in a font that is not there";
 
   const HostRun empty = Host("check --strict " + Quoted(Save({})));
   EXPECT_EQ(empty.status, 1);

@@ -51,7 +51,7 @@ TEST(Host, WrongCommandLines) {
 TEST(Host, EveryCommandHasHelpAndNamesItInItsUsageErrors) {
   const std::string noModule = "--module /nonexistent/torrelux.cvx64 ";
   for (const std::string command :
-       {"info", "new", "edit", "check", "preview", "publish", "links", "set-link", "show", "export", "import"}) {
+       {"info", "new", "edit", "icons", "check", "preview", "publish", "links", "set-link", "show", "export", "import"}) {
     SCOPED_TRACE(command);
     const HostRun help = Host(noModule + command + " --help");
     EXPECT_EQ(help.status, 0) << help.err;

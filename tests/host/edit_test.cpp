@@ -103,6 +103,59 @@ TEST_F(Edit, WarnsOfScriptLinksAndAnEmptyMenu) {
   EXPECT_EQ(empty.err, "torrelux edit: warning: the menu has no items, so the published page shows no menu\n");
 }
 
+TEST_F(Edit, IconsAndIconFontsAreCheckedAgainstTheModulesGlyphMaps) {
+  const std::string before = ReadAll(m_project);
+  const struct {
+    const char* args;
+    const char* err;
+  } refused[] = {
+      {"--item 1 --icon hom",
+       "--icon 'hom' is not an icon of Font Awesome; did you mean 'home', 'tachometer', 'bomb' or 'won'? (torrelux icons "
+       "'Font Awesome' lists them)"},
+      {"--add Cakes --icon Home", "--icon 'Home' is not an icon of Font Awesome; did you mean 'home'"},
+      {"--icon-font FontAwsome", "--icon-font 'FontAwsome' is not an icon font here; did you mean 'Font Awesome'? the icon "
+                                 "fonts are 'Font Awesome', 'Material Icons', "},
+      {"--icon-font 'material icons'", "--icon-font 'material icons' is not an icon font here; did you mean 'Material Icons'?"},
+      // The icon is checked against the font the edit ends with, wherever the switch is given.
+      {"--item 1 --icon cake --icon-font 'Font Awesome'", "--icon 'cake' is not an icon of Font Awesome; did you mean 'birthday-cake'"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.args);
+    const HostRun run = Run(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind(std::string("torrelux edit: ") + c.err, 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(ReadAll(m_project), before);
+
+  // A switch of font names every item whose icon the new font lacks, and changes nothing.
+  const HostRun lacking = Run("--icon-font 'Material Icons'");
+  EXPECT_EQ(lacking.status, 2);
+  EXPECT_EQ(lacking.err,
+            "torrelux edit: --icon-font 'Material Icons' lacks the icons of 5 items:\n"
+            "  2: user\n  3: gears\n  4: picture-o\n  5: briefcase\n  6: envelope\n"
+            "torrelux edit: give them icons of the font with --item PATH --icon NAME (torrelux icons 'Material Icons' "
+            "lists them), or switch all the same with --keep-icons\n");
+  EXPECT_EQ(ReadAll(m_project), before);
+
+  // Given icons of the new font, the switch goes ahead in any order of the options.
+  const HostRun mended = Run("--item 2 --icon person --icon-font 'Material Icons' --item 3 --icon settings --item 4 "
+                             "--icon 'photo library' --item 5 --icon work --item 6 --icon email --item 1 --icon ''");
+  EXPECT_EQ(mended.status, 0) << mended.err;
+  EXPECT_EQ(mended.err, "");
+  EXPECT_EQ(Stored().m_strIconFont, u"Material Icons");
+  EXPECT_EQ(Stored().m_MenuItems[0].m_strIcon, u"");
+
+  const HostRun kept = Run("--icon-font 'Glyphicons Halflings' --keep-icons --item 1 --icon e005");
+  EXPECT_EQ(kept.status, 0) << kept.err;
+  EXPECT_NE(kept.err.find("torrelux edit: warning: 6: the icon 'email' is not an icon of Glyphicons Halflings, so the item "
+                          "shows none\n"),
+            std::string::npos)
+      << kept.err;
+  EXPECT_EQ(Stored().m_strIconFont, u"Glyphicons Halflings");
+  EXPECT_EQ(Run("--icon-font FontAwesome --keep-icons").status, 0) << "the other spelling of Font Awesome";
+}
+
 TEST_F(Edit, WrongOptionsChangeNothing) {
   const std::string before = ReadAll(m_project);
   struct Case {
@@ -132,6 +185,8 @@ TEST_F(Edit, WrongOptionsChangeNothing) {
       {"--font ''", "--font needs a font name"},
       {"--icon-font ''", "--icon-font needs an icon font"},
       {"--font Verdana --bogus 1", "unknown option '--bogus'"},
+      {"--font-library /nonexistent", "--font-library needs an existing folder, not '/nonexistent'"},
+      {"--keep-icons=yes", "unknown option '--keep-icons=yes'"},
       {"--font", "--font needs a font name"},
       {"--menu 3", ""},
       {"extra", "unexpected 'extra'; edit takes one project file"},

@@ -162,6 +162,13 @@ TEST_F(ProjectCommands, NewAddsAMenuBesideTheOthers) {
   ASSERT_EQ(Run("edit", "--menu 10 --font Verdana").status, 0);
   EXPECT_NE(Run("show", "--menu 10").out.find("Font:         Verdana"), std::string::npos);
   EXPECT_NE(Run("show").out.find("Menu 4 ("), std::string::npos) << "show lists every menu";
+  // check reads every menu, each after a line that names it.
+  const std::string checked = Run("check").out;
+  const size_t menu9 = checked.find("menu 9:\n  1: "), menu4 = checked.find("\nmenu 4:\n  1: ");
+  EXPECT_NE(menu9, std::string::npos) << checked;
+  EXPECT_NE(menu4, std::string::npos) << checked;
+  EXPECT_NE(checked.find("\nmenu 10:\n  1: "), std::string::npos) << checked;
+  EXPECT_EQ(Run("check", "--menu 9").out.find("menu 9:"), std::string::npos) << "one menu needs no heading";
 }
 
 TEST_F(ProjectCommands, MenuAndBreakpointChooseWhatIsPublished) {
