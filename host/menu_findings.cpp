@@ -61,9 +61,8 @@ void FindLinkProblems(const CMenuItem& item, const std::string& path, std::vecto
   if (IsScriptLink(item.m_strUrl)) out.push_back({path, ScriptLinkFinding()});
 }
 
-void FindLabelWidth(const ExtensionModule& module, const CMenuSettings& record, int index, int width, const std::string& path,
-                    std::vector<CFinding>& out) {
-  const std::optional<int> needed = LabelWidth(module, record, index);
+void FindLabelWidth(CLabelMeasure& labels, const CMenuItem& item, int width, const std::string& path, std::vector<CFinding>& out) {
+  const std::optional<int> needed = labels.Width(item);
   if (needed && *needed > width)
     out.push_back({path, "the label needs " + std::to_string(*needed) + " pixels, more than the menu's width of " +
                              std::to_string(width) + ", so the page shows it on more than one line"});
@@ -95,13 +94,14 @@ std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSet
   } else {
     findings.push_back({"", UnknownIconFontMessage("the icon font", library, record.m_strIconFont)});
   }
+  CLabelMeasure labels(module, record);
   ForEachItem(record.m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
     const std::string path = PathText(itemPath);
     if (font && !item.m_strIcon.empty() && !font->Has(item.m_strIcon))
       findings.push_back({path, MissingIconFinding(*font, item.m_strIcon)});
     if (itemPath.size() == 1) {
       FindContrast(record, item, path, findings);
-      FindLabelWidth(module, record, itemPath[0], width, path, findings);
+      FindLabelWidth(labels, item, width, path, findings);
       FindTurn(record, itemPath[0], path, findings);
     } else if (itemPath.size() == 2) {
       const int below = CountItems(item.m_Children);
