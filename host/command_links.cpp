@@ -31,7 +31,7 @@ constexpr char kSetLinkUsage[] =
     "links` and `torrelux show` print it: 2 is the second item, 2.1 its first child.\n"
     "  --index N   the item with this index as `torrelux links --index` prints it (from 0)\n"
     "  --menu ID   the project's menu with this id (default: its first menu)\n"
-    "A URL that starts with \"-\" goes after \"--\".\n";
+    "With --index, a URL that starts with \"-\" goes after \"--\".\n";
 
 struct LinkArguments {
   std::vector<std::string> words;

@@ -30,6 +30,7 @@ constexpr COLORREF kBlack = 0x000000;
 // and wider labels still count as that wide.
 constexpr int kFirstWidth = 512;
 constexpr int kMaxWidth = 16384;
+constexpr int kMaxRows = 1024;
 
 }  // namespace
 
@@ -46,9 +47,10 @@ std::optional<int> CLabelMeasure::RightmostInk(int alignment, int width) {
   m_record.m_nAlignment = alignment;
   WriteRecord(*m_object, m_record);
   // Only the rows around the middle of the band, where the text line is: twice the font's em
-  // height.
+  // height, and never more than kMaxRows.
   const int height = m_record.m_nBlockHeight;
-  const int rows = static_cast<int>(std::min<int64_t>(height, std::max<int64_t>(8, int64_t{m_record.m_nFontSize} * 8 / 3 + 8)));
+  const int64_t textRows = std::clamp<int64_t>(int64_t{m_record.m_nFontSize} * 8 / 3 + 8, 8, kMaxRows);
+  const int rows = static_cast<int>(std::min<int64_t>(height, textRows));
   const int top = -(height - rows) / 2;
   const RECT rect{0, top, width, top + height};
   m_object->Move(&rect);

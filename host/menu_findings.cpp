@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -11,7 +12,6 @@
 #include "host/icon_names.h"
 #include "host/item_path.h"
 #include "host/label_width.h"
-#include "host/nearest_names.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -74,7 +74,7 @@ void FindTurn(const CMenuSettings& record, int index, const std::string& path, s
   const int64_t count = record.m_MenuItems.GetSize();
   const int64_t distance = std::max<int64_t>(index, count - 1 - index);
   const int64_t turn = distance * record.m_nAngleIncrement;
-  if (turn > kMaxReadableTurn)
+  if (std::abs(turn) > kMaxReadableTurn)
     out.push_back({path, "the block turns up to " + std::to_string(turn) + " degrees (" + std::to_string(distance) +
                              " blocks from the one under the pointer, " + std::to_string(record.m_nAngleIncrement) +
                              " degrees each), past 80, where its label is seen edge-on"});

@@ -10,6 +10,7 @@
 #include "host/menu_record.h"
 #include "host/module_loader.h"
 #include "host/project.h"
+#include "tests/host/changed_menu.h"
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -252,6 +253,16 @@ TEST_F(Check, PublishWarnsOfTheSameFindingsUnlessQuiet) {
   const HostRun quiet = Host("publish " + Quoted(project) + " --quiet --out " + Quoted(m_temp.Path() / "site"));
   EXPECT_EQ(quiet.status, 0);
   EXPECT_EQ(quiet.err, "");
+}
+
+// Settings far outside the usual ranges (a block INT32_MAX pixels high, a font size of INT32_MIN,
+// texts with unpaired surrogates) are checked like any other.
+TEST_F(Check, ExtremeSettingsAreCheckedWithoutFault) {
+  const std::string project = Save({}, 200, [](CMenuSettings& record) { record = ChangedMenu(); });
+  const HostRun run = Host("check " + Quoted(project));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("1.1: the child item is not shown"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" findings in " + project + "\n"), std::string::npos) << run.out;
 }
 
 TEST_F(Check, WrongCommandLines) {
