@@ -38,6 +38,8 @@ TEST(Host, WrongCommandLines) {
       {"frobnicate", 2, "torrelux: unknown command 'frobnicate'; try 'torrelux --help'\n"},
       {"--bogus info", 2, "torrelux: unknown option '--bogus'; try 'torrelux --help'\n"},
       {"info extra", 2, "torrelux info: info takes no arguments; try 'torrelux info --help'\n"},
+      {"--module", 2, "torrelux: --module needs the module's file; try 'torrelux --help'\n"},
+      {"--module= info", 2, "torrelux: --module needs the module's file; try 'torrelux --help'\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
