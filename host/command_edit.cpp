@@ -132,6 +132,9 @@ class RecordEditor {
   void AddChild(const std::string& parentPath, const std::string& value) {
     ItemPath path = ParseItemPath("--add-child", parentPath);
     CMenuItem& parent = ItemAt(m_record.m_MenuItems, path, "--add-child");
+    // A stored record holds items at most kMaxItemDepth levels deep.
+    if (path.size() >= static_cast<size_t>(kMaxItemDepth))
+      throw UsageError("--add-child " + parentPath + ": items nest at most " + std::to_string(kMaxItemDepth) + " levels deep");
     path.push_back(parent.m_Children.Add(NewItem(torrelux::Utf8ToUtf16(value))));
     m_current = path;
   }

@@ -72,6 +72,30 @@ TEST_F(Edit, ChildItemsByPath) {
   EXPECT_NE(Host("show " + Quoted(m_project)).out.find("        2.1.1  Ann  [icon , colour #FFFFFF]\n"), std::string::npos);
 }
 
+TEST_F(Edit, ChildItemsNestAsDeepAsARecordHolds) {
+  // The record keeps a chain of kMaxItemDepth items; a child below the last is refused.
+  auto object = m_module.CreateObject();
+  Project project = ReadProject(m_project);
+  LoadMenu(project.menus[0], *object, m_project);
+  CMenuSettings record = ReadRecord(*object);
+  CMenuItem* item = &record.m_MenuItems[0];
+  for (int level = 1; level < kMaxItemDepth; ++level) {
+    if (item->m_Children.IsEmpty()) item->m_Children.Add(CMenuItem());
+    item = &item->m_Children[0];
+  }
+  WriteRecord(*object, record);
+  StoreMenu(*object, project.menus[0]);
+  SaveProject(m_project, project);
+  std::string deepest = "1";
+  for (int level = 1; level < kMaxItemDepth; ++level) deepest += ".1";
+  const std::string before = ReadAll(m_project);
+  const HostRun run = Run("--add-child " + deepest + " y");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "torrelux edit: --add-child " + deepest + ": items nest at most 1000 levels deep; try 'torrelux edit --help'\n");
+  EXPECT_EQ(ReadAll(m_project), before);
+  EXPECT_EQ(Run("--item " + deepest + " --text z").status, 0);
+}
+
 TEST_F(Edit, EasingByCaptionOrNumberAndShortColours) {
   const struct {
     const char* args;
