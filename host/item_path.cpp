@@ -12,8 +12,8 @@ std::string Count(int count, const char* what) {
 
 // Descends the tree along `path` and returns the array holding its last step, checking every
 // step; `option` and the path text name the item in a UsageError.
-const CMenuItemArray& Walk(const CMenuItemArray& items, const ItemPath& path, const std::string& option) {
-  const CMenuItemArray* level = &items;
+CMenuItemArray& Walk(CMenuItemArray& items, const ItemPath& path, const std::string& option) {
+  CMenuItemArray* level = &items;
   for (size_t depth = 0; depth < path.size(); ++depth) {
     const int position = path[depth];
     if (position >= level->GetSize()) {
@@ -71,7 +71,7 @@ CMenuItem& ItemAt(CMenuItemArray& items, const ItemPath& path, const std::string
 }
 
 CMenuItemArray& ArrayHolding(CMenuItemArray& items, const ItemPath& path, const std::string& option) {
-  return const_cast<CMenuItemArray&>(Walk(items, path, option));
+  return Walk(items, path, option);
 }
 
 int LinkIndexOf(const CMenuItemArray& items, const ItemPath& path) {
