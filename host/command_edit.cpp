@@ -77,6 +77,8 @@ class RecordEditor {
 
   // The links that this edit set, by the paths their items had then.
   const std::vector<std::pair<std::string, std::u16string>>& LinksSet() const { return m_linksSet; }
+  // Whether this edit added child items.
+  bool AddedChildren() const { return m_addedChildren; }
   // The icon names that this edit gave.
   const std::vector<std::u16string>& IconsGiven() const { return m_iconsGiven; }
 
@@ -137,6 +139,7 @@ class RecordEditor {
       throw UsageError("--add-child " + parentPath + ": items nest at most " + std::to_string(kMaxItemDepth) + " levels deep");
     path.push_back(parent.m_Children.Add(NewItem(torrelux::Utf8ToUtf16(value))));
     m_current = path;
+    m_addedChildren = true;
   }
 
   void ApplyToItem(const std::string& option, const std::string& value) {
@@ -170,6 +173,7 @@ class RecordEditor {
   ItemPath m_current;
   std::vector<std::pair<std::string, std::u16string>> m_linksSet;
   std::vector<std::u16string> m_iconsGiven;
+  bool m_addedChildren = false;
 };
 
 // The items, at every level, whose icons `font` lacks, with their paths.
@@ -247,6 +251,13 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
   for (const auto& [itemPath, icon] : lacking)
     std::cerr << "torrelux edit: warning: " << itemPath << ": the icon '" << U8(icon) << "' is not an icon of "
               << U8(record.m_strIconFont) << ", so the item shows none\n";
+  // Child items are kept, edited and linked like any other, but a user who adds them should
+  // know that the page leaves them out.
+  if (editor.AddedChildren())
+    ForEachItem(record.m_MenuItems, [](const ItemPath& itemPath, const CMenuItem& item) {
+      if (itemPath.size() == 2)
+        std::cerr << "torrelux edit: warning: " << PathText(itemPath) << ": " << HiddenChildFinding(item) << '\n';
+    });
   for (const auto& [itemPath, link] : editor.LinksSet())
     if (IsScriptLink(link)) std::cerr << "torrelux edit: warning: " << itemPath << ": " << ScriptLinkFinding() << '\n';
   if (record.m_MenuItems.IsEmpty()) std::cerr << "torrelux edit: warning: " << EmptyMenuFinding() << '\n';

@@ -104,10 +104,7 @@ std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSet
       FindLabelWidth(labels, item, width, path, findings);
       FindTurn(record, itemPath[0], path, findings);
     } else if (itemPath.size() == 2) {
-      const int below = CountItems(item.m_Children);
-      const std::string also = below == 1 ? ", nor the item below it" : ", nor the " + std::to_string(below) + " items below it";
-      findings.push_back({path, "the child item is not shown: the published page shows top-level items only" +
-                                    (below ? also : std::string())});
+      findings.push_back({path, HiddenChildFinding(item)});
     }
     FindLinkProblems(item, path, findings);
   });
@@ -130,6 +127,12 @@ std::string ScriptLinkFinding() { return "the link is a javascript: address, whi
 
 std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon) {
   return UnknownIconMessage("the icon", font, icon);
+}
+
+std::string HiddenChildFinding(const CMenuItem& child) {
+  const int below = CountItems(child.m_Children);
+  const std::string also = below == 0 ? "" : below == 1 ? ", nor the item below it" : ", nor the " + std::to_string(below) + " items below it";
+  return "the child item is not shown: the published page shows top-level items only" + also;
 }
 
 std::string EmptyMenuFinding() { return "the menu has no items, so the published page shows no menu"; }

@@ -31,5 +31,7 @@ void PrintFindings(std::ostream& out, const std::string& prefix, const std::vect
 bool IsScriptLink(const std::u16string& link);
 std::string ScriptLinkFinding();
 std::string EmptyMenuFinding();
+// For an item one level below the top.
+std::string HiddenChildFinding(const CMenuItem& child);
 class CIconFont;
 std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon);
