@@ -31,14 +31,14 @@ CIconFont::CIconFont(const std::string& library, const std::u16string& displayNa
   host.m_strFontLibraryFolder = torrelux::Utf8ToUtf16((std::filesystem::path(library) / "").string());
   std::vector<std::u16string> map;
   AppendIconFontMap(host, mapName, map);
-  for (const std::u16string& entry : map)
+  for (const std::u16string& entry : map) {
     m_icons.push_back({ExtractField(entry, 0, u'|'), CodePoint(GlyphFromCode(ExtractField(entry, 1, u'|')))});
+    m_lookup.insert(m_exactNames ? m_icons.back().name : torrelux::ToLower(m_icons.back().name));
+  }
 }
 
 bool CIconFont::Has(const std::u16string& icon) const {
-  return std::any_of(m_icons.begin(), m_icons.end(), [&](const CIconName& known) {
-    return m_exactNames ? known.name == icon : torrelux::EqualsNoCase(known.name, icon);
-  });
+  return m_lookup.contains(m_exactNames ? icon : torrelux::ToLower(icon));
 }
 
 std::vector<std::u16string> CIconFont::Nearest(const std::u16string& icon) const {

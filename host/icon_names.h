@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 struct CIconName {
@@ -29,6 +30,8 @@ class CIconFont {
   std::u16string m_name;
   bool m_exactNames = false;
   std::vector<CIconName> m_icons;
+  // The names as Has compares them: as they are, or in lower case.
+  std::unordered_set<std::u16string> m_lookup;
 };
 
 // The display names of the icon fonts a menu can use: Font Awesome and Material Icons, then
