@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 
+#include "framework/safe_files.h"
 #include "icons/outline_walk.h"
 
 namespace {
@@ -101,9 +101,9 @@ CPathBounds BoundsOf(const CGlyphOutline& outline) {
 }
 
 CFacePtr OpenFace(FT_Library library, const std::string& path) {
-  // Only a regular file: opening a pipe or a device would wait or read without end.
-  std::error_code error;
-  if (!library || !std::filesystem::is_regular_file(path, error)) return nullptr;
+  // Only a regular file of a font's size: opening a pipe or a device would wait or read
+  // without end.
+  if (!library || !torrelux::CheckRegularFile(path, torrelux::kMaxFontFileBytes)) return nullptr;
   FT_Face face = nullptr;
   if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
   CFacePtr owner(face);

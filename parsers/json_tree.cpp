@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "framework/safe_files.h"
 #include "parsers/json_tokenizer.h"
 #include "parsers/text_file.h"
 #include "parsers/xml_document.h"
@@ -136,7 +137,6 @@ int CXmlDocument::ParseJson(std::u16string text) {
 
 int CXmlDocument::LoadJson(const std::u16string& path) {
   std::string bytes;
-  int error = 0;
-  if (!ReadFileBytes(torrelux::Utf16ToUtf8(path), bytes, error)) return kJsonInvalid;
+  if (!torrelux::ReadRegularFile(torrelux::Utf16ToUtf8(path), torrelux::kMaxJsonFileBytes, bytes)) return kJsonInvalid;
   return ParseJson(DecodeTextBytes(bytes, false));
 }
