@@ -271,7 +271,10 @@ FolderEntry CFolder::Inspect(std::string_view relative) const {
     found.path += (i ? "/" : "") + names[i];
     found.whole = i + 1 == names.size();
     struct stat info {};
-    if (::fstatat(at, names[i].c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return found;
+    if (::fstatat(at, names[i].c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      found.kind = FolderEntry::kMissing;
+      return found;
+    }
     found.id = {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
     found.kind = S_ISLNK(info.st_mode)   ? FolderEntry::kSymlink
                  : S_ISREG(info.st_mode) ? FolderEntry::kFile
