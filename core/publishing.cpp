@@ -3,44 +3,34 @@
 #include <algorithm>
 
 #include "core/corvano_extension.h"
-#include "core/helpers.h"
-#include "core/paths.h"
+#include "framework/files.h"
 #include "framework/safe_files.h"
+#include "model/helpers.h"
+#include "output/published_links.h"
 #include "torrelux/text.h"
 
 namespace {
-
-constexpr std::u16string_view kFileScheme = u"file://";
 
 // A name that, appended to a folder, stays a file inside that folder.
 bool IsPlainFileName(const std::u16string& name) { return !name.empty() && name != u"." && name != u".."; }
 
 // A sub-folder as the platform layer takes relative paths: both separators become "/".
 std::string SubFolderPath(std::u16string sub) {
-  std::replace_if(sub.begin(), sub.end(), IsPathSeparator, u'/');
+  std::replace_if(sub.begin(), sub.end(), torrelux::IsPathSeparator, u'/');
   return torrelux::Utf16ToUtf8(sub);
 }
 
 }  // namespace
 
 std::u16string CCorvanoExtension::GetPublishSubFolder(const std::u16string& path) {
-  std::u16string extension = FileExtension(path);
-  if (extension.empty()) return {};
-  extension = torrelux::ToLower(extension);
-  std::erase(extension, u'.');
-  std::u16string sub;
-  for (std::u16string& entry : m_PublishFolders) {
-    entry = torrelux::ToLower(entry);
-    if (ExtractField(entry, 0, u'|') == extension) sub = ExtractField(entry, 1, u'|');
-  }
-  return sub;
+  return PublishSubFolder(m_PublishFolders, path);
 }
 
 std::u16string CCorvanoExtension::PrepareImagesFolder(const std::u16string& publishFolder, const std::u16string& file) {
   const std::u16string sub = GetPublishSubFolder(file);
   // The publish folder is the host's and is made as it names it; below it no folder is made or
   // entered through a link.
-  CreateNestedDirectory(publishFolder);
+  torrelux::CreateNestedDirectory(publishFolder);
   torrelux::CFolder site, target;
   if (site.Open(torrelux::Utf16ToUtf8(publishFolder), false)) site.OpenFolder(SubFolderPath(sub), true, target);
   return sub.empty() ? sub : sub + u"/";
@@ -53,7 +43,7 @@ void CCorvanoExtension::CopyLinkedFiles(const std::u16string& publishFolder, con
     // Only the last path component names the copy, so no link can write beside or above the
     // publish folder; the copy is written there without following a link, and a path holding
     // a zero character is never cut short at it.
-    const std::u16string name = FileNameFromPath(source);
+    const std::u16string name = torrelux::FileNameFromPath(source);
     torrelux::CFolder site, target;
     if (IsPlainFileName(name) && site.Open(torrelux::Utf16ToUtf8(publishFolder), false) &&
         site.OpenFolder(SubFolderPath(prepared), false, target))

@@ -3,56 +3,16 @@
 #include <cctype>
 #include <cstdio>
 #include <stdexcept>
-#include <system_error>
 
+#include "framework/files.h"
+#include "icons/font_folder.h"
+#include "icons/glyph_code.h"
+#include "icons/icon_fonts.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsPlainFolderName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
-std::string LowerExtension(const fs::path& file) {
-  std::string extension = file.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension;
-}
-
-std::optional<fs::path> FirstTrueTypeFile(const fs::path& folder) {
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    std::error_code statError;
-    if (LowerExtension(entry->path()) == ".ttf" && entry->is_regular_file(statError)) return entry->path();
-  }
-  return std::nullopt;
-}
-
-// The folder of a library font that publishing takes fonts from, or none.
-std::optional<fs::path> FontFolder(const fs::path& library, const std::u16string& displayName) {
-  const std::string name = torrelux::Utf16ToUtf8(displayName);
-  if (name == "Font Awesome" || name == "FontAwesome" || !IsPlainFolderName(name)) return std::nullopt;
-  return library / name;
-}
-
-// Inside a double-quoted CSS string in a style element: "<" is escaped too, so that no name
-// can end the element.
-std::string CssString(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) < 0x20 || c == '<') {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\%x ", c);
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 // A relative URL path segment: everything but unreserved characters percent-encoded.
 std::string UrlSegment(const std::string& text) {
@@ -69,15 +29,34 @@ std::string UrlSegment(const std::string& text) {
   return out;
 }
 
+// The display name inside the rule's double-quoted string, as CSS escapes it, and with "<"
+// escaped too, so that no name can end the page's style element.
+std::string FontFaceName(const std::u16string& displayName) {
+  std::string name;
+  for (const char c : torrelux::Utf16ToUtf8(CssStringContent(displayName))) name += c == '<' ? std::string("\\3c ") : std::string(1, c);
+  return name;
+}
+
+std::string LowerExtension(const std::string& name) {
+  std::string extension = std::filesystem::path(name).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension;
+}
+
 }  // namespace
 
 std::optional<fs::path> LibraryFontFile(const fs::path& library, const std::u16string& displayName) {
-  const std::optional<fs::path> folder = FontFolder(library, displayName);
-  return folder ? FirstTrueTypeFile(*folder) : std::nullopt;
+  if (IsFontAwesome(displayName)) return std::nullopt;
+  CHostContext host;
+  host.m_strFontLibraryFolder = torrelux::Utf8ToUtf16((library / "").string());
+  const std::u16string font = IconFontFileName(host, displayName);
+  if (font.empty()) return std::nullopt;
+  return torrelux::FileSystemPath(font);
 }
 
 std::string PublishLibraryFont(const fs::path& library, const std::u16string& displayName,
                                const torrelux::CFolder& site) {
+  // The font the object's icon rules name: the library font's TrueType file.
   const std::optional<fs::path> font = LibraryFontFile(library, displayName);
   if (!font) return {};
   const std::string fileName = font->filename().string();
@@ -85,25 +64,25 @@ std::string PublishLibraryFont(const fs::path& library, const std::u16string& di
   torrelux::FileStatus status = site.OpenFolder("icon-fonts", true, fonts);
   if (status) status = fonts.CopyFile(font->string(), fileName);
   if (!status) throw std::runtime_error("icon-fonts/" + fileName + ": " + torrelux::Describe(status));
-  return "@font-face\n{\n   font-family: \"" + CssString(torrelux::Utf16ToUtf8(displayName)) +
-         "\";\n   src: url(\"icon-fonts/" + UrlSegment(fileName) + "\") format(\"truetype\");\n}\n";
+  return "@font-face\n{\n   font-family: \"" + FontFaceName(displayName) + "\";\n   src: url(\"icon-fonts/" +
+         UrlSegment(fileName) + "\") format(\"truetype\");\n}\n";
 }
 
 std::vector<fs::path> LibraryFontInputs(const fs::path& library, const std::u16string& displayName) {
   std::vector<fs::path> inputs;
-  const std::optional<fs::path> folder = FontFolder(library, displayName);
-  if (!folder) return inputs;
-  std::error_code error;
-  for (fs::directory_iterator entry(*folder, error), end; !error && entry != end; entry.increment(error)) {
-    const std::string extension = LowerExtension(entry->path());
-    if (extension == ".ttf" || extension == ".json" || extension == ".ijmap") inputs.push_back(entry->path());
+  const std::u16string folder = LibraryFontFolder(torrelux::Utf8ToUtf16((library / "").string()), displayName);
+  if (folder.empty()) return inputs;
+  for (const torrelux::CFolderEntry& entry : torrelux::ListFolder(torrelux::FileSystemPath(folder))) {
+    const std::string extension = LowerExtension(entry.Name());
+    if (extension == ".ttf" || extension == ".json" || extension == ".ijmap")
+      inputs.push_back(torrelux::FileSystemPath(folder) / entry.Name());
   }
   return inputs;
 }
 
 void CheckLibraryFontInputs(const fs::path& library, const std::u16string& displayName) {
   for (const fs::path& file : LibraryFontInputs(library, displayName)) {
-    const uint64_t limit = LowerExtension(file) == ".ttf" ? torrelux::kMaxFontFileBytes : torrelux::kMaxJsonFileBytes;
+    const uint64_t limit = LowerExtension(file.string()) == ".ttf" ? torrelux::kMaxFontFileBytes : torrelux::kMaxJsonFileBytes;
     if (const torrelux::FileStatus status = torrelux::CheckRegularFile(file.string(), limit); !status)
       throw std::runtime_error(file.string() + ": " + torrelux::Describe(status));
   }

@@ -1,4 +1,5 @@
-// Publishing of the library font that a menu object names through GetFontLibrary.
+// Publishing of the library font that a menu object names through GetFontLibrary, and the
+// checks of the library files the module reads.
 #pragma once
 
 #include <filesystem>
@@ -8,10 +9,8 @@
 
 #include "framework/safe_files.h"
 
-// The TrueType file that publishing copies for the icon font `displayName`: the first regular
-// "*.ttf" file (directory order) of `library`/`displayName`/. None for an empty name, for Font
-// Awesome (published with its own style sheet), for a name that is not one plain folder name,
-// and for a folder without a TrueType file.
+// The TrueType file of the icon font `displayName` in `library`, found as the module finds it;
+// none for Font Awesome (published with its own style sheet) and for a font without one.
 std::optional<std::filesystem::path> LibraryFontFile(const std::filesystem::path& library,
                                                      const std::u16string& displayName);
 
@@ -22,10 +21,10 @@ std::optional<std::filesystem::path> LibraryFontFile(const std::filesystem::path
 std::string PublishLibraryFont(const std::filesystem::path& library, const std::u16string& displayName,
                                const torrelux::CFolder& site);
 
-// The files of the icon font's library folder that the module reads, its TrueType files and
-// glyph maps ("*.ttf", "*.json", "*.ijmap"); none for a name LibraryFontFile gives none for.
+// The entries of the icon font's library folder that the module may read: TrueType files and
+// glyph maps ("*.ttf", "*.json", "*.ijmap"); none for a name that is not one plain folder name.
 std::vector<std::filesystem::path> LibraryFontInputs(const std::filesystem::path& library,
                                                      const std::u16string& displayName);
 // Throws std::runtime_error naming the first of LibraryFontInputs that is not a regular file or
-// is larger than such a file may be, so that it is named rather than silently left out.
+// is larger than such a file may be, so that it is named rather than silently passed over.
 void CheckLibraryFontInputs(const std::filesystem::path& library, const std::u16string& displayName);

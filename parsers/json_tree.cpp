@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "framework/safe_files.h"
 #include "parsers/json_tokenizer.h"
+#include "framework/safe_files.h"
 #include "parsers/text_file.h"
 #include "parsers/xml_document.h"
 #include "torrelux/text.h"

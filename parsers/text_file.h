@@ -1,4 +1,4 @@
-// Text files for the parsers: UTF-8 bytes to UTF-16 text.
+// The text of files for the parsers: UTF-8 bytes to UTF-16 text.
 #pragma once
 
 #include <string>

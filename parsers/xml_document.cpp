@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "framework/safe_files.h"
 #include "parsers/scan.h"
+#include "framework/safe_files.h"
 #include "parsers/text_file.h"
 #include "torrelux/text.h"
 
