@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/files.h"
+
 namespace torrelux {
 
 namespace {
@@ -41,6 +43,13 @@ FileStatus Ok() { return {}; }
 FileStatus Refused(FileStatus::Kind kind) { return {kind, 0, 0}; }
 FileStatus TooLarge(uint64_t limit) { return {FileStatus::kTooLarge, 0, limit}; }
 FileStatus LastError() { return FileStatus::System(errno); }
+
+// The failure a test's hook asks for (framework/files.h), as a status.
+bool Injected(EFileAccess access, std::string_view path, FileStatus& status) {
+  const int error = InjectedFault(access, std::filesystem::path(path));
+  if (error != 0) status = FileStatus::System(error);
+  return error != 0;
+}
 
 bool HoldsZero(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
@@ -146,6 +155,7 @@ CInputFile::~CInputFile() {
 FileStatus CInputFile::Open(const std::string& path) {
   if (m_fd >= 0) ::close(std::exchange(m_fd, -1));
   if (HoldsZero(path)) return Refused(FileStatus::kBadName);
+  if (FileStatus injected; Injected(EFileAccess::kRead, path, injected)) return injected;
   CDescriptor fd;
   struct stat info {};
   if (FileStatus status = OpenRegular(AT_FDCWD, path.c_str(), O_RDONLY, fd, info); !status) return status;
@@ -183,6 +193,7 @@ FileStatus ReadRegularFile(const std::string& path, uint64_t limit, std::string&
 
 FileStatus CheckRegularFile(const std::string& path, uint64_t limit) {
   if (HoldsZero(path)) return Refused(FileStatus::kBadName);
+  if (FileStatus injected; Injected(EFileAccess::kExamine, path, injected)) return injected;
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return LastError();
   if (!S_ISREG(info.st_mode)) return Refused(FileStatus::kNotRegular);
@@ -231,6 +242,7 @@ CFolder& CFolder::operator=(CFolder&& other) noexcept {
 FileStatus CFolder::Open(const std::string& path, bool create) {
   if (HoldsZero(path) || path.empty()) return Refused(FileStatus::kBadName);
   if (create) {
+    if (FileStatus injected; Injected(EFileAccess::kCreateFolder, path, injected)) return injected;
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) return FileStatus::System(error.value());
@@ -248,6 +260,7 @@ FileStatus CFolder::OpenFolder(std::string_view relative, bool create, CFolder& 
   if (self < 0) return LastError();
   CFolder at(self);
   for (const std::string& name : names) {
+    if (FileStatus injected; create && Injected(EFileAccess::kCreateFolder, name, injected)) return injected;
     if (create && ::mkdirat(at.m_fd, name.c_str(), 0777) != 0 && errno != EEXIST) return LastError();
     const int fd = ::openat(at.m_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
@@ -293,6 +306,7 @@ FolderEntry CFolder::Inspect(std::string_view relative) const {
 }
 
 FileStatus CFolder::WriteFile(std::string_view name, std::span<const uint8_t> bytes) const {
+  if (FileStatus injected; Injected(EFileAccess::kWrite, name, injected)) return injected;
   CDescriptor fd;
   struct stat info {};
   if (FileStatus status = OpenForWriting(m_fd, name, fd, info); !status) return status;
@@ -304,6 +318,7 @@ FileStatus CFolder::CopyFile(const std::string& source, std::string_view name) c
   CDescriptor from;
   struct stat sourceInfo {};
   if (HoldsZero(source)) return Refused(FileStatus::kBadName);
+  if (FileStatus injected; Injected(EFileAccess::kCopy, name, injected)) return injected;
   if (FileStatus status = OpenRegular(AT_FDCWD, source.c_str(), O_RDONLY, from, sourceInfo); !status) return status;
   CDescriptor to;
   struct stat targetInfo {};

@@ -33,7 +33,13 @@ std::string UrlSegment(const std::string& text) {
 // escaped too, so that no name can end the page's style element.
 std::string FontFaceName(const std::u16string& displayName) {
   std::string name;
-  for (const char c : torrelux::Utf16ToUtf8(CssStringContent(displayName))) name += c == '<' ? std::string("\\3c ") : std::string(1, c);
+  for (const char c : torrelux::Utf16ToUtf8(CssStringContent(displayName))) {
+    if (c == '<') {
+      name += "\\3c ";
+    } else {
+      name += c;
+    }
+  }
   return name;
 }
 

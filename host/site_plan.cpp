@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "framework/files.h"
 #include "host/site_writer.h"
 #include "torrelux/text.h"
 
@@ -11,19 +12,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::u16string_view kFileScheme = u"file://";
-constexpr size_t kMaxExtension = 255;
 
-bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
-
-std::u16string NameOf(std::u16string_view path) {
-  const auto last = std::find_if(path.rbegin(), path.rend(), IsSeparator);
-  return std::u16string(last.base(), path.end());
-}
-
+// The sub-folder of a linked file: the last "ext|sub" entry whose extension, in lower case, is
+// the file's, as the object looks it up; names separated by "/".
 std::u16string SubFolderOf(const std::u16string& name, const std::vector<std::u16string>& publishFolders) {
-  const size_t dot = name.rfind(u'.');
-  if (dot == std::u16string::npos || name.size() - dot > kMaxExtension) return {};
-  std::u16string extension = torrelux::ToLower(std::u16string_view(name).substr(dot));
+  std::u16string extension = torrelux::ToLower(torrelux::FileExtension(name));
+  if (extension.empty()) return {};
   std::erase(extension, u'.');
   std::u16string sub;
   for (const std::u16string& entry : publishFolders) {
@@ -32,7 +26,7 @@ std::u16string SubFolderOf(const std::u16string& name, const std::vector<std::u1
     if (lower.substr(0, bar) != extension) continue;
     sub = bar == std::u16string::npos ? std::u16string() : lower.substr(bar + 1, lower.find(u'|', bar + 1) - bar - 1);
   }
-  std::replace_if(sub.begin(), sub.end(), IsSeparator, u'/');
+  std::replace_if(sub.begin(), sub.end(), torrelux::IsPathSeparator, u'/');
   return sub;
 }
 
@@ -51,8 +45,9 @@ std::vector<SiteEntry> LinkedFileEntries(IExtensionObject& object, const std::ve
     const size_t scheme = link.find(kFileScheme);
     if (scheme == std::u16string::npos) continue;
     const std::u16string source = link.substr(scheme + kFileScheme.size());
-    const std::u16string name = NameOf(source);
-    if (name.empty() || name == u"." || name == u"..") continue;
+    const std::u16string name = torrelux::FileNameFromPath(source);
+    // The object copies nothing for these: no file is named so.
+    if (name.empty() || name == u"." || name == u".." || source.find(u'\0') != std::u16string::npos) continue;
     const std::u16string sub = SubFolderOf(name, publishFolders);
     entries.push_back({torrelux::Utf16ToUtf8(sub.empty() ? name : sub + u"/" + name), torrelux::Utf16ToUtf8(source)});
   }

@@ -23,7 +23,8 @@ struct SiteInput {
 // Where the object's CopyFiles puts its linked files: for each "file://" link of the object,
 // at every level of its tree, the entry named by the text after the last "/" or "\" of the
 // path, in the sub-folder that the last entry "ext|sub" of `publishFolders` whose extension is
-// the file's (compared in lower case) gives. The sources are the linked files themselves.
+// the file's (compared in lower case) gives. The sources are the linked files themselves; a
+// path holding a zero character names no file and gives no entry.
 std::vector<SiteEntry> LinkedFileEntries(IExtensionObject& object, const std::vector<std::u16string>& publishFolders);
 
 // The files below `source` (a data-folder resource: one file or a folder tree) as entries at

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "host/menu_record.h"
 #include "host/module_loader.h"
+#include "host/project.h"
 #include "tests/host/folder_snapshot.h"
 #include "tests/host/host_run.h"
 #include "tests/support/icon_project.h"
@@ -140,4 +143,22 @@ TEST_F(SiteEntries, NoStoredNameEndsThePagesStyleElement) {
     EXPECT_EQ(page.find("</", style), page.find("</style>\n</head>\n")) << page.substr(style, 400);
     EXPECT_NE(page.find("<\\/style><script>alert(1)<\\/script>", style), std::string::npos);
   }
+}
+
+TEST_F(SiteEntries, ALinkHoldingAZeroCharacterCopiesNothing) {
+  using namespace std::string_literals;
+  {
+    const ExtensionModule::Object object = m_module.CreateObject();
+    CMenuSettings record = ReadRecord(*object);
+    record.m_MenuItems[0].m_strUrl = u"file:///etc/passwd\0.pdf"s;
+    WriteRecord(*object, record);
+    SaveProject(m_project.string(), NewProject(*object));
+  }
+  const HostRun run = Run("publish " + Quoted(m_project) + " --out " + Quoted(m_site));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "torrelux publish: warning: the linked file '/etc/passwd\\0.pdf' does not exist\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(m_site)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"font-awesome", "index.html", "jquery-1.12.4.min.js"}));
 }
