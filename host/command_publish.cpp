@@ -5,6 +5,7 @@
 #include "host/commands.h"
 #include "host/data_folder.h"
 #include "host/format.h"
+#include "host/library_fonts.h"
 #include "host/menu_findings.h"
 #include "host/menu_record.h"
 #include "host/project.h"
@@ -148,10 +149,15 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   object->SetPublishFolders(parsed.publishFolders);
   if (!parsed.site.empty()) object->SetSiteStructure(ReadSiteFile(parsed.site).c_str());
   const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
+  CheckLibraryFontInputs(libraryFolder, ReadRecord(*object).m_strIconFont);
 
+  SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, parsed.publishFolders, {}};
+  if (!parsed.project.empty()) options.inputs.push_back({parsed.project, "the project"});
+  if (!parsed.site.empty()) options.inputs.push_back({parsed.site, "the site structure"});
+  const std::filesystem::path page = WriteSite(*object, options);
+  // What check would find goes with a site that was written, not with a refusal.
   if (!parsed.quiet)
     PrintFindings(std::cerr, "torrelux publish: warning: ", FindProblems(module, ReadRecord(*object), menu.rect, libraryFolder));
-  const SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect};
-  std::cout << "published " << WriteSite(*object, options).string() << '\n';
+  std::cout << "published " << page.string() << '\n';
   return 0;
 }

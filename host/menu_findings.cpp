@@ -54,9 +54,12 @@ std::optional<std::string> LinkedFile(const std::u16string& link) {
 }
 
 void FindLinkProblems(const CMenuItem& item, const std::string& path, std::vector<CFinding>& out) {
-  if (const std::optional<std::string> file = LinkedFile(item.m_strUrl)) {
+  if (std::optional<std::string> file = LinkedFile(item.m_strUrl)) {
     std::error_code error;
-    if (!std::filesystem::exists(*file, error)) out.push_back({path, "the linked file '" + *file + "' does not exist"});
+    // No file's name holds a zero character; the finding shows it as \0.
+    const bool zero = file->find('\0') != std::string::npos;
+    for (size_t at; (at = file->find('\0')) != std::string::npos;) file->replace(at, 1, "\\0");
+    if (zero || !std::filesystem::exists(*file, error)) out.push_back({path, "the linked file '" + *file + "' does not exist"});
   }
   if (IsScriptLink(item.m_strUrl)) out.push_back({path, ScriptLinkFinding()});
 }
