@@ -6,6 +6,7 @@
 #include "host/atomic_file.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
+#include "model/menu_texts.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
@@ -81,9 +82,9 @@ std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
   const int count = object.GetURLCount();
   for (int i = 0; i < count; ++i) {
     const std::u16string link = object.GetURL(i);
-    const size_t scheme = link.find(u"file://");
+    const size_t scheme = link.find(kFileScheme);
     if (scheme == std::u16string::npos) continue;
-    const std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + 7));
+    const std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
     std::error_code error;
     if (!fs::exists(file, error)) missing.push_back(file);
   }
