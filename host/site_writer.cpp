@@ -4,6 +4,7 @@
 #include <span>
 #include <system_error>
 
+#include "framework/files.h"
 #include "host/atomic_file.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
@@ -119,12 +120,11 @@ std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
     const size_t scheme = link.find(kFileScheme);
     if (scheme == std::u16string::npos) continue;
     std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
-    std::error_code error;
     // No file's name holds a zero character; the warning shows it as \0.
     if (file.find('\0') != std::string::npos) {
       for (size_t at; (at = file.find('\0')) != std::string::npos;) file.replace(at, 1, "\\0");
       missing.push_back(file);
-    } else if (!fs::exists(file, error)) {
+    } else if (!torrelux::PathExists(file)) {
       missing.push_back(file);
     }
   }
@@ -148,7 +148,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   std::vector<const Resource*> resources;
   for (const std::u16string& name : names) {
     const Resource* resource = FindResource(name);
-    if (!resource || !fs::exists(options.data / resource->source))
+    if (!resource || !torrelux::PathExists(options.data / resource->source))
       throw SiteError("the data folder " + options.data.string() + " lacks " +
                       (resource ? resource->source : U8(name)) + " (set TORRELUX_DATA_DIR, or run scripts/setup)");
     resources.push_back(resource);
@@ -165,9 +165,8 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   object.CopyFiles(publishFolder.c_str(), u"");
   for (const Resource* resource : resources) {
     const fs::path source = options.data / resource->source;
-    std::error_code error;
-    const torrelux::FileStatus status = fs::is_directory(source, error) ? site.CopyFolder(source.string(), resource->target)
-                                                                        : site.CopyFile(source.string(), resource->target);
+    const torrelux::FileStatus status = torrelux::IsFolder(source) ? site.CopyFolder(source.string(), resource->target)
+                                                                   : site.CopyFile(source.string(), resource->target);
     if (!status) throw SiteError((options.folder / resource->target).string() + ": " + torrelux::Describe(status));
   }
 
