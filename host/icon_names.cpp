@@ -53,9 +53,7 @@ std::vector<std::u16string> KnownIconFonts(const std::string& library) {
   std::vector<std::u16string> folders;
   for (const torrelux::CFolderEntry& entry : torrelux::ListFolder(library)) {
     const std::u16string name = torrelux::Utf8ToUtf16(entry.Name());
-    std::error_code error;
-    if (name.empty() || name[0] == u'_' || !std::filesystem::is_directory(std::filesystem::path(library) / entry.Name(), error))
-      continue;
+    if (name.empty() || name[0] == u'_' || !torrelux::IsFolder(std::filesystem::path(library) / entry.Name())) continue;
     if (std::find(fonts.begin(), fonts.end(), name) == fonts.end()) folders.push_back(name);
   }
   std::sort(folders.begin(), folders.end());

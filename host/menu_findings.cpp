@@ -4,14 +4,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 
+#include "framework/files.h"
 #include "host/contrast.h"
 #include "host/format.h"
 #include "host/icon_names.h"
 #include "host/item_path.h"
 #include "host/label_width.h"
+#include "model/menu_texts.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -48,18 +49,17 @@ void FindContrast(const CMenuSettings& record, const CMenuItem& item, const std:
 
 // The local file that a "file://" link names, as the object copies it.
 std::optional<std::string> LinkedFile(const std::u16string& link) {
-  const size_t scheme = link.find(u"file://");
+  const size_t scheme = link.find(kFileScheme);
   if (scheme == std::u16string::npos) return std::nullopt;
-  return torrelux::Utf16ToUtf8(link.substr(scheme + 7));
+  return torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
 }
 
 void FindLinkProblems(const CMenuItem& item, const std::string& path, std::vector<CFinding>& out) {
   if (std::optional<std::string> file = LinkedFile(item.m_strUrl)) {
-    std::error_code error;
     // No file's name holds a zero character; the finding shows it as \0.
     const bool zero = file->find('\0') != std::string::npos;
     for (size_t at; (at = file->find('\0')) != std::string::npos;) file->replace(at, 1, "\\0");
-    if (zero || !std::filesystem::exists(*file, error)) out.push_back({path, "the linked file '" + *file + "' does not exist"});
+    if (zero || !torrelux::PathExists(*file)) out.push_back({path, "the linked file '" + *file + "' does not exist"});
   }
   if (IsScriptLink(item.m_strUrl)) out.push_back({path, ScriptLinkFinding()});
 }

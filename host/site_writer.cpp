@@ -4,10 +4,12 @@
 #include <span>
 #include <system_error>
 
+#include "framework/files.h"
 #include "host/atomic_file.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
 #include "host/menu_record.h"
+#include "model/menu_texts.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
@@ -127,7 +129,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   std::vector<const Resource*> resources;
   for (const std::u16string& name : names) {
     const Resource* resource = FindResource(name);
-    if (!resource || !fs::exists(options.data / resource->source))
+    if (!resource || !torrelux::PathExists(options.data / resource->source))
       throw SiteError("the data folder " + options.data.string() + " lacks " +
                       (resource ? resource->source : U8(name)) + " (set TORRELUX_DATA_DIR, or run scripts/setup)");
     resources.push_back(resource);
@@ -144,9 +146,8 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   object.CopyFiles(publishFolder.c_str(), u"");
   for (const Resource* resource : resources) {
     const fs::path source = options.data / resource->source;
-    std::error_code error;
-    const torrelux::FileStatus status = fs::is_directory(source, error) ? site.CopyFolder(source.string(), resource->target)
-                                                                        : site.CopyFile(source.string(), resource->target);
+    const torrelux::FileStatus status = torrelux::IsFolder(source) ? site.CopyFolder(source.string(), resource->target)
+                                                                   : site.CopyFile(source.string(), resource->target);
     if (!status) throw SiteError((options.folder / resource->target).string() + ": " + torrelux::Describe(status));
   }
 
