@@ -6,6 +6,7 @@
 #include "host/atomic_file.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
+#include "host/page_text.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
@@ -38,42 +39,6 @@ const Resource* FindResource(const std::u16string& name) {
 
 std::string Reason(const fs::path& path, const std::error_code& error) { return path.string() + ": " + error.message(); }
 
-std::u16string WithId(std::u16string text, const std::u16string& id) {
-  torrelux::Replace(text, u"$ID$", id);
-  return text;
-}
-
-// The object's texts with the id in place, and the head tags of its resources.
-struct PageParts {
-  std::string head;
-  std::string css;
-  std::string bodyStart;
-  std::string markup;
-  std::string script;
-  std::string bodyEnd;
-};
-
-std::string PageText(const PageParts& parts, const std::string& wrapperStart, bool wrap) {
-  std::string page =
-      "<!DOCTYPE html>\n"
-      "<html lang=\"en\">\n"
-      "<head>\n"
-      "<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>Torrelux menu</title>\n";
-  page += parts.head;
-  page += "<style>\n" + parts.css + "</style>\n</head>\n<body>\n" + parts.bodyStart;
-  // The object sits at its rectangle within a page area that keeps the tower's turned sides
-  // off the window's edge.
-  page += "<div style=\"position:relative;margin:40px;\">\n";
-  page += wrap ? wrapperStart + "\n" + parts.markup + "</div>\n" : parts.markup;
-  page += "</div>\n";
-  // The object's script runs once the document is ready.
-  page += "<script>\n$(document).ready(function()\n{\n" + parts.script + "});\n</script>\n";
-  page += parts.bodyEnd + "</body>\n</html>\n";
-  return page;
-}
-
 }  // namespace
 
 std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
@@ -91,13 +56,8 @@ std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
 }
 
 fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
-  const std::u16string id = torrelux::IntToU16(options.id);
-  PageParts parts;
-  parts.css = U8(WithId(object.GetCSS(), id));
-  parts.markup = U8(WithId(object.GetHtml(u""), id));
-  parts.script = U8(WithId(object.GetDocumentReadyScript(), id));
-  parts.bodyStart = U8(WithId(object.GetBeginOfBodyHTML(), id));
-  parts.bodyEnd = U8(WithId(object.GetEndOfBodyHTML(), id));
+  const std::string id = std::to_string(options.id);
+  PageParts parts = ObjectTexts(object);
 
   // Text fonts (IncludeFonts) are the reader's system fonts, named by the style sheet's
   // font-family. Font Awesome comes with its resource, whose style sheet declares its own
@@ -113,7 +73,6 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
     resources.push_back(resource);
     parts.head += std::string(resource->tag) + "\n";
   }
-  parts.head += U8(WithId(object.GetHeaderHtml(), id));
 
   std::error_code error;
   fs::create_directories(options.folder, error);
@@ -128,17 +87,17 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   }
 
   try {
-    parts.css = PublishLibraryFont(options.library, object.GetFontLibrary(), options.folder) + parts.css;
+    parts.fontFace = PublishLibraryFont(options.library, object.GetFontLibrary(), options.folder);
   } catch (const fs::filesystem_error& e) {
     throw SiteError(Reason(e.path1(), e.code()));
   }
 
   const RECT& r = options.rect;
-  const std::string wrapper = "<div id=\"cv_" + U8(id) + "\" style=\"position:absolute;left:" + std::to_string(r.left) +
+  const std::string wrapper = "<div id=\"cv_" + id + "\" style=\"position:absolute;left:" + std::to_string(r.left) +
                               "px;top:" + std::to_string(r.top) + "px;width:" + std::to_string(int64_t{r.right} - r.left) +
                               "px;\">";
   const fs::path page = options.folder / "index.html";
-  const std::string text = PageText(parts, wrapper, object.UseDIV() != 0);
+  const std::string text = PageText(parts, id, wrapper, object.UseDIV() != 0);
   if (const int failure = WriteFileAtomically(page.string(), text))
     throw SiteError(page.string() + ": " + std::strerror(failure));
   return page;
