@@ -26,9 +26,9 @@ char* PutCharacter(char* p, std::u16string_view text, size_t& i) {
     *p++ = static_cast<char>(0x80 | (c & 0x3F));
     return p;
   }
-  if (c >= 0xD800 && c <= 0xDFFF) {
-    if (c <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i++] - 0xDC00);
+  if (IsSurrogate(c)) {
+    if (IsHighSurrogate(c) && i < text.size() && IsLowSurrogate(text[i])) {
+      c = CombineSurrogates(static_cast<char16_t>(c), text[i++]);
       *p++ = static_cast<char>(0xF0 | (c >> 18));
       *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
       *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
