@@ -1,7 +1,9 @@
 // The host's publish without the disk (the object's texts, the $ID$ replacement, the UTF-8
 // conversion and the page's assembly) beside a memcpy of the page it makes, and the walk over
 // every link that `torrelux links` and the publish's missing-file warnings do. Both as the
-// menu grows tenfold: a linear cost grows tenfold too.
+// menu grows tenfold: a linear cost grows tenfold too, apart from the step where the menu's
+// items (some 450 bytes each with their texts) outgrow the processor's caches, which
+// 40,000 items do.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -82,4 +84,4 @@ BENCHMARK(BM_Publish)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicr
 BENCHMARK(BM_ObjectTexts)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageFromTexts)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyPage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Links)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Links)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -19,6 +19,8 @@ RATIOS = [
     ("publish_bench", "publish, 100,000 items / 10,000 items", "BM_Publish/100000", "BM_Publish/10000", 13.0, 10.0),
     ("publish_bench", "memcpy of the page, 100,000 items / 10,000", "BM_CopyPage/100000", "BM_CopyPage/10000", None, None),
     ("publish_bench", "every link, 100,000 items / 10,000 items", "BM_Links/100000", "BM_Links/10000", 13.0, 10.0),
+    # Beyond the caches: both menus' items are larger than the last-level cache.
+    ("publish_bench", "every link, 100,000 items / 40,000 items (x2.5)", "BM_Links/100000", "BM_Links/40000", 3.25, 2.5),
 ]
 
 
