@@ -6,8 +6,9 @@
 // 40,000 items do.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstring>
-#include <map>
 #include <string>
 
 #include "bench/big_menu.h"
@@ -25,7 +26,10 @@ std::string Publish(IExtensionObject& object) {
 }
 
 void BM_Publish(benchmark::State& state) {
+  const size_t heapBefore = mallinfo2().uordblks;
   const ExtensionModule::Object object = BigMenuObject(static_cast<int>(state.range(0)));
+  // What the object holding the menu takes of the heap, to set the page's memory beside.
+  state.counters["menu_bytes"] = static_cast<double>(mallinfo2().uordblks - heapBefore);
   size_t bytes = 0;
   for (auto _ : state) {
     const std::string page = Publish(*object);

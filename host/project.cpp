@@ -12,6 +12,24 @@
 
 namespace {
 
+// The bytes of a record read in place, so that loading a large menu does not copy its record.
+class CRecordReader : public CArchiveStream {
+ public:
+  explicit CRecordReader(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
+  void Write(const void*, size_t) override { throw CArchiveException(CArchiveException::genericException); }
+  size_t Read(void* data, size_t size) override {
+    const size_t n = std::min(size, m_bytes.size() - m_position);
+    if (n > 0) std::memcpy(data, m_bytes.data() + m_position, n);
+    m_position += n;
+    return n;
+  }
+  uint64_t Remaining() const override { return m_bytes.size() - m_position; }
+
+ private:
+  std::span<const uint8_t> m_bytes;
+  size_t m_position = 0;
+};
+
 constexpr char kMagic[8] = {'T', 'R', 'L', 'X', 'P', 'R', 'O', 'J'};
 constexpr int32_t kFormatVersion = 2;
 constexpr int32_t kFirstFormat = 1;
@@ -183,7 +201,7 @@ void SaveProject(const std::string& path, const Project& project) {
 
 void LoadMenu(const ProjectMenu& menu, IExtensionObject& object, const std::string& path) {
   const std::string which = "menu " + std::to_string(menu.id);
-  CMemoryStream stream(menu.record);
+  CRecordReader stream(menu.record);
   CArchive ar(stream, CArchive::load);
   try {
     object.Serialize(ar);
