@@ -8,6 +8,22 @@ constexpr std::u16string_view kPlaceholder = u"$ID$";
 // Room for the page's own text around the object's.
 constexpr size_t kFixedBytes = 512;
 
+// The style sheet as the content of a style element: "</" would let a stored name end the
+// element, and "<\/" means the same to CSS. A text without "</" is taken as it is.
+template <typename Char>
+std::basic_string<Char> StyleElementContent(std::basic_string_view<Char> css) {
+  static constexpr Char kEnd[] = {'<', '/'};
+  static constexpr Char kEscaped[] = {'<', '\\', '/'};
+  std::basic_string<Char> content;
+  for (size_t start = 0;;) {
+    const size_t end = css.find(std::basic_string_view<Char>(kEnd, 2), start);
+    content.append(css.substr(start, end - start));
+    if (end == std::basic_string_view<Char>::npos) return content;
+    content.append(kEscaped, 3);
+    start = end + 2;
+  }
+}
+
 class CPageWriter {
  public:
   explicit CPageWriter(std::string_view id) : m_id(id) {}
@@ -16,6 +32,15 @@ class CPageWriter {
   void Reserve(size_t bytes) { m_page.reserve(bytes); }
   void Put(std::string_view utf8) { m_page += utf8; }
   void Put(std::u16string_view text) { torrelux::AppendUtf8(m_page, text, kPlaceholder, m_id); }
+  // Style sheet text, UTF-8 or the object's.
+  template <typename Char>
+  void PutStyle(std::basic_string_view<Char> css) {
+    static constexpr Char kEnd[] = {'<', '/'};
+    if (css.find(std::basic_string_view<Char>(kEnd, 2)) == std::basic_string_view<Char>::npos)
+      Put(css);
+    else
+      Put(std::basic_string_view<Char>(StyleElementContent(css)));
+  }
   std::string Take() { return std::move(m_page); }
 
  private:
@@ -51,8 +76,9 @@ std::string PageText(const PageParts& parts, std::string_view id, std::string_vi
   page.Put(parts.head);
   page.Put(parts.header);
   page.Put("<style>\n");
-  page.Put(parts.fontFace);
-  page.Put(parts.css);
+  // The font's rule ends with a line break, so no "</" spans it and the object's style sheet.
+  page.PutStyle(std::string_view(parts.fontFace));
+  page.PutStyle(std::u16string_view(parts.css));
   page.Put("</style>\n</head>\n<body>\n");
   page.Put(parts.bodyStart);
   // The object sits at its rectangle within a page area that keeps the tower's turned sides

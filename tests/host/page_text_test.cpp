@@ -33,3 +33,14 @@ TEST(PageText, ObjectTextsWithTheIdAroundTheHostsOwn) {
   EXPECT_EQ(PageText(parts, "42", "<div id=\"cv_42\">", true), top + middle + "<div id=\"cv_42\">\n" + markup + "</div>\n" + end);
   EXPECT_EQ(PageText(parts, "42", "<div id=\"cv_42\">", false), top + middle + markup + end);
 }
+
+TEST(PageText, TheStyleSheetCannotEndItsElement) {
+  PageParts parts;
+  parts.fontFace = "@font-face { font-family: \"a</style>\"; }\n";
+  parts.css = u".x::after { content: \"</style><script>\"; } /* </ */\r\n";
+  const std::string page = PageText(parts, "1", "", false);
+  EXPECT_NE(page.find("@font-face { font-family: \"a<\\/style>\"; }\n"
+                      ".x::after { content: \"<\\/style><script>\"; } /* <\\/ */\r\n</style>\n"),
+            std::string::npos);
+  EXPECT_EQ(page.find("</style><"), std::string::npos);
+}
