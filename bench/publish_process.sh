@@ -11,13 +11,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 runs="${TORRELUX_BENCH_RUNS:-20}"
 
-project() {  # project NAME COUNT: a project holding a menu of COUNT items
-  "$torrelux" new "$work/$1.trlx" >/dev/null
-  python3 bench/big_menu.py "$2" >"$work/$1.json"
-  "$torrelux" import "$work/$1.trlx" "$work/$1.json" >/dev/null
-}
-project items10k 10000
-project items100k 100000
+# Projects holding menus of 10,000 and 100,000 items, shaped as the benchmarks' menus.
+"$build/big_menu_project" 10000 "$work/items10k.trlx"
+"$build/big_menu_project" 100000 "$work/items100k.trlx"
 
 ratio() {  # ratio NAME PUBLISH-ARGS...: publish against cp -r of its site, medians of $runs runs
   local name="$1"; shift

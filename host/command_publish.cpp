@@ -145,7 +145,7 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   object->SetPublishFolders(parsed.publishFolders);
   if (!parsed.site.empty()) object->SetSiteStructure(ReadSiteFile(parsed.site).c_str());
   const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
-  CheckLibraryFontInputs(libraryFolder, ReadRecord(*object).m_strIconFont);
+  CheckLibraryFontInputs(libraryFolder, IconFontOf(*object));
 
   for (const std::string& file : MissingLinkedFiles(*object))
     std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";

@@ -7,27 +7,10 @@
 
 #include "framework/safe_files.h"
 #include "host/atomic_file.h"
+#include "host/record_reader.h"
 #include "torrelux/archive.h"
 
 namespace {
-
-// The bytes of a record read in place, so that loading a large menu does not copy its record.
-class CRecordReader : public CArchiveStream {
- public:
-  explicit CRecordReader(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
-  void Write(const void*, size_t) override { throw CArchiveException(CArchiveException::genericException); }
-  size_t Read(void* data, size_t size) override {
-    const size_t n = std::min(size, m_bytes.size() - m_position);
-    if (n > 0) std::memcpy(data, m_bytes.data() + m_position, n);
-    m_position += n;
-    return n;
-  }
-  uint64_t Remaining() const override { return m_bytes.size() - m_position; }
-
- private:
-  std::span<const uint8_t> m_bytes;
-  size_t m_position = 0;
-};
 
 constexpr char kMagic[8] = {'T', 'R', 'L', 'X', 'P', 'R', 'O', 'J'};
 constexpr int32_t kFormatVersion = 2;

@@ -54,7 +54,7 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
   const std::u16string libraryFont = object.GetFontLibrary();
   if (const std::optional<fs::path> font = LibraryFontFile(options.library, libraryFont))
     entries.push_back({"icon-fonts/" + font->filename().string(), font->string()});
-  for (const fs::path& file : LibraryFontInputs(options.library, ReadRecord(object).m_strIconFont))
+  for (const fs::path& file : LibraryFontInputs(options.library, IconFontOf(object)))
     inputs.push_back({file.string(), "the icon-font library's file"});
   entries.push_back({"index.html", ""});
   CheckSiteEntries(site, options.folder.string(), entries, inputs);
