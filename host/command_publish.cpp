@@ -147,8 +147,12 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
   CheckLibraryFontInputs(libraryFolder, IconFontOf(*object));
 
+  // One write for all the warnings: standard error is not buffered, and a large menu may name
+  // thousands of missing files.
+  std::string warnings;
   for (const std::string& file : MissingLinkedFiles(*object))
-    std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";
+    warnings += "torrelux publish: warning: the linked file '" + file + "' does not exist\n";
+  std::cerr << warnings;
   SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, parsed.publishFolders, {}};
   if (!parsed.project.empty()) options.inputs.push_back({parsed.project, "the project"});
   if (!parsed.site.empty()) options.inputs.push_back({parsed.site, "the site structure"});
