@@ -119,7 +119,11 @@ std::string FindingLine(const CFinding& finding) {
 }
 
 void PrintFindings(std::ostream& out, const std::string& prefix, const std::vector<CFinding>& findings) {
-  for (const CFinding& finding : findings) out << prefix << FindingLine(finding) << '\n';
+  // One write for them all: standard error is not buffered, and a large menu may have
+  // thousands of findings.
+  std::string lines;
+  for (const CFinding& finding : findings) lines += prefix + FindingLine(finding) + '\n';
+  out << lines;
 }
 
 bool IsScriptLink(const std::u16string& link) {
