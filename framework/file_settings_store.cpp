@@ -166,6 +166,11 @@ CFileSettingsStore::CFileSettingsStore(std::string path, std::u16string registry
   m_impl->path = std::move(path);
   m_impl->registryKey = std::move(registryKey);
   m_impl->profileName = std::move(profileName);
+  if (m_impl->path.empty()) {
+    // No folder to keep settings in: nothing is read and nothing written.
+    m_impl->state = State::unreadable;
+    return;
+  }
   std::string bytes;
   switch (ReadWhole(m_impl->path, bytes)) {
     case ReadResult::missing:
