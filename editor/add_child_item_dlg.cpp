@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "controls/colorref.h"
@@ -151,6 +152,13 @@ void CAddChildItemDlg::CreateControls() {
   labelled.emplace_back(valueLabel, m_value);
   // The label of the shared place names whichever control is shown (WriteControls).
   for (const auto& [labelText, control] : labelled) LabelControl(labelText, control);
+  // The first columns of the two groups line up.
+  std::vector<wxStaticText*> firstColumn{m_urlLabel};
+  for (const auto& [labelText, control] : labelled)
+    if (labelText != targetLabel && labelText != valueLabel) firstColumn.push_back(labelText);
+  int labelWidth = 0;
+  for (wxStaticText* labelText : firstColumn) labelWidth = std::max(labelWidth, labelText->GetBestSize().x);
+  for (wxStaticText* labelText : firstColumn) labelText->SetMinSize(wxSize(labelWidth, -1));
 
   m_text->Bind(wxEVT_TEXT, &CAddChildItemDlg::OnTextChanged, this);
   m_linkType->Bind(wxEVT_CHOICE, &CAddChildItemDlg::OnLinkType, this);
