@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "controls/color_picker.h"
 #include "editor/add_child_item_dlg.h"
 #include "editor/history_combo.h"
 #include "editor/select_page_dlg.h"
@@ -96,6 +97,9 @@ TEST_F(DialogGuiTest, ANewItemLinksToAPageBookmarkWithTargetAndIcon) {
     Press('i', wxMOD_ALT);  // &Icon: "(none)", then the table
     Press(WXK_DOWN);
     Press(WXK_DOWN);
+    // The colour, as the picker's popup hands it over when the user accepts one there. (The
+    // popup opens from a deferred call, which does not run while a test step runs.)
+    Control<CColorPicker>(d, CAddChildItemDlg::kColorId)->PopupAccepted(RGB(0x2E, 0x8B, 0x57));
     gui_test::SaveScreenshot(d, "page_link");
     // Clearing the text disables OK; typing enables it again.
     Press('x', wxMOD_ALT);
@@ -111,7 +115,7 @@ TEST_F(DialogGuiTest, ANewItemLinksToAPageBookmarkWithTargetAndIcon) {
   EXPECT_EQ(U8(item.m_strUrl), "./docs/guides/about.html#team");
   EXPECT_EQ(U8(item.m_strTarget), "_blank");
   EXPECT_FALSE(item.m_strIcon.empty());
-  EXPECT_EQ(item.m_clrBlock, 0x0000FFu);
+  EXPECT_EQ(item.m_clrBlock, RGB(0x2E, 0x8B, 0x57));
 }
 
 TEST_F(DialogGuiTest, EveryLinkFormIsComposedAndReadBack) {

@@ -1,4 +1,4 @@
-#include "gui_test.h"
+#include "tests/gui/support/gui_test.h"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
@@ -25,6 +25,8 @@ void Pump(int milliseconds) {
   wxStopWatch watch;
   do {
     while (wxTheApp->Pending()) wxTheApp->Dispatch();
+    // CallAfter's calls and other queued events.
+    wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
     wxMilliSleep(5);
   } while (watch.Time() < milliseconds);
