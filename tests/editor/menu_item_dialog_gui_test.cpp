@@ -1,6 +1,7 @@
 // The menu item dialog and the page picker in real windows, driven with the keyboard and the
 // mouse through the input simulator.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <stdlib.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -184,6 +185,31 @@ TEST_F(DialogGuiTest, EveryLinkFormIsComposedAndReadBack) {
               wxID_CANCEL);
     EXPECT_EQ(U8(item.m_strUrl), U8(before.m_strUrl));
   }
+}
+
+// What a screen reader reads for each control.
+TEST_F(DialogGuiTest, EveryControlHasAnAccessibleName) {
+  CMenuItem item;
+  item.m_strText = u"About us";
+  item.m_strUrl = u"./docs/guides/about.html#team";
+  RunItemDialog(item, false, [&](CAddChildItemDlg* d) {
+    const std::pair<int, const char*> names[] = {
+        {CAddChildItemDlg::kTextId, "Text"},         {CAddChildItemDlg::kIconId, "Icon"},
+        {CAddChildItemDlg::kColorId, "Color"},       {CAddChildItemDlg::kLinkTypeId, "Link To"},
+        {CAddChildItemDlg::kPageId, "Page"},         {CAddChildItemDlg::kBookmarkId, "Bookmark"},
+        {CAddChildItemDlg::kSelectId, "Select..."},  {CAddChildItemDlg::kTargetId, "Target"},
+        {CAddChildItemDlg::kValueId, "Value"},       {wxID_OK, "OK"},
+        {wxID_CANCEL, "Cancel"},
+    };
+    for (const auto& [id, name] : names) {
+      wxWindow* control = d->FindWindow(id);
+      ASSERT_NE(control, nullptr) << name;
+      GtkWidget* widget = control->GetConnectWidget() ? control->GetConnectWidget() : control->GetHandle();
+      const char* read = atk_object_get_name(gtk_widget_get_accessible(widget));
+      EXPECT_STREQ(read, name);
+    }
+    Press(WXK_ESCAPE);
+  });
 }
 
 namespace {
