@@ -53,6 +53,7 @@ class DialogGuiTest : public testing::Test {
     setup.m_bAddMode = addMode;
     setup.m_pSiteStructure = &m_site.m_root;
     setup.m_strIconFont = u"Font Awesome";
+    setup.m_strFontAwesomeFolder = u"" TORRELUX_BINARY_DIR "/share/torrelux/font-awesome/fonts/";
     setup.m_pStore = m_store.get();
     setup.m_nDpi = gui_test::Dpi();
     return setup;
