@@ -85,8 +85,9 @@ void CColorPopup::RedrawCell(int index) { RefreshRect(ToWxRect(CellRect(index)),
 
 void CColorPopup::ColorChanged(COLORREF color) {
   const int hot = m_state.HotIndex();
-  SetToolTip(hot >= 0 ? wxString(ColorTable()[hot].name) : m_strCaption);
-  m_picker->PopupChanged(color);
+  const wxString name = hot >= 0 ? wxString(ColorTable()[hot].name) : m_strCaption;
+  SetToolTip(name);
+  m_picker->PopupChanged(color, hot >= 0 ? name + ", " + ColorText(color) : name);
 }
 
 void CColorPopup::ColorAccepted(COLORREF color) { m_picker->PopupAccepted(color); }
