@@ -1,0 +1,28 @@
+#include "editor/icon_font_list.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "torrelux/text.h"
+
+std::vector<std::u16string> IconFontChoices(const std::u16string& libraryFolder) {
+  std::vector<std::u16string> choices = {u"Font Awesome"};
+  if (libraryFolder.empty()) return choices;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(std::filesystem::path(torrelux::Utf16ToUtf8(libraryFolder)), error);
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    if (!entries->is_directory(error)) continue;
+    std::u16string name = torrelux::Utf8ToUtf16(entries->path().filename().string());
+    const size_t dot = name.rfind(u'.');
+    if (dot != std::u16string::npos) name.resize(dot);
+    if (!name.empty() && name[0] != u'_') choices.push_back(name);
+  }
+  return choices;
+}
+
+int IconFontSelection(const std::vector<std::u16string>& choices, const std::u16string& iconFont,
+                      bool hasLibrary) {
+  for (size_t i = 0; i < choices.size(); ++i)
+    if (torrelux::EqualsNoCase(choices[i], iconFont)) return static_cast<int>(i);
+  return hasLibrary && !choices.empty() ? 0 : -1;
+}
