@@ -1,18 +1,14 @@
 #include "editor/icon_font_list.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "framework/files.h"
 #include "torrelux/text.h"
 
 std::vector<std::u16string> IconFontChoices(const std::u16string& libraryFolder) {
   std::vector<std::u16string> choices = {u"Font Awesome"};
   if (libraryFolder.empty()) return choices;
-  std::error_code error;
-  std::filesystem::directory_iterator entries(std::filesystem::path(torrelux::Utf16ToUtf8(libraryFolder)), error);
-  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-    if (!entries->is_directory(error)) continue;
-    std::u16string name = torrelux::Utf8ToUtf16(entries->path().filename().string());
+  for (const torrelux::CFolderEntry& entry : torrelux::ListFolder(torrelux::FileSystemPath(libraryFolder))) {
+    if (!entry.IsFolder()) continue;
+    std::u16string name = torrelux::Utf8ToUtf16(entry.Name());
     const size_t dot = name.rfind(u'.');
     if (dot != std::u16string::npos) name.resize(dot);
     if (!name.empty() && name[0] != u'_') choices.push_back(name);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "../support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 TEST(IconFontList, LibrarySubFoldersFollowTheBuiltInFont) {
   TempFolder library;
