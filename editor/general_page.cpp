@@ -13,13 +13,11 @@
 #include "editor/menu_clipboard.h"
 #include "editor/tree_icons.h"
 #include "editor/wx_text.h"
+#include "framework/dpi_scale.h"
 
 namespace {
 
 using Node = CMenuTree::Node;
-
-// TODO(sheet): the controls library's ListIconSize.
-int ListIconSize(int dpi) { return dpi == 96 ? 16 : dpi < 192 ? 24 : 32; }
 
 constexpr int kRootImage = 0;
 constexpr int kItemImage = 1;
@@ -54,7 +52,7 @@ void CPropertiesDlg::CreateControls(int dpi) {
   m_treeControl = new wxDataViewTreeCtrl(itemsBox, wxID_ANY, wxDefaultPosition,
                                          itemsBox->ConvertDialogToPixels(wxSize(264, 199)), wxDV_NO_HEADER | wxDV_SINGLE);
   SetAccessibleName(m_treeControl, "Menu Items");
-  const int iconSize = ListIconSize(dpi);
+  const int iconSize = torrelux::ListIconSize(dpi);
   wxVector<wxBitmapBundle> icons;
   icons.push_back(MakeTreeIcon(TreeIcon::root, iconSize));
   icons.push_back(MakeTreeIcon(TreeIcon::item, iconSize));

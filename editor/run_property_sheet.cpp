@@ -1,22 +1,9 @@
 #include "editor/run_property_sheet.h"
 
-#include <gtk/gtk.h>
 #include <wx/app.h>
 
-#include <cmath>
-
+#include "controls/window_dpi.h"
 #include "editor/property_sheet.h"
-
-namespace {
-
-// TODO(sheet): the controls library's WindowDpi.
-int WindowDpi(const wxWindow*) {
-  GdkScreen* screen = gdk_screen_get_default();
-  const double resolution = screen ? gdk_screen_get_resolution(screen) : -1.0;
-  return resolution > 0 ? static_cast<int>(std::lround(resolution)) : 96;
-}
-
-}  // namespace
 
 bool RunPropertySheet(void* parent, CPropertySheetData& data, const std::function<void()>& openHelp) {
   if (!wxTheApp || !wxTheApp->IsGUI()) return false;
