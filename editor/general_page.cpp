@@ -11,6 +11,7 @@
 #include "editor/accessible_name.h"
 #include "editor/icon_font_list.h"
 #include "editor/menu_clipboard.h"
+#include "editor/template_size.h"
 #include "editor/tree_icons.h"
 #include "editor/wx_text.h"
 #include "framework/dpi_scale.h"
@@ -82,7 +83,7 @@ void CPropertiesDlg::CreateControls(int dpi) {
   // The label comes just before its list, which it then names for assistive technology.
   library->Add(new wxStaticText(libraryBox, wxID_ANY, "Icon Font:"), wxSizerFlags().CenterVertical().Border(wxALL));
   m_iconFont = new wxChoice(libraryBox, wxID_ANY);
-  m_iconFont->SetMinSize(wxSize(libraryBox->ConvertDialogToPixels(wxSize(100, 0)).x, -1));
+  SetTemplateSize(m_iconFont, 100);
   library->Add(m_iconFont, wxSizerFlags().CenterVertical().Border(wxALL));
   library->AddStretchSpacer();
   m_inlineSvg = new wxCheckBox(libraryBox, wxID_ANY, "Publish icons as inline SVG");

@@ -5,12 +5,13 @@
 #include <wx/textctrl.h>
 
 #include "editor/accessible_name.h"
+#include "editor/template_size.h"
 #include "editor/wx_text.h"
 #include "torrelux/text.h"
 
 CNumberField::CNumberField(wxWindow* parent, SpinRange range, const wxString& name) : m_range(range) {
   m_box = new wxTextCtrl(parent, wxID_ANY);
-  m_box->SetMinSize(wxSize(parent->ConvertDialogToPixels(wxSize(40, 0)).x, -1));
+  SetTemplateSize(m_box, 40);
   // The button's own position only tells the direction of a step: it sits in the middle of a
   // range of three and is put back after every step, so it never stops at an end.
   m_spin = new wxSpinButton(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "editor/template_size.h"
 #include "editor/wx_text.h"
 #include "torrelux/text.h"
 
@@ -52,7 +53,9 @@ void CStylePage::CreateControls() {
   };
   auto cell = [&](const char* text, auto makeControl) {
     grid->Add(label(box, text), wxSizerFlags().CenterVertical());
-    grid->Add(makeControl(), wxSizerFlags().CenterVertical().Expand());
+    wxWindow* control = makeControl();
+    SetTemplateSize(control, 85);
+    grid->Add(control, wxSizerFlags().Expand());
   };
   auto numberCell = [&](const char* text, std::unique_ptr<CNumberField>& field, SpinRange range, const char* name) {
     grid->Add(label(box, text), wxSizerFlags().CenterVertical());
@@ -79,6 +82,7 @@ void CStylePage::CreateControls() {
   wxStaticBox* animationBox = animation->GetStaticBox();
   animation->Add(label(animationBox, "Easing:"), wxSizerFlags().CenterVertical().Border(wxALL));
   m_easing = MakeChoice(animationBox, kEasingNames);
+  SetTemplateSize(m_easing, 85);
   animation->Add(m_easing, wxSizerFlags(1).CenterVertical().Border(wxALL));
   animation->Add(label(animationBox, "Duration:"), wxSizerFlags().CenterVertical().Border(wxALL));
   m_duration = std::make_unique<CNumberField>(animationBox, kDurationRange, "Duration");
