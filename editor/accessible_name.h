@@ -1,8 +1,13 @@
-// Names for controls that no label names in the accessibility tree.
+// Names that a screen reader reads for controls whose label is not the one standing before
+// them, or that change with the dialog's state.
 #pragma once
 
-class wxString;
+class wxStaticText;
 class wxWindow;
+class wxString;
 
-// Gives `window` (for a data view, its tree view) the accessible name `name`.
-void SetAccessibleName(wxWindow* window, const wxString& name);
+// Gives `control` the accessible name `name` (mnemonic markers and a trailing colon removed).
+void SetAccessibleName(wxWindow* control, const wxString& name);
+// Makes `label` the label of `control`: its mnemonic focuses the control and a screen reader
+// names the control by it.
+void LabelControl(wxStaticText* label, wxWindow* control);

@@ -1,4 +1,4 @@
-// Text between the editor's UTF-16 strings and the toolkit's strings.
+// Text between the editor's UTF-16 strings and wxWidgets.
 #pragma once
 
 #include <wx/string.h>
@@ -8,10 +8,7 @@
 
 #include "torrelux/text.h"
 
-inline wxString ToWx(std::u16string_view text) {
-  const std::string utf8 = torrelux::Utf16ToUtf8(text);
-  return wxString::FromUTF8(utf8.data(), utf8.size());
-}
+inline wxString ToWx(std::u16string_view text) { return wxString::FromUTF8(torrelux::Utf16ToUtf8(text)); }
 
 inline std::u16string FromWx(const wxString& text) {
   const wxScopedCharBuffer utf8 = text.utf8_str();

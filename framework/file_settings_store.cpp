@@ -15,13 +15,14 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include "framework/files.h"
 #include "torrelux/text.h"
 
 namespace torrelux {
 namespace {
 
 // A settings file larger than this is not ours: it is left alone like a damaged one.
-constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 wxString ToWx(std::u16string_view text) { return wxString::FromUTF8(Utf16ToUtf8(text)); }
 std::u16string FromWx(const wxString& text) {
@@ -40,33 +41,9 @@ wxString EntryPath(std::u16string_view keyPath, std::u16string_view name) {
 enum class ReadResult { ok, missing, unreadable, damaged };
 
 ReadResult ReadWhole(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::missing : ReadResult::unreadable;
-  struct stat info {};
-  ReadResult result = ReadResult::ok;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    result = ReadResult::unreadable;
-  } else if (info.st_size > kMaxFileBytes) {
-    result = ReadResult::damaged;
-  } else {
-    char chunk[65536];
-    for (;;) {
-      const ssize_t got = ::read(fd, chunk, sizeof chunk);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) {
-        result = ReadResult::unreadable;
-        break;
-      }
-      if (got == 0) break;
-      bytes.append(chunk, static_cast<size_t>(got));
-      if (bytes.size() > static_cast<size_t>(kMaxFileBytes)) {
-        result = ReadResult::damaged;
-        break;
-      }
-    }
-  }
-  ::close(fd);
-  return result;
+  int error = 0;
+  if (!ReadFileBytes(path, bytes, error)) return error == ENOENT || error == ENOTDIR ? ReadResult::missing : ReadResult::unreadable;
+  return bytes.size() > kMaxFileBytes ? ReadResult::damaged : ReadResult::ok;
 }
 
 // Whether every line is one that a settings file holds: blank, a comment (';' or '#'), a
@@ -166,6 +143,11 @@ CFileSettingsStore::CFileSettingsStore(std::string path, std::u16string registry
   m_impl->path = std::move(path);
   m_impl->registryKey = std::move(registryKey);
   m_impl->profileName = std::move(profileName);
+  if (m_impl->path.empty()) {
+    // No folder to keep settings in: nothing is read and nothing written.
+    m_impl->state = State::unreadable;
+    return;
+  }
   std::string bytes;
   switch (ReadWhole(m_impl->path, bytes)) {
     case ReadResult::missing:

@@ -20,7 +20,8 @@ class TORRELUX_FRAMEWORK_API CFileSettingsStore : public CSettingsStore {
     damaged,     // the file is not a valid settings file: empty, never written
   };
 
-  // Reads `path` (UTF-8 text in the wxFileConfig layout).
+  // Reads `path` (UTF-8 text in the wxFileConfig layout); an empty path gives a store that
+  // neither reads nor writes.
   CFileSettingsStore(std::string path, std::u16string registryKey, std::u16string profileName);
   // Flushes.
   ~CFileSettingsStore() override;

@@ -35,6 +35,18 @@ class TORRELUX_FRAMEWORK_API CSettingsStore {
 TORRELUX_FRAMEWORK_API CSettingsStore* InstalledSettingsStore();
 TORRELUX_FRAMEWORK_API void InstallSettingsStore(CSettingsStore* store);
 
+// Installs a store for its lifetime, then puts back the one installed before.
+class CScopedSettingsStore {
+ public:
+  explicit CScopedSettingsStore(CSettingsStore* store) : m_pPrevious(InstalledSettingsStore()) { InstallSettingsStore(store); }
+  ~CScopedSettingsStore() { InstallSettingsStore(m_pPrevious); }
+  CScopedSettingsStore(const CScopedSettingsStore&) = delete;
+  CScopedSettingsStore& operator=(const CScopedSettingsStore&) = delete;
+
+ private:
+  CSettingsStore* m_pPrevious;
+};
+
 // "Software\<registry key>\<profile name>", the key under which the host keeps its own
 // settings; a profile section is a key below it.
 TORRELUX_FRAMEWORK_API std::u16string ApplicationKeyPath(const CSettingsStore& store);

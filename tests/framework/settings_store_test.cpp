@@ -2,9 +2,11 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "framework/file_settings_store.h"
+#include "framework/files.h"
 #include "tests/support/settings_file.h"
 
 using torrelux::CFileSettingsStore;
@@ -98,6 +100,19 @@ TEST(FileSettingsStore, DamagedOrUnreadableFilesGiveNothingAndAreNeverWritten) {
   CFileSettingsStore store = Open(folder);
   EXPECT_EQ(store.GetState(), CFileSettingsStore::State::unreadable);
   EXPECT_FALSE(store.WriteValue(kKey, u"x", u"y"));
+
+  SettingsFile failing;
+  const std::string held = "[Software/Torrelux/torrelux/URL_History]\nURL_History0=http://a/\n";
+  failing.Write(held);
+  torrelux::SetFileAccessFault([](torrelux::EFileAccess, const std::filesystem::path&) { return EIO; });
+  {
+    CFileSettingsStore unread = Open(failing);
+    torrelux::SetFileAccessFault(nullptr);
+    EXPECT_EQ(unread.GetState(), CFileSettingsStore::State::unreadable);
+    EXPECT_FALSE(unread.ReadValue(kKey, u"URL_History0").has_value());
+    EXPECT_FALSE(unread.WriteValue(kKey, u"URL_History0", u"http://b/"));
+  }
+  EXPECT_EQ(failing.Read(), held);
 }
 
 TEST(FileSettingsStore, AnUnwritableFolderKeepsValuesForTheSessionOnly) {

@@ -1,0 +1,10 @@
+// The OK and Cancel buttons of the editor's dialogs.
+#pragma once
+
+class wxButton;
+class wxDialog;
+class wxSizer;
+
+// Adds OK (the default button, so Enter presses it) and Cancel (which Escape presses) to the
+// bottom right of `sizer`, in the order the desktop puts them; returns OK.
+wxButton* AddOkCancel(wxDialog* dialog, wxSizer* sizer);
