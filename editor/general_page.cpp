@@ -80,9 +80,11 @@ void CPropertiesDlg::CreateControls(int dpi) {
 
   auto* library = new wxStaticBoxSizer(wxHORIZONTAL, this, "Icon Font Library");
   wxStaticBox* libraryBox = library->GetStaticBox();
-  // The label comes just before its list, which it then names for assistive technology.
-  library->Add(new wxStaticText(libraryBox, wxID_ANY, "Icon Font:"), wxSizerFlags().CenterVertical().Border(wxALL));
+  // The label comes just before its list and names it for assistive technology.
+  auto* iconFontLabel = new wxStaticText(libraryBox, wxID_ANY, "Icon Font:");
+  library->Add(iconFontLabel, wxSizerFlags().CenterVertical().Border(wxALL));
   m_iconFont = new wxChoice(libraryBox, wxID_ANY);
+  LabelControl(iconFontLabel, m_iconFont);
   SetTemplateSize(m_iconFont, 100);
   library->Add(m_iconFont, wxSizerFlags().CenterVertical().Border(wxALL));
   library->AddStretchSpacer();

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "editor/accessible_name.h"
 #include "editor/template_size.h"
 #include "editor/wx_text.h"
 #include "torrelux/text.h"
@@ -46,20 +47,23 @@ void CStylePage::CreateControls() {
   auto* grid = new wxFlexGridSizer(4, wxSize(box->ConvertDialogToPixels(wxSize(6, 4))));
   grid->AddGrowableCol(1);
   grid->AddGrowableCol(3);
-  // Each label is created just before its control, which it then names for assistive
-  // technology.
+  // Each label is created just before its control and names it for assistive technology.
   auto label = [&](wxWindow* parent, const char* text) {
     return new wxStaticText(parent, wxID_ANY, text);
   };
   auto cell = [&](const char* text, auto makeControl) {
-    grid->Add(label(box, text), wxSizerFlags().CenterVertical());
+    wxStaticText* caption = label(box, text);
+    grid->Add(caption, wxSizerFlags().CenterVertical());
     wxWindow* control = makeControl();
+    LabelControl(caption, control);
     SetTemplateSize(control, 85);
     grid->Add(control, wxSizerFlags().Expand());
   };
   auto numberCell = [&](const char* text, std::unique_ptr<CNumberField>& field, SpinRange range, const char* name) {
-    grid->Add(label(box, text), wxSizerFlags().CenterVertical());
+    wxStaticText* caption = label(box, text);
+    grid->Add(caption, wxSizerFlags().CenterVertical());
     field = std::make_unique<CNumberField>(box, range, name);
+    LabelControl(caption, field->Box());
     grid->Add(field->Sizer(), wxSizerFlags().CenterVertical());
   };
 
@@ -80,12 +84,16 @@ void CStylePage::CreateControls() {
 
   auto* animation = new wxStaticBoxSizer(wxHORIZONTAL, this, "Animation");
   wxStaticBox* animationBox = animation->GetStaticBox();
-  animation->Add(label(animationBox, "Easing:"), wxSizerFlags().CenterVertical().Border(wxALL));
+  wxStaticText* easing = label(animationBox, "Easing:");
+  animation->Add(easing, wxSizerFlags().CenterVertical().Border(wxALL));
   m_easing = MakeChoice(animationBox, kEasingNames);
+  LabelControl(easing, m_easing);
   SetTemplateSize(m_easing, 85);
   animation->Add(m_easing, wxSizerFlags(1).CenterVertical().Border(wxALL));
-  animation->Add(label(animationBox, "Duration:"), wxSizerFlags().CenterVertical().Border(wxALL));
+  wxStaticText* duration = label(animationBox, "Duration:");
+  animation->Add(duration, wxSizerFlags().CenterVertical().Border(wxALL));
   m_duration = std::make_unique<CNumberField>(animationBox, kDurationRange, "Duration");
+  LabelControl(duration, m_duration->Box());
   animation->Add(m_duration->Sizer(), wxSizerFlags().CenterVertical().Border(wxTOP | wxBOTTOM));
   animation->Add(label(animationBox, "ms"), wxSizerFlags().CenterVertical().Border(wxALL));
   page->Add(animation, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
