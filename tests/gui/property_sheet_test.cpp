@@ -18,6 +18,7 @@
 #include <wx/uiaction.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 
 #include "gui_test.h"
 #include "model/menu_settings.h"
+#include "tests/support/temp_folder.h"
 #include "torrelux/archive.h"
 #include "torrelux/extension.h"
 
@@ -130,6 +132,31 @@ std::string Rows(wxDataViewTreeCtrl* tree, const wxDataViewItem& row) {
   return rows;
 }
 
+// Stands in for the desktop's opener while it lives: an "xdg-open" first in PATH that writes
+// the file it is asked to open into a log.
+class FakeOpener {
+ public:
+  FakeOpener() : m_path(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    const auto script = m_folder.Path() / "xdg-open";
+    std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> '" << Log() << "'\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    setenv("PATH", (m_folder.Path().string() + ":" + m_path).c_str(), 1);
+  }
+  ~FakeOpener() { setenv("PATH", m_path.c_str(), 1); }
+  std::string Log() const { return (m_folder.Path() / "opened").string(); }
+  // The files opened so far, one a line.
+  std::vector<std::string> Opened() const {
+    std::vector<std::string> files;
+    std::ifstream log(Log());
+    for (std::string line; std::getline(log, line);) files.push_back(line);
+    return files;
+  }
+
+ private:
+  TempFolder m_folder;
+  std::string m_path;
+};
+
 // The sheet while it runs: its controls, found by their kinds and labels.
 struct Sheet {
   wxPropertySheetDialog* dialog;
@@ -202,8 +229,20 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     EXPECT_EQ(sheet.dialog->GetBookCtrl()->GetPageText(0), "General");
     EXPECT_EQ(sheet.dialog->GetBookCtrl()->GetPageText(1), "Style");
     EXPECT_EQ(Button(sheet.dialog, "Apply"), nullptr);
-    EXPECT_NE(FindControl<wxButton>(sheet.dialog, [](wxButton* b) { return b->GetId() == wxID_HELP; }), nullptr);
     gui_test::SaveScreenshot(sheet.dialog, "general");
+    // Help opens the help document beside the module, from either page.
+    {
+      FakeOpener opener;
+      for (int page : {0, 1}) {
+        sheet.ShowPage(page);
+        Click(Button(sheet.dialog, "Help"));
+        EXPECT_TRUE(gui_test::WaitFor([&] { return opener.Opened().size() == static_cast<size_t>(page + 1); }));
+      }
+      std::string help = TORRELUX_MODULE_PATH;
+      help.replace(help.rfind(".cvx64"), 6, ".pdf");
+      EXPECT_EQ(opener.Opened(), std::vector<std::string>(2, help));
+      sheet.ShowPage(0);
+    }
 
     wxButton* up = sheet.ButtonLabelled("Move Up");
     wxButton* down = sheet.ButtonLabelled("Move Down");
