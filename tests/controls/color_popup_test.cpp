@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "rect_compare.h"
+
 #include <string>
 #include <vector>
 
@@ -177,31 +179,24 @@ TEST(ColorPopupState, CancelWhileTheDialogIsOpenLeavesTheEndToTheDialog) {
   EXPECT_EQ(events.log, (Log{"change FFFFFF", "dialog FFFFFF", "cancel FFFFFF", "accept 0000FF", "close"}));
 }
 
-void ExpectRect(const RECT& r, int left, int top, int right, int bottom) {
-  EXPECT_EQ(r.left, left);
-  EXPECT_EQ(r.top, top);
-  EXPECT_EQ(r.right, right);
-  EXPECT_EQ(r.bottom, bottom);
-}
-
 TEST(ColorPopupLayout, SizesAt96And144Dpi) {
   // A caption 80 x 15 pixels, the edge 2 pixels wide.
   const CColorPopupLayout at96(96, 2, 80, 15, true);
   EXPECT_EQ(at96.BoxSize(), 18);
   EXPECT_EQ(at96.Margin(), 2);
   EXPECT_EQ(at96.Width(), 2 * 2 + 14 * 18);
-  ExpectRect(at96.CustomBox(), 2, 184, 254, 184 + 2 + 15 + 8 + 2);
+  EXPECT_EQ(at96.CustomBox(), (RECT{2, 184, 254, 184 + 2 + 15 + 8 + 2}));
   EXPECT_EQ(at96.Height(), 184 + 4 + 2 + 25);
-  ExpectRect(at96.CellRect(0), 2, 2, 20, 20);
-  ExpectRect(at96.CellRect(139), 2 + 13 * 18, 2 + 9 * 18, 2 + 14 * 18, 2 + 10 * 18);
+  EXPECT_EQ(at96.CellRect(0), (RECT{2, 2, 20, 20}));
+  EXPECT_EQ(at96.CellRect(139), (RECT{2 + 13 * 18, 2 + 9 * 18, 2 + 14 * 18, 2 + 10 * 18}));
 
   const CColorPopupLayout at144(144, 2, 80, 15, true);
   EXPECT_EQ(at144.BoxSize(), 27);
   EXPECT_EQ(at144.Margin(), 3);
   EXPECT_EQ(at144.Width(), 6 + 14 * 27);
-  ExpectRect(at144.CustomBox(), 3, 276, 381, 276 + 3 + 15 + 12 + 3);
+  EXPECT_EQ(at144.CustomBox(), (RECT{3, 276, 381, 276 + 3 + 15 + 12 + 3}));
   EXPECT_EQ(at144.Height(), 276 + 6 + 3 + 30);
-  ExpectRect(at144.CellRect(15), 3 + 27, 3 + 27, 3 + 54, 3 + 54);
+  EXPECT_EQ(at144.CellRect(15), (RECT{3 + 27, 3 + 27, 3 + 54, 3 + 54}));
 }
 
 TEST(ColorPopupLayout, WideCaptionsAndWideEdges) {
@@ -233,13 +228,13 @@ TEST(ColorPopupLayout, HitTestOfThePointer) {
 
 TEST(ColorPopupLayout, PlacementKeepsThePopupOnTheScreen) {
   const RECT screen{0, 0, 1600, 1200};
-  ExpectRect(PlaceColorPopup(100, 200, 256, 215, screen, 30), 100, 200, 356, 415);
+  EXPECT_EQ(PlaceColorPopup(100, 200, 256, 215, screen, 30), (RECT{100, 200, 356, 415}));
   // Near the right edge: moved left to fit.
-  ExpectRect(PlaceColorPopup(1500, 200, 256, 215, screen, 30), 1344, 200, 1600, 415);
+  EXPECT_EQ(PlaceColorPopup(1500, 200, 256, 215, screen, 30), (RECT{1344, 200, 1600, 415}));
   // Left of the screen: moved to its left edge.
-  ExpectRect(PlaceColorPopup(-20, 200, 256, 215, screen, 30), 0, 200, 256, 415);
+  EXPECT_EQ(PlaceColorPopup(-20, 200, 256, 215, screen, 30), (RECT{0, 200, 256, 415}));
   // Near the bottom: above the picker.
-  ExpectRect(PlaceColorPopup(100, 1100, 256, 215, screen, 30), 100, 1100 - 245, 356, 1100 - 30);
+  EXPECT_EQ(PlaceColorPopup(100, 1100, 256, 215, screen, 30), (RECT{100, 1100 - 245, 356, 1100 - 30}));
 }
 
 }  // namespace

@@ -2,13 +2,7 @@
 
 #include <gtest/gtest.h>
 
-// Found by argument-dependent lookup, in RECT's namespace.
-static bool operator==(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-static void PrintTo(const RECT& r, std::ostream* os) {
-  *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
+#include "rect_compare.h"
 
 namespace {
 

@@ -25,6 +25,8 @@ void Pump(int milliseconds) {
   wxStopWatch watch;
   do {
     while (wxTheApp->Pending()) wxTheApp->Dispatch();
+    // CallAfter's calls and other queued events.
+    wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
     wxMilliSleep(5);
   } while (watch.Time() < milliseconds);
