@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "controls/color_picker.h"
 #include "editor/accessible_name.h"
 #include "editor/template_size.h"
 #include "editor/wx_text.h"
@@ -69,6 +70,14 @@ void CStylePage::CreateControls() {
 
   numberCell("Block height:", m_blockHeight, kBlockHeightRange, "Block height");
   cell("Perspective:", [&] { return m_perspective = new wxTextCtrl(box, wxID_ANY); });
+  // A colour picker names itself by the label before it.
+  auto colorCell = [&](const char* text, CColorPicker*& picker) {
+    grid->Add(label(box, text), wxSizerFlags().CenterVertical());
+    picker = new CColorPicker(box, wxID_ANY, wxDefaultPosition, box->ConvertDialogToPixels(wxSize(85, 0)));
+    grid->Add(picker, wxSizerFlags().CenterVertical());
+  };
+  colorCell("Text:", m_text);
+  colorCell("Text hover:", m_textHover);
   cell("Font:", [&] { return m_font = new wxChoice(box, wxID_ANY); });
   cell("Size:", [&] {
     m_size = new wxChoice(box, wxID_ANY);
@@ -107,6 +116,8 @@ void CStylePage::ShowSettings() {
   const CMenuSettings& settings = m_data.settings;
   m_blockHeight->SetValue(settings.m_nBlockHeight);
   m_perspective->ChangeValue(ToWx(settings.m_strPerspective));
+  m_text->SetColor(settings.m_clrText);
+  m_textHover->SetColor(settings.m_clrTextHover);
   const int font = FontEntryFor(m_fonts, settings.m_strFont);
   if (font >= 0) m_font->SetSelection(font);
   SelectIndex(m_size, FontSizeIndex(settings.m_nFontSize));
@@ -143,6 +154,8 @@ bool CStylePage::TransferDataFromWindow() {
   settings.m_nAngleIncrement = *m_angleIncrement->Value();
   settings.m_nDuration = *m_duration->Value();
   settings.m_strPerspective = FromWx(m_perspective->GetValue());
+  settings.m_clrText = m_text->GetColor();
+  settings.m_clrTextHover = m_textHover->GetColor();
   settings.m_nFontStyle = SelectedIndex(m_fontStyle, settings.m_nFontStyle);
   settings.m_nAlignment = SelectedIndex(m_alignment, settings.m_nAlignment);
   settings.m_nEasing = SelectedIndex(m_easing, settings.m_nEasing);

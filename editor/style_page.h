@@ -9,6 +9,7 @@
 #include "editor/number_field.h"
 #include "editor/property_sheet_data.h"
 
+class CColorPicker;
 class wxChoice;
 class wxTextCtrl;
 
@@ -38,6 +39,8 @@ class CStylePage : public wxPanel {
   std::vector<std::u16string> m_fonts;
   std::unique_ptr<CNumberField> m_blockHeight;
   wxTextCtrl* m_perspective = nullptr;
+  CColorPicker* m_text = nullptr;
+  CColorPicker* m_textHover = nullptr;
   wxChoice* m_font = nullptr;
   wxChoice* m_size = nullptr;
   wxChoice* m_fontStyle = nullptr;
