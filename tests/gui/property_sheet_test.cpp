@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dataview.h>
 #include <wx/frame.h>
@@ -96,6 +97,7 @@ CMenuSettings SampleSettings(IExtensionObject& object) {
   settings.m_MenuItems.Add(Item(u"Alpha", 0x112233, {Item(u"Alpha one", 0x445566, {Item(u"Deep", 0x778899)})}));
   settings.m_MenuItems.Add(Item(u"Beta", 0x00AA00));
   settings.m_MenuItems.Add(Item(u"Gamma", 0x0000AA));
+  settings.m_strIconFont = u"Glyphs";
   return settings;
 }
 
@@ -219,9 +221,21 @@ void WithSheet(IExtensionObject& object, const std::function<void(Sheet&)>& work
   EXPECT_FALSE(timedOut) << "the sheet was left open";
 }
 
+// Selects `entry` of `list` as the user picks it.
+void Pick(wxChoice* list, int entry) {
+  list->SetSelection(entry);
+  wxCommandEvent picked(wxEVT_CHOICE, list->GetId());
+  picked.SetEventObject(list);
+  picked.SetInt(entry);
+  list->HandleWindowEvent(picked);
+}
+
 TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
   Object object = CreateObject();
   LoadRecord(*object, SampleSettings(*object));
+  TempFolder library;
+  for (const char* folder : {"Glyphs", "_work", "Extra.Set"}) std::filesystem::create_directory(library.Path() / folder);
+  object->SetFontLibraryFolder((library.Text() + u"/").c_str(), u"");
   const CMenuSettings before = StoredSettings(*object);
   WithSheet(*object, [&](Sheet& sheet) {
     EXPECT_EQ(sheet.Menu(), "Alpha[Alpha one[Deep]] Beta Gamma");
@@ -266,6 +280,15 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     gui_test::Pump(50);
     EXPECT_TRUE(sheet.tree->IsExpanded(sheet.Root()));
 
+    // The icon fonts: the built-in one, then the library's in the folder's order.
+    auto* iconFont = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetString(0) == "Font Awesome"; });
+    ASSERT_NE(iconFont, nullptr);
+    EXPECT_TRUE(iconFont->IsEnabled());
+    EXPECT_EQ(iconFont->GetCount(), 3u);
+    EXPECT_EQ(iconFont->GetStringSelection(), "Glyphs");
+    Pick(iconFont, iconFont->FindString("Extra"));
+    Click(FindControl<wxCheckBox>(sheet.dialog));
+
     sheet.ShowPage(1);
     gui_test::SaveScreenshot(sheet.dialog, "style");
     auto* blockHeight = FindControl<wxTextCtrl>(sheet.dialog, [](wxTextCtrl* box) { return box->GetValue() == "50"; });
@@ -283,11 +306,7 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     blockHeight->ChangeValue("77");
     auto* size = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetCount() == 26; });
     ASSERT_NE(size, nullptr);
-    size->SetSelection(25);
-    wxCommandEvent picked(wxEVT_CHOICE, size->GetId());
-    picked.SetEventObject(size);
-    picked.SetInt(25);
-    size->HandleWindowEvent(picked);
+    Pick(size, 25);
     Click(Button(sheet.dialog, "OK"));
   });
   CMenuSettings expected = before;
@@ -297,6 +316,8 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
   expected.m_nBlockHeight = 77;
   expected.m_nFontSize = 96;
   expected.m_BreakpointData[u"-1"] = u"96";
+  expected.m_strIconFont = u"Extra";
+  expected.m_bInlineSVG = 1;
   EXPECT_EQ(StoredRecord(*object), RecordOf(expected));
 }
 
@@ -322,12 +343,20 @@ TEST(PropertySheet, CancelAndTheCloseBoxChangeNothing) {
   }
 }
 
+// The icon font comes from a library folder that is not set: the list shows no entry, and OK
+// keeps the stored name.
 TEST(PropertySheet, OkWithoutChangesRecordsTheBreakpoint) {
   Object object = CreateObject();
   LoadRecord(*object, SampleSettings(*object));
   object->LoadBreakpointData(768, 0);
   CMenuSettings expected = StoredSettings(*object);
-  WithSheet(*object, [](Sheet& sheet) { Click(Button(sheet.dialog, "OK")); });
+  WithSheet(*object, [](Sheet& sheet) {
+    auto* iconFont = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetString(0) == "Font Awesome"; });
+    EXPECT_FALSE(iconFont->IsEnabled());
+    EXPECT_EQ(iconFont->GetCount(), 1u);
+    EXPECT_EQ(iconFont->GetSelection(), wxNOT_FOUND);
+    Click(Button(sheet.dialog, "OK"));
+  });
   expected.m_BreakpointData[u"768"] = u"12";
   EXPECT_EQ(StoredRecord(*object), RecordOf(expected));
 }
