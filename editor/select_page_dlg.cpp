@@ -64,6 +64,7 @@ CSelectPageDlg::CSelectPageDlg(wxWindow* parent, const CXmlElement& siteRoot, st
   m_tree->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &CSelectPageDlg::OnActivated, this);
   // The labels are the site's names, not the user's to edit.
   m_tree->Bind(wxEVT_DATAVIEW_ITEM_START_EDITING, [](wxDataViewEvent& event) { event.Veto(); });
+  AcceptOnEnter(this, m_ok);
   m_ok->Bind(wxEVT_BUTTON, &CSelectPageDlg::OnOk, this);
 }
 
