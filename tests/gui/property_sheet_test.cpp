@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -17,6 +18,8 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+
+#include <wx/stopwatch.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -159,6 +162,37 @@ class FakeOpener {
   std::string m_path;
 };
 
+// Works in the item dialog titled `title` once it opens inside the sheet's loop: its text field,
+// which must show `text` first, gets `newText` typed in, and OK is clicked. The dialog is
+// looked for from a timer, whose events also arrive while a modal loop runs.
+void WhenItemDialogOpens(const wxString& title, const wxString& text, const wxString& newText) {
+  auto* timer = new wxTimer();
+  auto started = std::make_shared<wxStopWatch>();
+  timer->Bind(wxEVT_TIMER, [=](wxTimerEvent&) {
+    wxDialog* dialog = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* open = dynamic_cast<wxDialog*>(window); open && open->IsModal() && open->GetTitle() == title) dialog = open;
+    if (!dialog && started->Time() < 10000) return;
+    timer->Stop();
+    EXPECT_NE(dialog, nullptr) << "no " << title << " dialog";
+    if (dialog && gui_test::ShowAndFocus(dialog)) {
+      auto* field = FindControl<wxTextCtrl>(dialog, [&](wxTextCtrl* box) { return box->GetValue() == text; });
+      EXPECT_NE(field, nullptr) << "no field showing " << text;
+      if (field) {
+        field->SetFocus();
+        field->SelectAll();
+        wxUIActionSimulator().Text(newText.utf8_str());
+        EXPECT_TRUE(gui_test::WaitFor([&] { return field->GetValue() == newText; }));
+        Click(FindControl<wxButton>(dialog, [](wxButton* button) { return button->GetId() == wxID_OK; }));
+      }
+    }
+    if (dialog && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+    // Last: the timer holds this handler, which must not go while it runs.
+    wxTheApp->CallAfter([timer] { delete timer; });
+  });
+  timer->Start(50);
+}
+
 // The sheet while it runs: its controls, found by their kinds and labels.
 struct Sheet {
   wxPropertySheetDialog* dialog;
@@ -275,6 +309,19 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     sheet.ClickRow(sheet.TopLevel(1));
     Click(sheet.ButtonLabelled("Delete"));
     EXPECT_EQ(sheet.Menu(), "Beta Alpha[Alpha one[Deep]]");
+    // Add proposes the first free "Item" name and appends a top-level item, whatever is
+    // selected; Edit changes the selected item and keeps its children.
+    sheet.tree->Expand(sheet.TopLevel(1));
+    const wxDataViewItem child = sheet.tree->GetNthChild(sheet.TopLevel(1), 0);
+    sheet.ClickRow(child);
+    WhenItemDialogOpens("Add Menu Item", "Item1", "Delta");
+    Click(sheet.ButtonLabelled("Add..."));
+    EXPECT_EQ(sheet.Menu(), "Beta Alpha[Alpha one[Deep]] Delta");
+    EXPECT_EQ(sheet.tree->GetSelection(), child);
+    sheet.ClickRow(sheet.TopLevel(1));
+    WhenItemDialogOpens("Edit Menu Item", "Alpha", "Alpha 2");
+    Click(sheet.ButtonLabelled("Edit..."));
+    EXPECT_EQ(sheet.Menu(), "Beta Alpha 2[Alpha one[Deep]] Delta");
     // The root stays open.
     sheet.tree->Collapse(sheet.Root());
     gui_test::Pump(50);
@@ -309,10 +356,18 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     Pick(size, 25);
     Click(Button(sheet.dialog, "OK"));
   });
+  const CMenuSettings after = StoredSettings(*object);
+  ASSERT_EQ(after.m_MenuItems.GetSize(), 3);
+  const CMenuItem& added = after.m_MenuItems[2];
+  EXPECT_EQ(added.m_strText, u"Delta");
+  EXPECT_EQ(added.m_strTextCopy, u"Delta");
+  EXPECT_TRUE(added.m_Children.IsEmpty());
   CMenuSettings expected = before;
   expected.m_MenuItems.RemoveAll();
   expected.m_MenuItems.Add(before.m_MenuItems[1]);
   expected.m_MenuItems.Add(before.m_MenuItems[0]);
+  expected.m_MenuItems[1].m_strText = expected.m_MenuItems[1].m_strTextCopy = u"Alpha 2";
+  expected.m_MenuItems.Add(added);
   expected.m_nBlockHeight = 77;
   expected.m_nFontSize = 96;
   expected.m_BreakpointData[u"-1"] = u"96";
