@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/clipboard.h"
 #include "gui_test.h"
 #include "model/menu_settings.h"
 #include "tests/support/temp_folder.h"
@@ -414,6 +415,24 @@ TEST(PropertySheet, OkWithoutChangesRecordsTheBreakpoint) {
   });
   expected.m_BreakpointData[u"768"] = u"12";
   EXPECT_EQ(StoredRecord(*object), RecordOf(expected));
+}
+
+// Another program's block under the menu format that is not a menu: Paste is offered, and
+// changes nothing.
+TEST(PropertySheet, PastingWhatIsNoMenuChangesNothing) {
+  const Bytes noMenu = {0x05, 0x00, 0xFF, 0xFE, 0xFF, 0x40, 'x'};
+  Object object = CreateObject();
+  LoadRecord(*object, SampleSettings(*object));
+  const Bytes before = StoredRecord(*object);
+  ASSERT_TRUE(torrelux::SetClipboardBytes(torrelux::RegisterClipboardFormat("CRV_MENU_DATA"), noMenu));
+  WithSheet(*object, [](Sheet& sheet) {
+    wxButton* paste = sheet.ButtonLabelled("Paste");
+    EXPECT_TRUE(paste->IsEnabled());
+    Click(paste);
+    EXPECT_EQ(sheet.Menu(), "Alpha[Alpha one[Deep]] Beta Gamma");
+    Click(Button(sheet.dialog, "OK"));
+  });
+  EXPECT_EQ(StoredRecord(*object), before);
 }
 
 // Copy in this process, paste in another: the other process is this program again, running
