@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/site_plan.h"
 #include "torrelux/extension.h"
 
 // A site that cannot be written; what() names the file and the reason.
@@ -21,6 +22,8 @@ struct SiteOptions {
   std::filesystem::path library;  // the icon-font library handed to the object
   int32_t id = 1;
   RECT rect{};
+  std::vector<std::u16string> publishFolders;  // as handed to the object
+  std::vector<SiteInput> inputs;  // the files the command read besides those of the object
 };
 
 // Publishes `object`, which already holds its id, rectangle and folders, into the site folder:
@@ -28,8 +31,10 @@ struct SiteOptions {
 // asks for it, CopyFiles copies its linked files, the resources it names are copied from the
 // data folder over them, the library icon font it names (GetFontLibrary) is copied from the
 // icon-font library and declared with @font-face, and the page is written last as UTF-8.
+// Every file is written relative to the site folder without following a symbolic link.
 // Returns the page's path. Throws SiteError before writing anything when a resource is not in
-// the data folder.
+// the data folder, or when an entry to be written is a symbolic link, is not a regular file or
+// is a file the publish reads (the inputs, the linked files, the resources, the library font).
 std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options);
 
 // The local files that the object's links name ("file://" links) and that do not exist.
