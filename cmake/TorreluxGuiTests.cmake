@@ -1,6 +1,6 @@
 # torrelux_add_gui_test(<name> SOURCES <files...> [LIBS <targets...>] [DPIS <dpi...>] [ACCESSIBILITY])
 # A GoogleTest executable that opens real windows. It links the GUI test support (a main that
-# starts wxWidgets once, waits, key focus, screenshots: tests/gui/support/gui_test.h) and runs,
+# starts wxWidgets once, waits, key focus, screenshots: "tests/gui/support/gui_test.h") and runs,
 # once per resolution in DPIS (default 96 and 192), as the CTest test <name>_<dpi>dpi with label
 # "gui": under its own X server (xvfb-run -a, screen 1600x1200x24), GDK_BACKEND=x11 for the
 # input simulator, text scaled to the resolution (GDK_DPI_SCALE). ACCESSIBILITY runs it in a
@@ -13,6 +13,7 @@ function(torrelux_add_gui_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} torrelux::gui_test_support)
+  torrelux_folder_headers(${name} tests PRIVATE)
   target_compile_definitions(${name} PRIVATE
     TORRELUX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TORRELUX_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "controls/color_picker.h"
+#include "controls/font_combobox.h"
 #include "editor/accessible_name.h"
 #include "editor/template_size.h"
 #include "editor/wx_text.h"
@@ -78,7 +79,11 @@ void CStylePage::CreateControls() {
   };
   colorCell("Text:", m_text);
   colorCell("Text hover:", m_textHover);
-  cell("Font:", [&] { return m_font = new wxChoice(box, wxID_ANY); });
+  cell("Font:", [&] {
+    m_font = new CFontCombobox(box, wxID_ANY);
+    for (unsigned i = 0; i < m_font->GetCount(); ++i) m_fonts.push_back(FromWx(m_font->GetString(i)));
+    return m_font;
+  });
   cell("Size:", [&] {
     m_size = new wxChoice(box, wxID_ANY);
     for (int points : kFontSizes) m_size->Append(ToWx(torrelux::IntToU16(points)));

@@ -14,7 +14,7 @@
 #include "controls/color_picker.h"
 #include "controls/color_popup.h"
 #include "controls/color_table.h"
-#include "gui_test.h"
+#include "tests/gui/support/gui_test.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "framework/clipboard.h"
-#include "gui_test.h"
+#include "tests/gui/support/gui_test.h"
 #include "model/menu_settings.h"
 #include "tests/support/temp_folder.h"
 #include "torrelux/archive.h"

@@ -1,4 +1,4 @@
-#include "gui_test.h"
+#include "tests/gui/support/gui_test.h"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
