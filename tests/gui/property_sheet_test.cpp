@@ -355,6 +355,11 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     auto* size = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetCount() == 26; });
     ASSERT_NE(size, nullptr);
     Pick(size, 25);
+    // The installed fonts; the stored one (Arial) is not among them, so none is shown.
+    auto* font = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->FindString("Liberation Sans") >= 0; });
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetSelection(), wxNOT_FOUND);
+    Pick(font, font->FindString("Liberation Sans"));
     Click(Button(sheet.dialog, "OK"));
   });
   const CMenuSettings after = StoredSettings(*object);
@@ -374,6 +379,7 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
   expected.m_BreakpointData[u"-1"] = u"96";
   expected.m_strIconFont = u"Extra";
   expected.m_bInlineSVG = 1;
+  expected.m_strFont = u"Liberation Sans";
   EXPECT_EQ(StoredRecord(*object), RecordOf(expected));
 }
 
