@@ -32,7 +32,7 @@ class CPropertiesDlg : public wxPanel {
   // Reads the icon font and the switch, and the items from the tree with every child.
   bool TransferDataFromWindow() override;
 
-  // The commands of the page's buttons, for the tests as for the buttons.
+  // The commands of the page's buttons.
   void Add();
   void Edit();
   void Delete();
@@ -41,14 +41,11 @@ class CPropertiesDlg : public wxPanel {
   void Copy();
   void Paste();
 
-  const CMenuTree& Tree() const { return m_tree; }
-  wxDataViewTreeCtrl* TreeControl() const { return m_treeControl; }
+ private:
   // The selected node, or null.
   CMenuTree::Node* SelectedNode() const;
   // Selects `node` (null clears the selection) and updates the Move buttons.
   void SelectNode(const CMenuTree::Node* node);
-
- private:
   void CreateControls(int dpi);
   void FillIconFonts();
   void ReadIconFontControls();

@@ -24,11 +24,6 @@ class CStylePage : public wxPanel {
   // is false.
   bool TransferDataFromWindow() override;
 
-  CNumberField& BlockHeight() { return *m_blockHeight; }
-  CNumberField& Duration() { return *m_duration; }
-  wxChoice* FontList() const { return m_font; }
-  wxChoice* SizeList() const { return m_size; }
-
  private:
   void CreateControls();
   void ShowSettings();
