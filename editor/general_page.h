@@ -16,6 +16,7 @@ class wxChoice;
 class wxDataViewEvent;
 class wxDataViewItem;
 class wxDataViewTreeCtrl;
+class wxSizer;
 
 // Opens the menu item dialog over `item` (for a new item when `adding`) with what the sheet
 // knows: the site structure, the icon font chosen so far and the font library. Whether the
@@ -47,6 +48,9 @@ class CPropertiesDlg : public wxPanel {
   // Selects `node` (null clears the selection) and updates the Move buttons.
   void SelectNode(const CMenuTree::Node* node);
   void CreateControls(int dpi);
+  wxSizer* CreateItemsGroup(int dpi);
+  wxSizer* CreateLibraryGroup();
+  void BindTreeEvents();
   void FillIconFonts();
   void ReadIconFontControls();
   // The tree control's row of `node`, found by walking the rows.

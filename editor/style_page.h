@@ -11,6 +11,7 @@
 
 class CColorPicker;
 class wxChoice;
+class wxSizer;
 class wxTextCtrl;
 
 class CStylePage : public wxPanel {
@@ -26,6 +27,8 @@ class CStylePage : public wxPanel {
 
  private:
   void CreateControls();
+  wxSizer* CreateGeneralGroup();
+  wxSizer* CreateAnimationGroup();
   void ShowSettings();
   void FontPicked();
   void SizePicked();
