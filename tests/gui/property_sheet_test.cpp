@@ -352,6 +352,12 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     EXPECT_TRUE(sheet.dialog->IsModal());
     EXPECT_EQ(sheet.dialog->GetBookCtrl()->GetSelection(), 1);
     blockHeight->ChangeValue("77");
+    // Numbers beyond the spin buttons' range are taken as typed, and the perspective as any text.
+    auto box = [&](const char* value) {
+      return FindControl<wxTextCtrl>(sheet.dialog, [&](wxTextCtrl* field) { return field->GetValue() == value; });
+    };
+    box("200")->ChangeValue("10000");
+    box("2000")->ChangeValue("");
     auto* size = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetCount() == 26; });
     ASSERT_NE(size, nullptr);
     Pick(size, 25);
@@ -375,6 +381,8 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
   expected.m_MenuItems[1].m_strText = expected.m_MenuItems[1].m_strTextCopy = u"Alpha 2";
   expected.m_MenuItems.Add(added);
   expected.m_nBlockHeight = 77;
+  expected.m_nDuration = 10000;
+  expected.m_strPerspective = u"";
   expected.m_nFontSize = 96;
   expected.m_BreakpointData[u"-1"] = u"96";
   expected.m_strIconFont = u"Extra";
