@@ -4,7 +4,6 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 
-#include <cmath>
 #include <map>
 #include <optional>
 
@@ -30,6 +29,20 @@ const CGlyphImage* CachedGlyph(CGlyphRenderer& renderer, const CGlyphKey& key) {
     found = drawn.emplace(key, renderer.Render(key.code, key.em, key.width, key.height)).first;
   return found->second ? &*found->second : nullptr;
 }
+
+// A bitmap that is shown as it is at every scale. GTK's bitmap combo box draws each bitmap pixel
+// as one logical pixel; a bundle of one bitmap would be enlarged for a window scale of 2 and then
+// shown twice as large as the entry.
+class CUnscaledBitmap : public wxBitmapBundleImpl {
+ public:
+  explicit CUnscaledBitmap(const wxBitmap& bitmap) : m_bitmap(bitmap) {}
+  wxSize GetDefaultSize() const override { return m_bitmap.GetSize(); }
+  wxSize GetPreferredBitmapSizeAtScale(double) const override { return m_bitmap.GetSize(); }
+  wxBitmap GetBitmap(const wxSize&) override { return m_bitmap; }
+
+ private:
+  wxBitmap m_bitmap;
+};
 
 }  // namespace
 
@@ -81,27 +94,24 @@ int CIconComboBox::AppendIcon(const std::u16string& name) {
   return Append(wxString(torrelux::Utf16ToUtf8(name).c_str(), wxConvUTF8), EntryBitmap(index, name));
 }
 
-wxBitmap CIconComboBox::EntryBitmap(int index, const std::u16string& name) {
+wxBitmapBundle CIconComboBox::EntryBitmap(int index, const std::u16string& name) {
   // The bitmap spans the item's height and reaches the name, which the toolkit draws after it;
-  // the glyph sits in its box inside, in the text colour on a transparent ground.
-  const double scale = std::max(1.0, GetContentScaleFactor());
-  const auto device = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
-  const int width = device(m_geometry.textLeft), height = device(m_geometry.itemHeight);
+  // the glyph sits in its box inside, in the text colour on a transparent ground. It has the
+  // window's logical pixels.
+  const CIconItemGeometry& g = m_geometry;
   const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
-  wxImage image(width, height);
-  image.SetRGB(wxRect(0, 0, width, height), text.Red(), text.Green(), text.Blue());
+  wxImage image(g.textLeft, g.itemHeight);
+  image.SetRGB(wxRect(0, 0, g.textLeft, g.itemHeight), text.Red(), text.Green(), text.Blue());
   image.InitAlpha();
   unsigned char* alpha = image.GetAlpha();
-  std::fill_n(alpha, static_cast<size_t>(width) * height, 0);
+  std::fill_n(alpha, static_cast<size_t>(g.textLeft) * g.itemHeight, 0);
   const char32_t code = index > 0 && m_renderer ? FirstCodePoint(GlyphOf(name)) : 0;
   const CGlyphImage* glyph =
-      code ? CachedGlyph(*m_renderer, {m_fontFile, device(m_geometry.glyphEm), device(m_geometry.glyphWidth), height, code})
-           : nullptr;
+      code ? CachedGlyph(*m_renderer, {m_fontFile, g.glyphEm, g.glyphWidth, g.itemHeight, code}) : nullptr;
   if (glyph) {
-    const int left = device(m_geometry.glyphLeft);
     for (int y = 0; y < glyph->height; ++y)
-      for (int x = 0; x < glyph->width && left + x < width; ++x)
-        alpha[static_cast<size_t>(y) * width + left + x] = glyph->coverage[static_cast<size_t>(y) * glyph->width + x];
+      for (int x = 0; x < glyph->width && g.glyphLeft + x < g.textLeft; ++x)
+        alpha[static_cast<size_t>(y) * g.textLeft + g.glyphLeft + x] = glyph->coverage[static_cast<size_t>(y) * glyph->width + x];
   }
-  return wxBitmap(image, -1, scale);
+  return wxBitmapBundle::FromImpl(new CUnscaledBitmap(wxBitmap(image)));
 }

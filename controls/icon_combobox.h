@@ -38,7 +38,7 @@ class CIconComboBox : public wxBitmapComboBox {
   std::u16string GlyphOf(const std::u16string& name);
 
  private:
-  wxBitmap EntryBitmap(int index, const std::u16string& name);
+  wxBitmapBundle EntryBitmap(int index, const std::u16string& name);
 
   CIconItemGeometry m_geometry;
   std::u16string m_strIconFont;
