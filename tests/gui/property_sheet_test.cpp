@@ -165,10 +165,12 @@ class FakeOpener {
 
 // Works in the item dialog titled `title` once it opens inside the sheet's loop: its text field,
 // which must show `text` first, gets `newText` typed in, and OK is clicked. The dialog is
-// looked for from a timer, whose events also arrive while a modal loop runs.
-void WhenItemDialogOpens(const wxString& title, const wxString& text, const wxString& newText) {
+// looked for from a timer, whose events also arrive while a modal loop runs. The flag returned
+// is set once the dialog has been worked.
+std::shared_ptr<bool> WhenItemDialogOpens(const wxString& title, const wxString& text, const wxString& newText) {
   auto* timer = new wxTimer();
   auto started = std::make_shared<wxStopWatch>();
+  auto worked = std::make_shared<bool>(false);
   timer->Bind(wxEVT_TIMER, [=](wxTimerEvent&) {
     wxDialog* dialog = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
@@ -185,6 +187,7 @@ void WhenItemDialogOpens(const wxString& title, const wxString& text, const wxSt
         wxUIActionSimulator().Text(newText.utf8_str());
         EXPECT_TRUE(gui_test::WaitFor([&] { return field->GetValue() == newText; }));
         Click(FindControl<wxButton>(dialog, [](wxButton* button) { return button->GetId() == wxID_OK; }));
+        *worked = true;
       }
     }
     if (dialog && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
@@ -192,6 +195,7 @@ void WhenItemDialogOpens(const wxString& title, const wxString& text, const wxSt
     wxTheApp->CallAfter([timer] { delete timer; });
   });
   timer->Start(50);
+  return worked;
 }
 
 // The sheet while it runs: its controls, found by their kinds and labels.
@@ -203,14 +207,20 @@ struct Sheet {
   wxDataViewItem TopLevel(unsigned index) const { return tree->GetNthChild(Root(), index); }
   std::string Menu() const { return Rows(tree, Root()); }
   wxButton* ButtonLabelled(const char* label) const { return Button(dialog, label); }
-  // Clicks a row, as the user selects it.
-  void ClickRow(const wxDataViewItem& row) const {
+  // Clicks a row, as the user selects it, or double-clicks it.
+  void ClickRow(const wxDataViewItem& row, bool twice = false) const {
     // Clicks closer together than the double-click time (400 ms) would open the item dialog.
     gui_test::Pump(500);
     const wxRect rect = tree->GetItemRect(row);
     wxUIActionSimulator simulator;
-    simulator.MouseMove(tree->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)));
+    wxWindow* rows = tree->GetMainWindow();
+    simulator.MouseMove(rows->ClientToScreen(wxPoint(rect.x + rect.width / 3, rect.y + rect.height / 2)));
     gui_test::Pump(30);
+    if (twice) {
+      simulator.MouseDblClick();
+      gui_test::Pump(100);
+      return;
+    }
     simulator.MouseClick();
     EXPECT_TRUE(gui_test::WaitFor([&] { return tree->GetSelection() == row; })) << tree->GetItemText(row);
   }
@@ -315,14 +325,21 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     sheet.tree->Expand(sheet.TopLevel(1));
     const wxDataViewItem child = sheet.tree->GetNthChild(sheet.TopLevel(1), 0);
     sheet.ClickRow(child);
-    WhenItemDialogOpens("Add Menu Item", "Item1", "Delta");
+    auto worked = WhenItemDialogOpens("Add Menu Item", "Item1", "Delta");
     Click(sheet.ButtonLabelled("Add..."));
+    EXPECT_TRUE(*worked);
     EXPECT_EQ(sheet.Menu(), "Beta Alpha[Alpha one[Deep]] Delta");
     EXPECT_EQ(sheet.tree->GetSelection(), child);
     sheet.ClickRow(sheet.TopLevel(1));
-    WhenItemDialogOpens("Edit Menu Item", "Alpha", "Alpha 2");
+    worked = WhenItemDialogOpens("Edit Menu Item", "Alpha", "Alpha 2");
     Click(sheet.ButtonLabelled("Edit..."));
+    EXPECT_TRUE(*worked);
     EXPECT_EQ(sheet.Menu(), "Beta Alpha 2[Alpha one[Deep]] Delta");
+    // A double click edits too (and does not edit the row's label in place).
+    worked = WhenItemDialogOpens("Edit Menu Item", "Delta", "Delta 2");
+    sheet.ClickRow(sheet.TopLevel(2), true);
+    EXPECT_TRUE(gui_test::WaitFor([&] { return *worked; }));
+    EXPECT_EQ(sheet.Menu(), "Beta Alpha 2[Alpha one[Deep]] Delta 2");
     // The root stays open.
     sheet.tree->Collapse(sheet.Root());
     gui_test::Pump(50);
@@ -371,8 +388,8 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
   const CMenuSettings after = StoredSettings(*object);
   ASSERT_EQ(after.m_MenuItems.GetSize(), 3);
   const CMenuItem& added = after.m_MenuItems[2];
-  EXPECT_EQ(added.m_strText, u"Delta");
-  EXPECT_EQ(added.m_strTextCopy, u"Delta");
+  EXPECT_EQ(added.m_strText, u"Delta 2");
+  EXPECT_EQ(added.m_strTextCopy, u"Delta 2");
   EXPECT_TRUE(added.m_Children.IsEmpty());
   CMenuSettings expected = before;
   expected.m_MenuItems.RemoveAll();
