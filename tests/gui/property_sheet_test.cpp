@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "framework/clipboard.h"
-#include "tests/gui/support/gui_test.h"
 #include "model/menu_settings.h"
+#include "tests/gui/support/gui_test.h"
 #include "tests/support/temp_folder.h"
 #include "torrelux/archive.h"
 #include "torrelux/extension.h"
@@ -174,7 +174,8 @@ std::shared_ptr<bool> WhenItemDialogOpens(const wxString& title, const wxString&
   timer->Bind(wxEVT_TIMER, [=](wxTimerEvent&) {
     wxDialog* dialog = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
-      if (auto* open = dynamic_cast<wxDialog*>(window); open && open->IsModal() && open->GetTitle() == title) dialog = open;
+      if (auto* open = dynamic_cast<wxDialog*>(window); open && open->IsModal() && open->GetTitle() == title)
+        dialog = open;
     if (!dialog && started->Time() < 10000) return;
     timer->Stop();
     EXPECT_NE(dialog, nullptr) << "no " << title << " dialog";
@@ -279,7 +280,8 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
   Object object = CreateObject();
   LoadRecord(*object, SampleSettings(*object));
   TempFolder library;
-  for (const char* folder : {"Glyphs", "_work", "Extra.Set"}) std::filesystem::create_directory(library.Path() / folder);
+  for (const char* folder : {"Glyphs", "_work", "Extra.Set"})
+    std::filesystem::create_directory(library.Path() / folder);
   object->SetFontLibraryFolder((library.Text() + u"/").c_str(), u"");
   const CMenuSettings before = StoredSettings(*object);
   WithSheet(*object, [&](Sheet& sheet) {
@@ -346,7 +348,8 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     EXPECT_TRUE(sheet.tree->IsExpanded(sheet.Root()));
 
     // The icon fonts: the built-in one, then the library's in the folder's order.
-    auto* iconFont = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetString(0) == "Font Awesome"; });
+    auto* iconFont =
+        FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetString(0) == "Font Awesome"; });
     ASSERT_NE(iconFont, nullptr);
     EXPECT_TRUE(iconFont->IsEnabled());
     EXPECT_EQ(iconFont->GetCount(), 3u);
@@ -379,7 +382,8 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     ASSERT_NE(size, nullptr);
     Pick(size, 25);
     // The installed fonts; the stored one (Arial) is not among them, so none is shown.
-    auto* font = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->FindString("Liberation Sans") >= 0; });
+    auto* font =
+        FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->FindString("Liberation Sans") >= 0; });
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->GetSelection(), wxNOT_FOUND);
     Pick(font, font->FindString("Liberation Sans"));
@@ -438,7 +442,8 @@ TEST(PropertySheet, OkWithoutChangesRecordsTheBreakpoint) {
   object->LoadBreakpointData(768, 0);
   CMenuSettings expected = StoredSettings(*object);
   WithSheet(*object, [](Sheet& sheet) {
-    auto* iconFont = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetString(0) == "Font Awesome"; });
+    auto* iconFont =
+        FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetString(0) == "Font Awesome"; });
     EXPECT_FALSE(iconFont->IsEnabled());
     EXPECT_EQ(iconFont->GetCount(), 1u);
     EXPECT_EQ(iconFont->GetSelection(), wxNOT_FOUND);
