@@ -8,5 +8,7 @@ void CCorvanoExtension::Properties(void* parent) {
   const bool accepted =
       EditProperties(*this, m_strFontLibraryFolder, &m_SiteStructure,
                      [parent](CPropertySheetData& data) { return RunPropertySheet(parent, data, OpenHelpFile); });
-  if (accepted) StoreBreakpointData();
+  if (!accepted) return;
+  ItemsChanged();
+  StoreBreakpointData();
 }

@@ -283,6 +283,8 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
   for (const char* folder : {"Glyphs", "_work", "Extra.Set"})
     std::filesystem::create_directory(library.Path() / folder);
   object->SetFontLibraryFolder((library.Text() + u"/").c_str(), u"");
+  // The links as the host numbers them, asked for once before the sheet changes the tree.
+  ASSERT_EQ(object->GetURLCount(), 5);
   const CMenuSettings before = StoredSettings(*object);
   WithSheet(*object, [&](Sheet& sheet) {
     EXPECT_EQ(sheet.Menu(), "Alpha[Alpha one[Deep]] Beta Gamma");
@@ -410,6 +412,12 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
   expected.m_bInlineSVG = 1;
   expected.m_strFont = u"Liberation Sans";
   EXPECT_EQ(StoredRecord(*object), RecordOf(expected));
+  // The links follow the new tree: Beta, Alpha 2 with its two descendants, Delta 2.
+  ASSERT_EQ(object->GetURLCount(), 5);
+  EXPECT_EQ(object->GetURL(0), u"https://example.com/Beta");
+  EXPECT_EQ(object->GetURL(1), u"https://example.com/Alpha");
+  EXPECT_EQ(object->GetURL(3), u"https://example.com/Deep");
+  EXPECT_EQ(object->GetURL(4), added.m_strUrl);
 }
 
 TEST(PropertySheet, CancelAndTheCloseBoxChangeNothing) {
