@@ -16,6 +16,7 @@
 #include <wx/mstream.h>
 
 #include "framework/files.h"
+#include "framework/safe_files.h"
 #include "torrelux/text.h"
 
 namespace torrelux {
@@ -41,9 +42,11 @@ wxString EntryPath(std::u16string_view keyPath, std::u16string_view name) {
 enum class ReadResult { ok, missing, unreadable, damaged };
 
 ReadResult ReadWhole(const std::string& path, std::string& bytes) {
-  int error = 0;
-  if (!ReadFileBytes(path, bytes, error)) return error == ENOENT || error == ENOTDIR ? ReadResult::missing : ReadResult::unreadable;
-  return bytes.size() > kMaxFileBytes ? ReadResult::damaged : ReadResult::ok;
+  const FileStatus status = ReadRegularFile(path, kMaxFileBytes, bytes);
+  if (status) return ReadResult::ok;
+  if (status.kind == FileStatus::kTooLarge) return ReadResult::damaged;
+  const bool absent = status.kind == FileStatus::kSystem && (status.error == ENOENT || status.error == ENOTDIR);
+  return absent ? ReadResult::missing : ReadResult::unreadable;
 }
 
 // Whether every line is one that a settings file holds: blank, a comment (';' or '#'), a
