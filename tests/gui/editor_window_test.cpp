@@ -106,6 +106,25 @@ uint32_t PagePixel(const wxImage& shot, const CPageCanvas* canvas, double x, dou
 
 uint32_t Rgb(COLORREF colour) { return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF); }
 
+// Saves the whole of the top-level `window`, its menu bar and toolbar included (which a window
+// DC of its client area leaves out), as gui_test::SaveScreenshot names its pictures.
+void SaveWholeWindow(wxWindow* window, const std::string& what) {
+  const char* folder = std::getenv("TORRELUX_GUI_ARTIFACTS");
+  if (!folder) return;
+  window->Refresh();
+  window->Update();
+  gui_test::Pump(200);
+  GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
+  const int width = gdk_window_get_width(gdkWindow), height = gdk_window_get_height(gdkWindow);
+  GdkPixbuf* picture = gdk_pixbuf_get_from_window(gdkWindow, 0, 0, width, height);
+  ASSERT_NE(picture, nullptr);
+  fs::create_directories(folder);
+  const std::string path = std::string(folder) + "/" + std::getenv("TORRELUX_GUI_NAME") + "_" + what + "_" +
+                           std::to_string(gui_test::Dpi()) + "dpi.png";
+  EXPECT_TRUE(gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr)) << path;
+  g_object_unref(picture);
+}
+
 std::string AccessibleName(wxWindow* window) {
   const char* name = atk_object_get_name(gtk_widget_get_accessible(window->GetConnectWidget()));
   return name ? name : "";
@@ -174,6 +193,7 @@ TEST_F(EditorWindow, CreateEditUndoSaveReopenAndPublish) {
     wxDataViewEvent selected(wxEVT_DATAVIEW_SELECTION_CHANGED, tree, first);
     tree->HandleWindowEvent(selected);
     Click(FindControl<wxButton>(sheet, [](wxButton* b) { return b->GetLabelText() == "Move Down"; }));
+    gui_test::SaveScreenshot(sheet, "sheet_general");
     sheet->GetBookCtrl()->SetSelection(1);
     gui_test::Pump(100);
     gui_test::SaveScreenshot(sheet, "sheet_style");
@@ -216,7 +236,7 @@ TEST_F(EditorWindow, CreateEditUndoSaveReopenAndPublish) {
   ASSERT_TRUE(gui_test::WaitFor([&] { return frame->GetTitle() == "menu.trlx - Torrelux"; })) << frame->GetTitle();
   const Project saved = ReadProject(path);
   EXPECT_EQ(saved, document.Snapshot());
-  gui_test::SaveScreenshot(frame, "window");
+  SaveWholeWindow(frame, "window");
   Press('Q', wxMOD_CONTROL);
   ASSERT_TRUE(gui_test::WaitFor([&] { return !IsOpen(frame); }));
 
