@@ -60,8 +60,7 @@ wxBitmap DrawFace(wxWindow* window, const CPickerGeometry& g, COLORREF color, bo
 }
 
 wxString ColorDescription(COLORREF color) {
-  if (IsNoColor(color)) return "no colour";
-  return wxString::Format("#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
+  return IsNoColor(color) ? wxString("no colour") : ColorText(color);
 }
 
 AtkObject* Accessible(wxWindow* window) {
@@ -131,7 +130,11 @@ void CColorPicker::OpenPopup() {
   Notify(COLORPICK_DROPDOWN, m_clrColor);
 }
 
-void CColorPicker::PopupChanged(COLORREF color) { Notify(COLORPICK_CHANGE, color); }
+void CColorPicker::PopupChanged(COLORREF color, const wxString& hotName) {
+  if (AtkObject* accessible = Accessible(this); accessible && !hotName.empty())
+    atk_object_set_description(accessible, hotName.utf8_str());
+  Notify(COLORPICK_CHANGE, color);
+}
 
 void CColorPicker::PopupAccepted(COLORREF color) { EndPopup(color, COLORPICK_ACCEPT); }
 

@@ -14,7 +14,7 @@
 #include "controls/color_picker.h"
 #include "controls/color_popup.h"
 #include "controls/color_table.h"
-#include "gui_test.h"
+#include "tests/gui/support/gui_test.h"
 
 namespace {
 
@@ -145,6 +145,9 @@ TEST_F(ColorPickerTest, ArrowKeysAndEnterPickAColour) {
   Press(WXK_RIGHT);  // Black
   Press(WXK_DOWN);   // Dark Slate Gray
   ASSERT_TRUE(gui_test::WaitFor([&] { return popup->State().HotIndex() == 14; }));
+  // A screen reader hears the highlighted cell.
+  EXPECT_STREQ(atk_object_get_description(gtk_widget_get_accessible(m_dialog->text->GetHandle())),
+               "Dark Slate Gray, #4F4F4F");
   gui_test::SaveScreenshot(popup, "popup_keys");
   Press(WXK_RETURN);
   ASSERT_TRUE(Closed());
@@ -176,6 +179,7 @@ TEST_F(ColorPickerTest, ClickOnACellAcceptsItAndClickOutsideCancels) {
   const RECT red = popup->PopupLayout().CellRect(61);
   m_input.MouseMove(popup->ClientToScreen(wxPoint((red.left + red.right) / 2, (red.top + red.bottom) / 2)));
   ASSERT_TRUE(gui_test::WaitFor([&] { return popup->State().HotIndex() == 61; }));
+  EXPECT_EQ(popup->GetToolTipText(), "Red");
   gui_test::SaveScreenshot(popup, "popup_hot");
   m_input.MouseClick();
   ASSERT_TRUE(Closed());

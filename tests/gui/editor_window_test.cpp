@@ -23,7 +23,7 @@
 #include <map>
 
 #include "framework/file_settings_store.h"
-#include "gui_test.h"
+#include "tests/gui/support/gui_test.h"
 #include "host/menu_record.h"
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"
@@ -119,8 +119,9 @@ void SaveWholeWindow(wxWindow* window, const std::string& what) {
   GdkPixbuf* picture = gdk_pixbuf_get_from_window(gdkWindow, 0, 0, width, height);
   ASSERT_NE(picture, nullptr);
   fs::create_directories(folder);
+  const char* variant = std::getenv("TORRELUX_GUI_VARIANT");
   const std::string path = std::string(folder) + "/" + std::getenv("TORRELUX_GUI_NAME") + "_" + what + "_" +
-                           std::to_string(gui_test::Dpi()) + "dpi.png";
+                           (variant ? variant : std::to_string(gui_test::Dpi()) + "dpi") + ".png";
   EXPECT_TRUE(gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr)) << path;
   g_object_unref(picture);
 }
