@@ -1,5 +1,6 @@
 // torrelux-window: the editor window, started by `torrelux editor`. Reads its command line
 // before the toolkit starts, so that a wrong one is told without a display.
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/image.h>
 
@@ -77,6 +78,12 @@ int main(int argc, char** argv) {
       std::cerr << "torrelux editor: unexpected argument '" << arg << "'; try 'torrelux editor --help'\n";
       return 1;
     }
+  }
+  // Without a display the toolkit would report that in a window of its own, which cannot open.
+  int gtkArgc = 1;
+  if (!gtk_init_check(&gtkArgc, &argv)) {
+    std::cerr << "torrelux editor: no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?)\n";
+    return 1;
   }
   wxApp::SetInstance(new CEditorApp(std::move(arguments)));
   // The toolkit's own argument parsing would take GTK options out of the project's name.
