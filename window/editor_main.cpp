@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
 
 #include <iostream>
 #include <memory>
@@ -43,6 +44,17 @@ class CEditorApp : public wxApp {
     torrelux::InstallSettingsStore(m_settings.get());
     auto* frame = new CEditorFrame(*m_module, m_settings.get(), m_arguments.project);
     frame->Show();
+    return true;
+  }
+
+  // A command that fails in a way its own messages do not cover is reported, and the window
+  // with its project stays, rather than the program ending with the changes unsaved.
+  bool OnExceptionInMainLoop() override {
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      wxMessageBox(wxString::FromUTF8(e.what()), "Torrelux", wxOK | wxICON_ERROR);
+    }
     return true;
   }
 

@@ -16,6 +16,9 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +133,24 @@ std::string AccessibleName(wxWindow* window) {
   const char* name = atk_object_get_name(gtk_widget_get_accessible(window->GetConnectWidget()));
   return name ? name : "";
 }
+
+// A message box, answered with `id`; its text, the extended text on a line of its own, goes to
+// `message`.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog> {
+ public:
+  explicit ExpectMessage(std::string& message, int id = wxID_OK) : m_message(message), m_id(id) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* dialog) const override {
+    m_message = dialog->GetMessage().utf8_string();
+    if (!dialog->GetExtendedMessage().empty()) m_message += "\n" + dialog->GetExtendedMessage().utf8_string();
+    return m_id;
+  }
+
+ private:
+  std::string& m_message;
+  int m_id;
+};
 
 // The window with its choosers answered from a table, as the user would pick.
 class TestFrame : public CEditorFrame {
@@ -283,8 +304,28 @@ TEST_F(EditorWindow, UnsavedChangesAreNeverLostSilently) {
   other.SetWidth(0, 300);
   other.Save();
   const std::string theirs = ReadAll(path);
-  wxTEST_DIALOG(Press('S', wxMOD_CONTROL), wxExpectModal<wxMessageDialog>(wxID_NO).Describe("the overwrite question"));
+  std::string message;
+  wxTEST_DIALOG(Press('S', wxMOD_CONTROL), ExpectMessage(message, wxID_NO));
+  EXPECT_EQ(message, "\"shared.trlx\" was changed by another program since it was opened.\n"
+                     "Saving replaces that program's changes with this window's project.");
   EXPECT_EQ(ReadAll(path), theirs);
+  EXPECT_TRUE(frame->Document().IsModified());
+
+  // The disk fills while saving: a file size limit makes the write fail part way.
+  frame->Document().SaveAs(path);
+  frame->Document().AddMenu();
+  const std::string saved = ReadAll(path);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = limit;
+  small.rlim_cur = 100;
+  setrlimit(RLIMIT_FSIZE, &small);
+  wxTEST_DIALOG(Press('S', wxMOD_CONTROL), ExpectMessage(message));
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(message, "The project could not be saved; the file on disk is as it was.\n" + path + ": File too large");
+  EXPECT_EQ(ReadAll(path), saved);
   EXPECT_TRUE(frame->Document().IsModified());
   frame->Destroy();
   gui_test::Pump(100);
@@ -294,9 +335,10 @@ TEST_F(EditorWindow, ADamagedProjectGivesItsMessageAndTheWindowStaysUsable) {
   const std::string damaged = File("damaged.trlx");
   std::ofstream(damaged) << "TRLXPROJ\x02\0\0\0 and nothing a project holds";
   const std::string before = ReadAll(damaged);
-  CEditorFrame* frame = nullptr;
-  wxTEST_DIALOG(frame = new CEditorFrame(m_module, &m_store, damaged),
-                wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the project's message"));
+  TestFrame* frame = nullptr;
+  std::string message;
+  wxTEST_DIALOG(frame = new TestFrame(m_module, &m_store, damaged), ExpectMessage(message));
+  EXPECT_EQ(message, "The project could not be opened.\n" + damaged + ": damaged project (it ends too early)");
   ASSERT_TRUE(gui_test::ShowAndFocus(frame));
   EXPECT_EQ(frame->GetTitle(), "Untitled - Torrelux");
   EXPECT_EQ(frame->Document().MenuCount(), 1u);
@@ -316,6 +358,11 @@ TEST_F(EditorWindow, ADamagedProjectGivesItsMessageAndTheWindowStaysUsable) {
   const fs::path page = frame->PreviewFolder() / "site/index.html";
   EXPECT_EQ(ReadAll(File("opened")), page.string() + "\n");
   EXPECT_TRUE(fs::is_regular_file(page));
+  // A site folder that cannot be made: the message names it, and nothing is published.
+  frame->answers[CEditorFrame::EChooser::kPublishFolder] = damaged + "/site";
+  wxTEST_DIALOG(Press('E', wxMOD_CONTROL), ExpectMessage(message));
+  EXPECT_EQ(message.rfind("Nothing was published.\n", 0), 0u) << message;
+  EXPECT_NE(message.find(damaged), std::string::npos) << message;
   const fs::path preview = frame->PreviewFolder();
   frame->Destroy();
   gui_test::Pump(100);
