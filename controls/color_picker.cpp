@@ -80,9 +80,7 @@ CColorPicker::CColorPicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   // A label made just before the picker names it, as it names the control after it.
   if (auto* label = dynamic_cast<wxStaticText*>(GetPrevSibling())) SetAccessibleName(label->GetLabelText());
   UpdateAccessibleDescription();
-  // Opened once the button has finished with the click: grabbing the pointer inside the click
-  // leaves GTK's button pressed, and it ignores every later click.
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CallAfter(&CColorPicker::OpenPopup); });
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenPopup(); });
   Bind(wxEVT_KEY_DOWN, &CColorPicker::OnKey, this);
   Bind(wxEVT_KILL_FOCUS, &CColorPicker::OnKillFocus, this);
 }

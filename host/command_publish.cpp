@@ -1,5 +1,6 @@
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "host/command_line.h"
 #include "host/commands.h"
@@ -108,7 +109,7 @@ ProjectMenu MenuToPublish(const ExtensionModule& module, PublishArguments& parse
     if (!parsed.menu && project.menus.size() > 1)
       throw UsageError("the project holds " + std::to_string(project.menus.size()) +
                        " menus; publish one at a time with --menu ID");
-    menu = project.Menu(parsed.menu, parsed.project);
+    menu = std::move(project.Menu(parsed.menu, parsed.project));
     if (parsed.site.empty()) parsed.site = SiteFileOf(project, parsed.project);
   }
   if (parsed.id) menu.id = *parsed.id;
@@ -124,12 +125,16 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
     std::cout << kUsage;
     return 0;
   }
-  const ProjectMenu menu = MenuToPublish(module, parsed);
+  ProjectMenu menu = MenuToPublish(module, parsed);
   PublishRequest request{parsed.out, parsed.project, parsed.publishFolders, parsed.fontLibrary, parsed.site,
                          parsed.breakpoint, parsed.inlineSVG};
-  const PublishResult result = PublishMenu(module, menu, request);
+  const PublishResult result = PublishMenu(module, std::move(menu), request);
+  // One write for all the warnings: standard error is not buffered, and a large menu may name
+  // thousands of missing files.
+  std::string warnings;
   for (const std::string& file : result.missingLinkedFiles)
-    std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";
+    warnings += "torrelux publish: warning: the linked file '" + file + "' does not exist\n";
+  std::cerr << warnings;
   std::cout << "published " << result.page.string() << '\n';
   return 0;
 }

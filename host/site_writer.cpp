@@ -9,6 +9,7 @@
 #include "host/format.h"
 #include "host/library_fonts.h"
 #include "host/menu_record.h"
+#include "host/page_text.h"
 #include "model/menu_texts.h"
 #include "torrelux/text.h"
 
@@ -40,55 +41,6 @@ const Resource* FindResource(const std::u16string& name) {
   return nullptr;
 }
 
-// The style sheet as the content of a style element: "</" would let a stored name end the
-// element, and "<\/" means the same to CSS.
-std::string StyleElementContent(const std::string& css) {
-  std::string content;
-  for (size_t start = 0;;) {
-    const size_t end = css.find("</", start);
-    content.append(css, start, end - start);
-    if (end == std::string::npos) return content;
-    content += "<\\/";
-    start = end + 2;
-  }
-}
-
-std::u16string WithId(std::u16string text, const std::u16string& id) {
-  torrelux::Replace(text, u"$ID$", id);
-  return text;
-}
-
-// The object's texts with the id in place, and the head tags of its resources.
-struct PageParts {
-  std::string head;
-  std::string css;
-  std::string bodyStart;
-  std::string markup;
-  std::string script;
-  std::string bodyEnd;
-};
-
-std::string PageText(const PageParts& parts, const std::string& wrapperStart, bool wrap) {
-  std::string page =
-      "<!DOCTYPE html>\n"
-      "<html lang=\"en\">\n"
-      "<head>\n"
-      "<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>Torrelux menu</title>\n";
-  page += parts.head;
-  page += "<style>\n" + parts.css + "</style>\n</head>\n<body>\n" + parts.bodyStart;
-  // The object sits at its rectangle within a page area that keeps the tower's turned sides
-  // off the window's edge.
-  page += "<div style=\"position:relative;margin:40px;\">\n";
-  page += wrap ? wrapperStart + "\n" + parts.markup + "</div>\n" : parts.markup;
-  page += "</div>\n";
-  // The object's script runs once the document is ready.
-  page += "<script>\n$(document).ready(function()\n{\n" + parts.script + "});\n</script>\n";
-  page += parts.bodyEnd + "</body>\n</html>\n";
-  return page;
-}
-
 // Refuses, before anything is written, a publish that would write through a symbolic link or
 // over a file it reads.
 void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::vector<const Resource*>& resources,
@@ -104,7 +56,7 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
   const std::u16string libraryFont = object.GetFontLibrary();
   if (const std::optional<fs::path> font = LibraryFontFile(options.library, libraryFont))
     entries.push_back({"icon-fonts/" + font->filename().string(), font->string()});
-  for (const fs::path& file : LibraryFontInputs(options.library, ReadRecord(object).m_strIconFont))
+  for (const fs::path& file : LibraryFontInputs(options.library, IconFontOf(object)))
     inputs.push_back({file.string(), "the icon-font library's file"});
   entries.push_back({"index.html", ""});
   CheckSiteEntries(site, options.folder.string(), entries, inputs);
@@ -132,13 +84,8 @@ std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
 }
 
 fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
-  const std::u16string id = torrelux::IntToU16(options.id);
-  PageParts parts;
-  parts.css = U8(WithId(object.GetCSS(), id));
-  parts.markup = U8(WithId(object.GetHtml(u""), id));
-  parts.script = U8(WithId(object.GetDocumentReadyScript(), id));
-  parts.bodyStart = U8(WithId(object.GetBeginOfBodyHTML(), id));
-  parts.bodyEnd = U8(WithId(object.GetEndOfBodyHTML(), id));
+  const std::string id = std::to_string(options.id);
+  PageParts parts = ObjectTexts(object);
 
   // Text fonts (IncludeFonts) are the reader's system fonts, named by the style sheet's
   // font-family. Font Awesome comes with its resource, whose style sheet declares its own
@@ -154,7 +101,6 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
     resources.push_back(resource);
     parts.head += std::string(resource->tag) + "\n";
   }
-  parts.head += U8(WithId(object.GetHeaderHtml(), id));
 
   torrelux::CFolder site;
   if (const torrelux::FileStatus status = site.Open(options.folder.string(), true); !status)
@@ -171,18 +117,17 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   }
 
   try {
-    parts.css = PublishLibraryFont(options.library, object.GetFontLibrary(), site) + parts.css;
+    parts.fontFace = PublishLibraryFont(options.library, object.GetFontLibrary(), site);
   } catch (const std::runtime_error& e) {
     throw SiteError((options.folder / e.what()).string());
   }
-  parts.css = StyleElementContent(parts.css);
 
   const RECT& r = options.rect;
-  const std::string wrapper = "<div id=\"cv_" + U8(id) + "\" style=\"position:absolute;left:" + std::to_string(r.left) +
+  const std::string wrapper = "<div id=\"cv_" + id + "\" style=\"position:absolute;left:" + std::to_string(r.left) +
                               "px;top:" + std::to_string(r.top) + "px;width:" + std::to_string(int64_t{r.right} - r.left) +
                               "px;\">";
   const fs::path page = options.folder / "index.html";
-  const std::string text = PageText(parts, wrapper, object.UseDIV() != 0);
+  const std::string text = PageText(parts, id, wrapper, object.UseDIV() != 0);
   const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   if (const torrelux::FileStatus status = WriteFileAtomically(site, "index.html", bytes); !status)
     throw SiteError(page.string() + ": " + torrelux::Describe(status));

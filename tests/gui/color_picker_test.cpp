@@ -241,3 +241,38 @@ TEST_F(ColorPickerTest, DataExchangeLoadsAndSaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a modal dialog with a Cancel button, Escape first closes the popup and leaves the dialog
+// open; the next Escape cancels the dialog.
+TEST(ColorPickerInModalDialog, EscapeClosesThePopupBeforeTheDialog) {
+  wxDialog dialog(nullptr, wxID_ANY, "Style");
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(new wxStaticText(&dialog, wxID_ANY, "&Text colour:"));
+  auto* picker = new CColorPicker(&dialog, kTextColorId);
+  sizer->Add(picker);
+  sizer->Add(dialog.CreateButtonSizer(wxOK | wxCANCEL));
+  dialog.SetSizerAndFit(sizer);
+  bool popupCancelled = false, openAfterPopup = false;
+  dialog.Bind(EVT_COLORPICK_CANCEL, [&](CColorPickerEvent&) { popupCancelled = true; });
+  dialog.CallAfter([&] {
+    wxUIActionSimulator keys;
+    if (gui_test::ShowAndFocus(picker)) {
+      picker->OpenPopup();
+      keys.Char(WXK_ESCAPE);
+      gui_test::WaitFor([&] { return popupCancelled; });
+      openAfterPopup = dialog.IsShown();
+      keys.Char(WXK_ESCAPE);
+      gui_test::WaitFor([&] { return !dialog.IsModal(); });
+    }
+    // However the test went, the dialog ends.
+    if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+  });
+  const int result = dialog.ShowModal();
+  EXPECT_TRUE(popupCancelled);
+  EXPECT_TRUE(openAfterPopup);
+  EXPECT_EQ(result, wxID_CANCEL);
+}
+
+}  // namespace
