@@ -1,12 +1,13 @@
 #include "editor/menu_clipboard.h"
 
 #include "editor/menu_clipboard_codec.h"
-#include "framework/clipboard.h"
+#include "controls/clipboard.h"
 
 namespace {
 
-// Registered when the library that holds the editor is loaded, and kept for its life.
-const torrelux::ClipboardFormat s_menuFormat = torrelux::RegisterClipboardFormat("CRV_MENU_DATA");
+// The module registered the name when it was loaded; the toolkit's format for it is made when
+// the library that holds the editor is loaded, and kept for its life.
+const torrelux::ClipboardFormat s_menuFormat = torrelux::PrepareClipboardFormat(kMenuClipboardFormat);
 
 }  // namespace
 

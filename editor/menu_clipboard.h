@@ -1,5 +1,5 @@
 // The General page's Copy and Paste: a whole menu on the system clipboard, in the private
-// format "CRV_MENU_DATA", registered when the module is loaded.
+// format kMenuClipboardFormat (editor/menu_clipboard_codec.h).
 #pragma once
 
 #include <optional>

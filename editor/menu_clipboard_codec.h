@@ -11,6 +11,9 @@
 
 #include "model/menu_item.h"
 
+// The private clipboard format a menu travels in, registered when the module is loaded.
+constexpr char kMenuClipboardFormat[] = "CRV_MENU_DATA";
+
 // Clipboard blocks larger than this are not read: a menu's block is a few kilobytes, and the
 // decoded records take some thirty times the room of their bytes.
 constexpr size_t kMaxMenuClipboardBytes = 1 << 20;

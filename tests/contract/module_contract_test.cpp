@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -201,4 +202,28 @@ TEST_F(ModuleContract, ExportsTheFiveEntryPointsAndNothingElse) {
   const std::set<std::string> expected = {"CreateExtensionObject", "DeleteExtensionObject", "GetDescription",
                                           "GetToolbarBitmap", "GetToolbarText"};
   EXPECT_EQ(symbols, expected);
+}
+
+// Publishing and drawing, as the headless commands use the module, load neither the toolkit's
+// GUI libraries nor GTK: those come only with the editor part, which the property sheet loads.
+TEST_F(ModuleContract, HeadlessUseLoadsNoGuiLibraries) {
+  Object object = Create();
+  EXPECT_NE(object->GetHtml(nullptr), u"");
+  EXPECT_NE(object->GetCSS(), u"");
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 400);
+  cairo_t* dc = cairo_create(surface);
+  const RECT rect{0, 0, 200, 400};
+  object->Draw(dc, &rect);
+  cairo_destroy(dc);
+  cairo_surface_destroy(surface);
+
+  std::ifstream maps("/proc/self/maps");
+  std::set<std::string> files;
+  for (std::string line; std::getline(maps, line);)
+    if (const size_t slash = line.find('/'); slash != std::string::npos)
+      files.insert(line.substr(line.rfind('/') + 1));
+  ASSERT_TRUE(files.contains("torrelux.cvx64"));
+  for (const std::string& file : files)
+    for (const char* gui : {"libwx_gtk3u", "libgtk-3", "libgdk-3", "torrelux-editor"})
+      EXPECT_EQ(file.find(gui), std::string::npos) << file;
 }

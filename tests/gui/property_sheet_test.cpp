@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/clipboard.h"
+#include "controls/clipboard.h"
 #include "model/menu_settings.h"
 #include "tests/gui/support/gui_test.h"
 #include "tests/support/temp_folder.h"

@@ -1,15 +1,14 @@
-#include "framework/clipboard.h"
+#include "controls/clipboard.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-TEST(Clipboard, FormatsAreRegisteredOncePerName) {
-  const torrelux::ClipboardFormat menu = torrelux::RegisterClipboardFormat("TEST_MENU_DATA");
-  EXPECT_NE(menu, 0u);
-  EXPECT_EQ(torrelux::RegisterClipboardFormat("TEST_MENU_DATA"), menu);
-  EXPECT_NE(torrelux::RegisterClipboardFormat("TEST_OTHER_DATA"), menu);
+TEST(Clipboard, PreparedFormatsAreTheRegisteredOnes) {
+  const torrelux::ClipboardFormat format = torrelux::PrepareClipboardFormat("TEST_PREPARED_DATA");
+  EXPECT_NE(format, 0u);
+  EXPECT_EQ(torrelux::RegisterClipboardFormat("TEST_PREPARED_DATA"), format);
 }
 
 TEST(Clipboard, WithoutTheGuiNothingIsReached) {

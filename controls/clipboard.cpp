@@ -1,29 +1,27 @@
-#include "framework/clipboard.h"
+#include "controls/clipboard.h"
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
-#include <deque>
+#include <map>
+#include <mutex>
 #include <string>
 
 namespace torrelux {
 namespace {
 
-struct RegisteredFormat {
-  std::string name;
-  wxDataFormat format;
-};
-
-// Formats by number - 1. A deque, so that formats handed out never move.
-std::deque<RegisteredFormat>& Formats() {
-  static std::deque<RegisteredFormat> formats;
-  return formats;
-}
-
-const wxDataFormat* Find(ClipboardFormat format) {
-  auto& formats = Formats();
-  return format >= 1 && format <= formats.size() ? &formats[format - 1].format : nullptr;
+// The toolkit's format for a registered one, made on first use from its name and kept for the
+// life of the process (a map, so that formats handed out never move); null for a number that
+// was never registered.
+const wxDataFormat* ToolkitFormat(ClipboardFormat format) {
+  static std::mutex lock;
+  static std::map<ClipboardFormat, wxDataFormat> formats;
+  std::lock_guard guard(lock);
+  if (auto known = formats.find(format); known != formats.end()) return &known->second;
+  const std::string name = ClipboardFormatName(format);
+  if (name.empty()) return nullptr;
+  return &formats.emplace(format, wxDataFormat(wxString::FromUTF8(name))).first->second;
 }
 
 // The clipboard, open for the lifetime of this object when IsOpen() says so.
@@ -43,16 +41,14 @@ class OpenClipboard {
 
 }  // namespace
 
-ClipboardFormat RegisterClipboardFormat(std::string_view name) {
-  auto& formats = Formats();
-  for (size_t i = 0; i < formats.size(); ++i)
-    if (formats[i].name == name) return static_cast<ClipboardFormat>(i + 1);
-  formats.push_back({std::string(name), wxDataFormat(wxString::FromUTF8(name.data(), name.size()))});
-  return static_cast<ClipboardFormat>(formats.size());
+ClipboardFormat PrepareClipboardFormat(std::string_view name) {
+  const ClipboardFormat format = RegisterClipboardFormat(name);
+  ToolkitFormat(format);
+  return format;
 }
 
 bool SetClipboardBytes(ClipboardFormat format, std::span<const uint8_t> bytes) {
-  const wxDataFormat* wxFormat = Find(format);
+  const wxDataFormat* wxFormat = ToolkitFormat(format);
   OpenClipboard clipboard;
   if (!wxFormat || !clipboard.IsOpen()) return false;
   auto* data = new wxCustomDataObject(*wxFormat);
@@ -62,13 +58,13 @@ bool SetClipboardBytes(ClipboardFormat format, std::span<const uint8_t> bytes) {
 }
 
 bool ClipboardOffers(ClipboardFormat format) {
-  const wxDataFormat* wxFormat = Find(format);
+  const wxDataFormat* wxFormat = ToolkitFormat(format);
   OpenClipboard clipboard;
   return wxFormat && clipboard.IsOpen() && wxTheClipboard->IsSupported(*wxFormat);
 }
 
 std::optional<std::vector<uint8_t>> ClipboardBytes(ClipboardFormat format, size_t maxBytes) {
-  const wxDataFormat* wxFormat = Find(format);
+  const wxDataFormat* wxFormat = ToolkitFormat(format);
   OpenClipboard clipboard;
   if (!wxFormat || !clipboard.IsOpen() || !wxTheClipboard->IsSupported(*wxFormat)) return std::nullopt;
   wxCustomDataObject data(*wxFormat);
