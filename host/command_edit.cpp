@@ -8,6 +8,7 @@
 #include "host/commands.h"
 #include "host/format.h"
 #include "host/menu_record.h"
+#include "host/page_settings.h"
 #include "host/project.h"
 #include "torrelux/text.h"
 
@@ -22,6 +23,8 @@ constexpr char kUsage[] =
     "  --block-height PX  --icon-offset PX  --angle DEG  --perspective PX  --duration MS\n"
     "  --easing N  --text-colour #RRGGBB  --hover-colour #RRGGBB  --icon-font NAME\n"
     "  --inline-svg on|off\n"
+    "The page the menu is published in (empty for the defaults: en, the project's file name):\n"
+    "  --lang TAG  --title TEXT\n"
     "Items (top level, numbered from 1):\n"
     "  --add TEXT      append an item and make it the one the item fields change\n"
     "  --item N        make item N the one the item fields change\n"
@@ -141,11 +144,17 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
   const ExtensionModule::Object object = module.CreateObject();
   std::vector<std::pair<std::string, std::string>> edits;
   std::optional<int32_t> menuId;
+  std::optional<std::string> language;
+  std::optional<std::string> title;
   for (size_t i = 1; i < args.size(); i += 2) {
     const std::string& option = args[i];
     if (i + 1 >= args.size()) throw UsageError(option.rfind("--", 0) == 0 ? option + " needs a value" : "unexpected '" + option + "'");
     if (option == "--menu") {
       menuId = MenuOption(args[i + 1]);
+    } else if (option == "--lang") {
+      language = args[i + 1].empty() ? std::string() : LanguageOption(option, args[i + 1]);
+    } else if (option == "--title") {
+      title = torrelux::Utf16ToUtf8(torrelux::Utf8ToUtf16(args[i + 1]));
     } else {
       edits.emplace_back(option, args[i + 1]);
     }
@@ -159,6 +168,8 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
     if (!editor.Apply(option, value)) throw UsageError("unknown option '" + option + "'");
   WriteRecord(*object, record);
   StoreMenu(*object, menu);
+  if (language) project.page.language = *language;
+  if (title) project.page.title = *title;
   SaveProject(path, project);
   std::cout << "saved " << path << " (" << record.m_MenuItems.GetSize() << " items)\n";
   return 0;

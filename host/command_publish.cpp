@@ -6,6 +6,7 @@
 #include "host/data_folder.h"
 #include "host/format.h"
 #include "host/menu_record.h"
+#include "host/page_settings.h"
 #include "host/project.h"
 #include "host/site_file.h"
 #include "host/site_writer.h"
@@ -16,9 +17,12 @@ namespace {
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
     "                        [--font-library DIR] [--site FILE] [--inline-svg] [--menu ID] [--breakpoint N]\n"
+    "                        [--lang TAG] [--title TEXT] [--plain]\n"
     "Publishes the project's menu (the one --menu names when it holds several), or the default\n"
     "menu when no project is named, into DIR:\n"
-    "DIR/index.html, the page's script and fonts, and the local files the menu links to.\n"
+    "DIR/index.html, the page's scripts, style sheet and fonts, and the local files the menu links to.\n"
+    "The page holds the menu in a navigation landmark and lets keyboard and touch turn it as the\n"
+    "pointer does; without motion when the reader's system asks for reduced motion.\n"
     "  --out DIR                      the site folder (created when missing)\n"
     "  --width PX                     the menu's width in pixels (default: the project's, else 200)\n"
     "  --id N                         the object's id in the page (default: the project's, else 1)\n"
@@ -29,7 +33,11 @@ constexpr char kUsage[] =
     "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n"
     "  --menu ID                      the project's menu with this id (needed when it holds several)\n"
     "  --breakpoint N                 publish the menu as it is at the responsive breakpoint N: its\n"
-    "                                 font size for N where one is stored (default -1)\n";
+    "                                 font size for N where one is stored (default -1)\n"
+    "  --lang TAG                     the page's language (default: the project's, else en)\n"
+    "  --title TEXT                   the page's title (default: the project's, else its file name)\n"
+    "  --plain                        only the module's texts in a minimal page, for hosts that wrap\n"
+    "                                 the menu themselves\n";
 
 struct PublishArguments {
   std::string project;
@@ -41,6 +49,9 @@ struct PublishArguments {
   std::string site;
   std::optional<int32_t> menu;
   std::optional<int> breakpoint;
+  std::optional<std::string> language;
+  std::optional<std::string> title;
+  bool plain = false;
   bool inlineSVG = false;
   bool help = false;
 };
@@ -64,7 +75,7 @@ PublishArguments Parse(const Arguments& args) {
   const CCommandLine line = SplitCommandLine(
       args, {{"--out", "a value"}, {"--width", "a value"}, {"--id", "a value"}, {"--publish-folder", "a value"},
              {"--font-library", "a value"}, {"--site", "a file"}, {"--menu", kMenuValue}, {"--breakpoint", "a value"},
-             {"--inline-svg", nullptr}});
+             {"--lang", "a language tag"}, {"--title", "a value"}, {"--inline-svg", nullptr}, {"--plain", nullptr}});
   PublishArguments parsed;
   parsed.help = line.help;
   for (const auto& [option, value] : line.options) {
@@ -86,6 +97,12 @@ PublishArguments Parse(const Arguments& args) {
       parsed.menu = MenuOption(value);
     } else if (option == "--breakpoint") {
       parsed.breakpoint = BreakpointOption(value);
+    } else if (option == "--lang") {
+      parsed.language = LanguageOption(option, value);
+    } else if (option == "--title") {
+      parsed.title = value;
+    } else if (option == "--plain") {
+      parsed.plain = true;
     } else {
       parsed.inlineSVG = true;
     }
@@ -96,9 +113,25 @@ PublishArguments Parse(const Arguments& args) {
   return parsed;
 }
 
+// The page's language and title: as the options say, else as the project keeps them, else the
+// defaults (the project's file name for the title).
+PageOptions PageToPublish(const PublishArguments& parsed, const PageSettings& kept) {
+  PageOptions page;
+  page.plain = parsed.plain;
+  if (!kept.language.empty()) page.language = kept.language;
+  if (!kept.title.empty()) {
+    page.title = kept.title;
+  } else if (!parsed.project.empty()) {
+    page.title = std::filesystem::path(parsed.project).stem().string();
+  }
+  if (parsed.language) page.language = *parsed.language;
+  if (parsed.title) page.title = *parsed.title;
+  return page;
+}
+
 // The menu to publish: the project's (the one --menu names, or its only menu), else the default
-// menu, placed as --id and --width say.
-ProjectMenu MenuToPublish(const ExtensionModule& module, const PublishArguments& parsed) {
+// menu, placed as --id and --width say; `page` becomes the project's page settings.
+ProjectMenu MenuToPublish(const ExtensionModule& module, const PublishArguments& parsed, PageSettings& page) {
   ProjectMenu menu;
   if (parsed.project.empty()) {
     const ExtensionModule::Object object = module.CreateObject();
@@ -111,6 +144,7 @@ ProjectMenu MenuToPublish(const ExtensionModule& module, const PublishArguments&
       throw UsageError("the project holds " + std::to_string(project.menus.size()) +
                        " menus; publish one at a time with --menu ID");
     menu = project.Menu(parsed.menu, parsed.project);
+    page = project.page;
   }
   if (parsed.id) menu.id = *parsed.id;
   if (parsed.width) menu.rect.right = menu.rect.left + *parsed.width;
@@ -125,7 +159,8 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
     std::cout << kUsage;
     return 0;
   }
-  const ProjectMenu menu = MenuToPublish(module, parsed);
+  PageSettings kept;
+  const ProjectMenu menu = MenuToPublish(module, parsed, kept);
   const ExtensionModule::Object object = module.CreateObject();
   LoadMenu(menu, *object, parsed.project);
   if (parsed.inlineSVG) {
@@ -144,7 +179,7 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
 
   for (const std::string& file : MissingLinkedFiles(*object))
     std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";
-  const SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect};
+  const SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, PageToPublish(parsed, kept)};
   std::cout << "published " << WriteSite(*object, options).string() << '\n';
   return 0;
 }

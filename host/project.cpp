@@ -13,7 +13,8 @@
 namespace {
 
 constexpr char kMagic[8] = {'T', 'R', 'L', 'X', 'P', 'R', 'O', 'J'};
-constexpr int32_t kFormatVersion = 2;
+constexpr int32_t kFormatVersion = 3;
+constexpr int32_t kFormatWithoutPage = 2;
 constexpr int32_t kFirstFormat = 1;
 constexpr size_t kHeaderBytes = sizeof kMagic + 4 + 8 + 4;
 // Id, rectangle and record length: the least a menu takes in the payload.
@@ -42,6 +43,10 @@ class ByteWriter {
   void Number(T value) {
     for (size_t i = 0; i < sizeof(T); ++i) m_bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i)));
   }
+  void Text(const std::string& text) {
+    Number(static_cast<uint32_t>(text.size()));
+    Raw(text.data(), text.size());
+  }
   std::vector<uint8_t>& Bytes() { return m_bytes; }
 
  private:
@@ -67,6 +72,11 @@ class ByteReader {
     for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
     return static_cast<T>(value);
   }
+  std::string Text() {
+    const uint32_t length = Number<uint32_t>();
+    const uint8_t* text = Take(length);
+    return std::string(reinterpret_cast<const char*>(text), length);
+  }
   RECT Rect() {
     RECT rect;
     rect.left = Number<int32_t>();
@@ -89,10 +99,10 @@ Project DecodeFirstFormat(ByteReader& in) {
   const size_t length = in.Left();
   const uint8_t* record = in.Take(length);
   menu.record.assign(record, record + length);
-  return Project{{std::move(menu)}};
+  return Project{{std::move(menu)}, {}};
 }
 
-Project DecodePayload(ByteReader& in, const std::string& path) {
+Project DecodePayload(ByteReader& in, const std::string& path, int32_t version) {
   const uint32_t count = in.Number<uint32_t>();
   if (count > in.Left() / kMenuHeaderBytes) throw ProjectError(Reason(path, "damaged project (menu count)"));
   Project project;
@@ -106,6 +116,10 @@ Project DecodePayload(ByteReader& in, const std::string& path) {
     const uint8_t* record = in.Take(static_cast<size_t>(length));
     menu.record.assign(record, record + length);
     project.menus.push_back(std::move(menu));
+  }
+  if (version != kFormatWithoutPage) {
+    project.page.language = in.Text();
+    project.page.title = in.Text();
   }
   if (in.Left() != 0) throw ProjectError(Reason(path, "damaged project (bytes after the last menu)"));
   return project;
@@ -136,6 +150,8 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
     payload.Number(static_cast<uint64_t>(menu.record.size()));
     payload.Raw(menu.record.data(), menu.record.size());
   }
+  payload.Text(project.page.language);
+  payload.Text(project.page.title);
   const std::vector<uint8_t>& body = payload.Bytes();
   ByteWriter file;
   file.Raw(kMagic, sizeof kMagic);
@@ -153,7 +169,7 @@ Project DecodeProject(std::span<const uint8_t> bytes, const std::string& path) {
   ByteReader in(bytes.data() + sizeof kMagic, bytes.data() + bytes.size(), path);
   const int32_t version = in.Number<int32_t>();
   if (version == kFirstFormat) return DecodeFirstFormat(in);
-  if (version != kFormatVersion)
+  if (version != kFormatVersion && version != kFormatWithoutPage)
     throw ProjectError(Reason(path, "project format " + std::to_string(version) + " is not supported"));
   const uint64_t length = in.Number<uint64_t>();
   const uint32_t checksum = in.Number<uint32_t>();
@@ -163,7 +179,7 @@ Project DecodeProject(std::span<const uint8_t> bytes, const std::string& path) {
   const uint8_t* payload = in.Take(in.Left());
   if (Checksum(payload, length) != checksum) throw ProjectError(Reason(path, "damaged project (checksum mismatch)"));
   ByteReader menus(payload, payload + length, path);
-  return DecodePayload(menus, path);
+  return DecodePayload(menus, path, version);
 }
 
 Project ReadProject(const std::string& path) {
@@ -215,5 +231,5 @@ Project NewProject(IExtensionObject& object, int32_t id) {
   int width = 0;
   object.GetMinimumSize(width, menu.rect.bottom);
   StoreMenu(object, menu);
-  return Project{{std::move(menu)}};
+  return Project{{std::move(menu)}, {}};
 }

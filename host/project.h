@@ -3,7 +3,7 @@
 //
 // Layout, little-endian:
 //   "TRLXPROJ"                    8 bytes, tells a project from any other file
-//   format version                int32, 2
+//   format version                int32, 3
 //   payload length                uint64, the bytes after the checksum
 //   payload checksum              uint32, CRC-32 of the payload
 //   payload:
@@ -12,8 +12,10 @@
 //               rectangle         4 x int32 (left, top, right, bottom)
 //               record length     uint64
 //               record            that many bytes
-// Format 1 (written by earlier versions: id, rectangle and one record up to the end of the file,
-// no checksum) is still read; saving always writes format 2.
+//     page language               uint32 length, then that many bytes of UTF-8
+//     page title                  uint32 length, then that many bytes of UTF-8
+// Format 2 (the same without the page's language and title) and format 1 (id, rectangle and one
+// record up to the end of the file, no checksum) are still read; saving always writes format 3.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "host/page_settings.h"
 #include "torrelux/extension.h"
 
 // A project that cannot be read or written; what() names the file and the reason.
@@ -39,6 +42,7 @@ struct ProjectMenu {
 
 struct Project {
   std::vector<ProjectMenu> menus;
+  PageSettings page;
 
   // The menu with `id`, or the first menu when no id is given. ProjectError (naming `path`)
   // when there is no such menu.

@@ -6,6 +6,7 @@
 #include "host/atomic_file.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
+#include "parsers/text_file.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
@@ -53,25 +54,42 @@ struct PageParts {
   std::string bodyEnd;
 };
 
-std::string PageText(const PageParts& parts, const std::string& wrapperStart, bool wrap) {
-  std::string page =
-      "<!DOCTYPE html>\n"
-      "<html lang=\"en\">\n"
-      "<head>\n"
-      "<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>Torrelux menu</title>\n";
+std::string PageText(const PageParts& parts, const std::string& wrapperStart, bool wrap, const PageFrame& frame) {
+  std::string page = frame.top;
   page += parts.head;
-  page += "<style>\n" + parts.css + "</style>\n</head>\n<body>\n" + parts.bodyStart;
-  // The object sits at its rectangle within a page area that keeps the tower's turned sides
-  // off the window's edge.
-  page += "<div style=\"position:relative;margin:40px;\">\n";
+  page += "<style>\n" + parts.css + "</style>\n" + frame.headEnd + "</head>\n<body>\n" + parts.bodyStart;
+  page += frame.areaStart;
   page += wrap ? wrapperStart + "\n" + parts.markup + "</div>\n" : parts.markup;
-  page += "</div>\n";
+  page += frame.areaEnd;
   // The object's script runs once the document is ready.
   page += "<script>\n$(document).ready(function()\n{\n" + parts.script + "});\n</script>\n";
-  page += parts.bodyEnd + "</body>\n</html>\n";
+  page += frame.bodyEnd + parts.bodyEnd + "</body>\n</html>\n";
   return page;
+}
+
+SiteError DataFolderLacks(const fs::path& data, const std::string& what) {
+  return SiteError("the data folder " + data.string() + " lacks " + what + " (set TORRELUX_DATA_DIR, or run scripts/setup)");
+}
+
+// The page around the object as the host builds it, with the object's name and text fonts.
+PageOptions PageFor(IExtensionObject& object, const PageOptions& given) {
+  PageOptions page = given;
+  object.IncludeFonts(page.fonts);
+  if (const std::u16string name = object.GetUniqueName(); !name.empty()) page.label = U8(name);
+  return page;
+}
+
+// Writes the host's own page files into the site: each from the data folder, with its tail.
+void WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOptions& options) {
+  for (const HostPageFile& file : files) {
+    const fs::path source = options.data / file.source;
+    const fs::path target = options.folder / file.target;
+    std::string text;
+    int failure = 0;
+    if (!ReadFileBytes(source.string(), text, failure)) throw SiteError(source.string() + ": " + std::strerror(failure));
+    if ((failure = WriteFileAtomically(target.string(), text + file.tail)))
+      throw SiteError(target.string() + ": " + std::strerror(failure));
+  }
 }
 
 }  // namespace
@@ -108,12 +126,15 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   for (const std::u16string& name : names) {
     const Resource* resource = FindResource(name);
     if (!resource || !fs::exists(options.data / resource->source))
-      throw SiteError("the data folder " + options.data.string() + " lacks " +
-                      (resource ? resource->source : U8(name)) + " (set TORRELUX_DATA_DIR, or run scripts/setup)");
+      throw DataFolderLacks(options.data, resource ? resource->source : U8(name));
     resources.push_back(resource);
     parts.head += std::string(resource->tag) + "\n";
   }
   parts.head += U8(WithId(object.GetHeaderHtml(), id));
+  const PageOptions pageOptions = PageFor(object, options.page);
+  const std::vector<HostPageFile> hostFiles = HostPageFiles(pageOptions);
+  for (const HostPageFile& file : hostFiles)
+    if (!fs::exists(options.data / file.source)) throw DataFolderLacks(options.data, file.source);
 
   std::error_code error;
   fs::create_directories(options.folder, error);
@@ -127,6 +148,8 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
     if (error) throw SiteError(Reason(options.folder / resource->target, error));
   }
 
+  WriteHostPageFiles(hostFiles, options);
+
   try {
     parts.css = PublishLibraryFont(options.library, object.GetFontLibrary(), options.folder) + parts.css;
   } catch (const fs::filesystem_error& e) {
@@ -138,7 +161,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
                               "px;top:" + std::to_string(r.top) + "px;width:" + std::to_string(int64_t{r.right} - r.left) +
                               "px;\">";
   const fs::path page = options.folder / "index.html";
-  const std::string text = PageText(parts, wrapper, object.UseDIV() != 0);
+  const std::string text = PageText(parts, wrapper, object.UseDIV() != 0, MakePageFrame(pageOptions));
   if (const int failure = WriteFileAtomically(page.string(), text))
     throw SiteError(page.string() + ": " + std::strerror(failure));
   return page;

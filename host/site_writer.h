@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/site_page.h"
 #include "torrelux/extension.h"
 
 // A site that cannot be written; what() names the file and the reason.
@@ -21,15 +22,18 @@ struct SiteOptions {
   std::filesystem::path library;  // the icon-font library handed to the object
   int32_t id = 1;
   RECT rect{};
+  // The page around the object; its label and fonts are the object's where it names them.
+  PageOptions page;
 };
 
 // Publishes `object`, which already holds its id, rectangle and folders, into the site folder:
 // every $ID$ is replaced by the id, the markup is wrapped in <div id="cv_ID"> when the object
 // asks for it, CopyFiles copies its linked files, the resources it names are copied from the
 // data folder over them, the library icon font it names (GetFontLibrary) is copied from the
-// icon-font library and declared with @font-face, and the page is written last as UTF-8.
+// icon-font library and declared with @font-face, the host's own page files (HostPageFiles) are
+// written, and the page is written last as UTF-8.
 // Returns the page's path. Throws SiteError before writing anything when a resource is not in
-// the data folder.
+// the data folder, or a page file of the host's is not.
 std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options);
 
 // The local files that the object's links name ("file://" links) and that do not exist.

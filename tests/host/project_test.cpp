@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +35,7 @@ class ProjectFile : public testing::Test {
     ProjectMenu second{4, RECT{300, 10, 500, 360}, {}};
     StoreMenu(*object, second);
     project.menus.push_back(second);
+    project.page = {"de-CH", "Z\u00fcrich"};
     return project;
   }
 
@@ -75,6 +77,7 @@ TEST_F(ProjectFile, MenusRoundTripByteForByte) {
   EXPECT_EQ(loaded.menus[1].rect.left, 300);
   EXPECT_EQ(loaded.menus[1].rect.bottom, 360);
   EXPECT_EQ(loaded.menus[1].record, saved.menus[1].record);
+  EXPECT_EQ(loaded.page, saved.page);
 
   // Through the module and back: the object writes the very record it read.
   auto object = m_module.CreateObject();
@@ -122,9 +125,9 @@ TEST_F(ProjectFile, ForeignMissingAndUnknownFilesGiveAClearError) {
 
   const std::string newer = File("newer.trlx");
   Bytes bytes = EncodeProject(TwoMenus());
-  bytes[8] = 3;
+  bytes[8] = 4;
   WriteBytes(newer, bytes);
-  EXPECT_EQ(ErrorOf(newer), newer + ": project format 3 is not supported");
+  EXPECT_EQ(ErrorOf(newer), newer + ": project format 4 is not supported");
 
   const std::string missing = File("missing.trlx");
   EXPECT_EQ(ErrorOf(missing), missing + ": No such file or directory");
@@ -164,6 +167,30 @@ TEST_F(ProjectFile, FirstFormatFilesAreStillRead) {
   EXPECT_EQ(loaded.menus[0].id, 4);
   EXPECT_EQ(loaded.menus[0].rect.right, 500);
   EXPECT_EQ(loaded.menus[0].record, menu.record);
+}
+
+// Format 2 is format 3 without the page's language and title.
+TEST_F(ProjectFile, SecondFormatFilesAreStillRead) {
+  Project project = TwoMenus();
+  project.page = {};
+  Bytes bytes = EncodeProject(project);
+  bytes[8] = 2;
+  bytes.resize(bytes.size() - 8);  // the two empty texts
+  const uint64_t length = bytes.size() - 24;
+  for (int i = 0; i < 8; ++i) bytes[12 + i] = static_cast<uint8_t>(length >> (8 * i));
+  const uint32_t crc = static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), bytes.data() + 24, static_cast<uInt>(length)));
+  for (int i = 0; i < 4; ++i) bytes[20 + i] = static_cast<uint8_t>(crc >> (8 * i));
+  const std::string path = File("second.trlx");
+  WriteBytes(path, bytes);
+
+  const Project loaded = ReadProject(path);
+  ASSERT_EQ(loaded.menus.size(), 2u);
+  EXPECT_EQ(loaded.menus[1].record, project.menus[1].record);
+  EXPECT_EQ(loaded.page, PageSettings{});
+  // Saved again, it is format 3.
+  SaveProject(path, loaded);
+  EXPECT_EQ(FileBytes(path), EncodeProject(project));
+  EXPECT_EQ(FileBytes(path)[8], 3);
 }
 
 TEST_F(ProjectFile, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
