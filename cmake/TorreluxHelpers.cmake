@@ -5,6 +5,7 @@ function(torrelux_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  torrelux_folder_headers(${name} tests PRIVATE)
   target_compile_definitions(${name} PRIVATE
     TORRELUX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TORRELUX_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -21,15 +22,19 @@ function(torrelux_add_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
 endfunction()
 
-# torrelux_add_fuzzer(<name> SOURCES <files...> [LIBS <targets...>] [CORPUS <dir>])
+# torrelux_add_fuzzer(<name> SOURCES <files...> [LIBS <targets...>] [FOLDERS <folders...>] [CORPUS <dir>])
 # A libFuzzer target (clang, with TORRELUX_BUILD_FUZZERS), part of the target
 # torrelux_fuzzers that the fuzz build preset builds; scripts/fuzz runs each one for a given time. Its corpus, when given, also replays under CTest in the test builds through the
-# same entry point (the test <name>_replay).
+# same entry point (the test <name>_replay). FOLDERS names source folders whose headers the
+# sources include without linking their library (fuzz/ itself always).
 function(torrelux_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS;FOLDERS" ${ARGN})
   if(TORRELUX_BUILD_FUZZERS)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    foreach(folder fuzz ${ARG_FOLDERS})
+      torrelux_folder_headers(${name} ${folder} PRIVATE)
+    endforeach()
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
@@ -41,7 +46,28 @@ function(torrelux_add_fuzzer name)
   if(TORRELUX_BUILD_TESTS AND ARG_CORPUS)
     add_executable(${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
     target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS})
+    foreach(folder fuzz ${ARG_FOLDERS})
+      torrelux_folder_headers(${name}_replay ${folder} PRIVATE)
+    endforeach()
     add_test(NAME ${name}_replay COMMAND ${name}_replay ${ARG_CORPUS})
     set_tests_properties(${name}_replay PROPERTIES LABELS fuzz)
   endif()
+endfunction()
+
+# torrelux_folder_headers(<target> <folder> [PUBLIC|PRIVATE])
+# Makes the headers of the source folder <folder> includable as "<folder>/file.h" for <target>
+# and, PUBLIC (the default), for the targets that link it, and no other folder's: the include
+# directory is a folder of the build tree holding only a link named <folder> to the source
+# folder. An include of a folder that is not a declared dependency then fails to compile.
+function(torrelux_folder_headers target folder)
+  set(scope PUBLIC)
+  if(ARGC GREATER 2)
+    set(scope ${ARGV2})
+  endif()
+  set(root ${PROJECT_BINARY_DIR}/folder-headers/${folder})
+  if(NOT IS_SYMLINK ${root}/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
 endfunction()

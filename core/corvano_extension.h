@@ -1,6 +1,7 @@
-// CCorvanoExtension: the menu object. The host drives it through IExtensionObject; the other
-// public members serve the module's own subsystems. Members are defined in the folder of the
-// subsystem they belong to.
+// CCorvanoExtension: the menu object. The host drives it through IExtensionObject; its slots and
+// the other public members are short calls into the subsystems (output/, icons/, preview/,
+// model/), which work on the stored settings (CMenuSettings) and what the host gave
+// (CHostContext).
 #pragma once
 
 #include <map>
@@ -8,21 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "framework/init_gdiplus.h"
+#include "icons/icon_fonts.h"
+#include "icons/inline_svg.h"
+#include "model/host_context.h"
 #include "model/menu_item.h"
 #include "model/menu_settings.h"
 #include "parsers/xml_document.h"
 #include "torrelux/extension.h"
 
-class CIconSVGCache;
-class CInitGDIPlus;
-
-// The built-in tables: a one-character text holding the icon's code point. Font Awesome gives
-// empty text for an unknown name, Material Icons gives U+E88A ("home").
-std::u16string GetFontAwesomeGlyph(const std::u16string& iconName);
-std::u16string GetMaterialIconGlyph(const std::u16string& iconName);
-
-// The stored settings (m_nID, m_MenuItems, m_strFont, ...) come from CMenuSettings.
-class CCorvanoExtension final : public IExtensionObject, public CMenuSettings {
+// The stored settings (m_nID, m_MenuItems, m_strFont, ...) come from CMenuSettings, what the
+// host gave (m_rect, m_PublishFolders, m_nBreakpoint, the font folders) from CHostContext.
+class CCorvanoExtension final : public IExtensionObject, public CMenuSettings, public CHostContext {
  public:
   CCorvanoExtension();
   ~CCorvanoExtension() override;
@@ -125,11 +123,6 @@ class CCorvanoExtension final : public IExtensionObject, public CMenuSettings {
   // the glyph's outline at ten times the text font's pixel size, centred in a square view box of
   // that size. The path data is empty when the font file, the glyph or its outline is missing.
   std::u16string GetIconSVG(const std::u16string& iconName, const std::u16string& className);
-  // GetIconSVG appended to `out`, reading each font file and glyph map once per `cache`.
-  void AppendIconSVG(std::u16string& out, const std::u16string& iconName, const std::u16string& className,
-                     CIconSVGCache& cache);
-  // The code points of the icon font's glyph map, read once per `cache`.
-  const std::map<std::u16string, std::optional<char32_t>, std::less<>>& IconFontCodePoints(CIconSVGCache& cache);
   // The "d" attribute of the icon's glyph in the Font Awesome folder's "fontawesome-webfont.svg"
   // (font units, y up), or empty text. The font's units per em and default advance are written
   // when the file has them; otherwise the arguments keep their values.
@@ -142,16 +135,11 @@ class CCorvanoExtension final : public IExtensionObject, public CMenuSettings {
   // The site's folders and pages as the host last gave them; see SetSiteStructure.
   CXmlDocument m_SiteStructure;
 
-  // --- graphics engine holder (preview/) ---
+  // --- outline-font engine holder (framework/) ---
   static int InitGDIPlus();
   static void ReleaseGDIPlus();
   static CInitGDIPlus s_initGDIPlus;
 
-  // --- fields that are not stored ---
-  RECT m_rect{};
-  std::vector<std::u16string> m_PublishFolders;
-  int m_nBreakpoint = 0;
-  std::u16string m_strFontLibraryFolder;
-  std::u16string m_strFontAwesomeFolder;
-  std::map<std::u16string, std::u16string> m_glyphCache;
+  // --- fields that are not stored, besides those of CHostContext ---
+  CGlyphCache m_glyphCache;
 };

@@ -1,10 +1,16 @@
 #include "core/corvano_extension.h"
-#include "preview/init_gdiplus.h"
+#include "model/breakpoints.h"
+
+CInitGDIPlus CCorvanoExtension::s_initGDIPlus;
 
 CCorvanoExtension::CCorvanoExtension() {
   s_initGDIPlus.AddObject();
-  m_nBreakpoint = -1;
+  m_nBreakpoint = kDefaultBreakpoint;
   SetDefaults();
 }
 
 CCorvanoExtension::~CCorvanoExtension() { s_initGDIPlus.RemoveObject(); }
+
+int CCorvanoExtension::InitGDIPlus() { return s_initGDIPlus.Start() ? 1 : 0; }
+
+void CCorvanoExtension::ReleaseGDIPlus() { s_initGDIPlus.Shutdown(); }

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "core/corvano_extension.h"
-#include "core/helpers.h"
+#include "model/helpers.h"
 #include "torrelux/text.h"
 
 int CCorvanoExtension::GetVersion() { return kExtensionVersion; }

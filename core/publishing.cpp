@@ -1,16 +1,12 @@
 // The files a published page needs besides its markup: linked local files copied into the
 // site, and the names of the scripts and fonts the host must include.
-#include <filesystem>
-#include <system_error>
-
 #include "core/corvano_extension.h"
-#include "core/helpers.h"
-#include "core/paths.h"
+#include "framework/files.h"
+#include "model/helpers.h"
+#include "output/published_links.h"
 #include "torrelux/text.h"
 
 namespace {
-
-constexpr std::u16string_view kFileScheme = u"file://";
 
 // A name that, appended to a folder, stays a file inside that folder.
 bool IsPlainFileName(const std::u16string& name) { return !name.empty() && name != u"." && name != u".."; }
@@ -18,21 +14,12 @@ bool IsPlainFileName(const std::u16string& name) { return !name.empty() && name 
 }  // namespace
 
 std::u16string CCorvanoExtension::GetPublishSubFolder(const std::u16string& path) {
-  std::u16string extension = FileExtension(path);
-  if (extension.empty()) return {};
-  extension = torrelux::ToLower(extension);
-  std::erase(extension, u'.');
-  std::u16string sub;
-  for (std::u16string& entry : m_PublishFolders) {
-    entry = torrelux::ToLower(entry);
-    if (ExtractField(entry, 0, u'|') == extension) sub = ExtractField(entry, 1, u'|');
-  }
-  return sub;
+  return PublishSubFolder(m_PublishFolders, path);
 }
 
 std::u16string CCorvanoExtension::PrepareImagesFolder(const std::u16string& publishFolder, const std::u16string& file) {
   const std::u16string sub = GetPublishSubFolder(file);
-  CreateNestedDirectory(publishFolder + sub);
+  torrelux::CreateNestedDirectory(publishFolder + sub);
   return sub.empty() ? sub : sub + u"/";
 }
 
@@ -42,12 +29,10 @@ void CCorvanoExtension::CopyLinkedFiles(const std::u16string& publishFolder, con
     const std::u16string prepared = PrepareImagesFolder(publishFolder, source);
     // Only the last path component names the copy, so no link can write beside or above the
     // publish folder.
-    const std::u16string name = FileNameFromPath(source);
-    if (IsPlainFileName(name)) {
-      std::error_code ignored;
-      std::filesystem::copy_file(FileSystemPath(source), FileSystemPath(publishFolder + prepared + name),
-                                 std::filesystem::copy_options::overwrite_existing, ignored);
-    }
+    const std::u16string name = torrelux::FileNameFromPath(source);
+    int ignored = 0;
+    if (IsPlainFileName(name))
+      torrelux::CopyFile(torrelux::FileSystemPath(source), torrelux::FileSystemPath(publishFolder + prepared + name), ignored);
   }
   for (const CMenuItem& child : item.m_Children) CopyLinkedFiles(publishFolder, child);
 }

@@ -10,6 +10,7 @@
 #include "host/menu_record.h"
 #include "host/page_settings.h"
 #include "host/project.h"
+#include "model/breakpoints.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -124,9 +125,7 @@ class RecordEditor {
 
   // As the property sheet's OK does: the edited size becomes the size of the breakpoint that is
   // current when the host loads a project, the default one.
-  void RecordSizeForCurrentBreakpoint() {
-    m_record.m_BreakpointData[u"-1"] = torrelux::IntToU16(m_record.m_nFontSize);
-  }
+  void RecordSizeForCurrentBreakpoint() { StoreBreakpointData(m_record, kDefaultBreakpoint); }
 
   CMenuSettings& m_record;
   int m_current = -1;

@@ -9,7 +9,7 @@
 #include "host/menu_json.h"
 #include "host/menu_record.h"
 #include "host/project.h"
-#include "parsers/text_file.h"
+#include "framework/files.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr char kUsage[] =
 std::string ReadJsonFile(const std::string& file) {
   std::string text;
   int error = 0;
-  if (!ReadFileBytes(file, text, error)) throw ProjectError(file + ": " + std::strerror(error));
+  if (!torrelux::ReadFileBytes(file, text, error)) throw ProjectError(file + ": " + std::strerror(error));
   return text;
 }
 

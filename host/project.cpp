@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "host/atomic_file.h"
-#include "parsers/text_file.h"
+#include "framework/files.h"
 #include "torrelux/archive.h"
 
 namespace {
@@ -188,7 +188,7 @@ Project ReadProject(const std::string& path) {
     throw ProjectError(Reason(path, "not a regular file"));
   std::string text;
   int error = 0;
-  if (!ReadFileBytes(path, text, error)) throw ProjectError(Reason(path, std::strerror(error)));
+  if (!torrelux::ReadFileBytes(path, text, error)) throw ProjectError(Reason(path, std::strerror(error)));
   return DecodeProject(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), path);
 }
 

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <system_error>
 
+#include "framework/files.h"
 #include "host/atomic_file.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
-#include "parsers/text_file.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
@@ -86,7 +86,7 @@ void WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOption
     const fs::path target = options.folder / file.target;
     std::string text;
     int failure = 0;
-    if (!ReadFileBytes(source.string(), text, failure)) throw SiteError(source.string() + ": " + std::strerror(failure));
+    if (!torrelux::ReadFileBytes(source, text, failure)) throw SiteError(source.string() + ": " + std::strerror(failure));
     if ((failure = WriteFileAtomically(target.string(), text + file.tail)))
       throw SiteError(target.string() + ": " + std::strerror(failure));
   }

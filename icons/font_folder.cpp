@@ -3,13 +3,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
+#include "framework/files.h"
 #include "torrelux/text.h"
-
-namespace fs = std::filesystem;
 
 std::u16string LibraryFontFolder(const std::u16string& library, const std::u16string& displayName) {
   if (library.empty() || displayName.empty() || displayName == u"." || displayName == u"..") return {};
@@ -19,16 +16,13 @@ std::u16string LibraryFontFolder(const std::u16string& library, const std::u16st
 
 CFolderMatch MatchFiles(const std::u16string& folder, std::u16string_view extension) {
   CFolderMatch match;
-  std::error_code error;
-  fs::directory_iterator entries(fs::path(torrelux::Utf16ToUtf8(folder)), error);
-  for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-    const std::u16string name = torrelux::Utf8ToUtf16(entries->path().filename().string());
+  for (const torrelux::CFolderEntry& entry : torrelux::ListFolder(torrelux::FileSystemPath(folder))) {
+    const std::u16string name = torrelux::Utf8ToUtf16(entry.Name());
     if (name.size() < extension.size() ||
         !torrelux::EqualsNoCase(std::u16string_view(name).substr(name.size() - extension.size()), extension))
       continue;
     match.anyMatch = true;
-    std::error_code statError;
-    if (!entries->is_regular_file(statError)) continue;
+    if (!entry.IsRegularFile()) continue;
     match.firstFile = folder + name;
     break;
   }

@@ -2,30 +2,23 @@
 
 #include <optional>
 
+#include "torrelux/text.h"
+
 namespace {
 
-int HexValue(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
-
-bool IsSurrogatePair(std::u16string_view text) {
-  return text.size() == 2 && text[0] >= 0xD800 && text[0] <= 0xDBFF && text[1] >= 0xDC00 && text[1] <= 0xDFFF;
-}
+using torrelux::HexDigitValue;
 
 // The code point of a field that holds exactly one character.
 std::optional<char32_t> SingleCharacter(std::u16string_view field) {
   if (field.size() == 1) return field[0];
-  if (IsSurrogatePair(field)) return 0x10000 + ((char32_t(field[0]) - 0xD800) << 10) + (field[1] - 0xDC00);
+  if (field.size() == 2 && torrelux::StartsWithSurrogatePair(field)) return torrelux::CombineSurrogates(field[0], field[1]);
   return std::nullopt;
 }
 
 std::u16string ToUtf16(char32_t codePoint) {
-  if (codePoint <= 0xFFFF) return std::u16string(1, static_cast<char16_t>(codePoint));
-  codePoint -= 0x10000;
-  return {static_cast<char16_t>(0xD800 + (codePoint >> 10)), static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF))};
+  std::u16string text;
+  torrelux::AppendUtf16(text, codePoint);
+  return text;
 }
 
 void AppendHexEscape(std::u16string& out, char32_t c) {
@@ -58,8 +51,8 @@ std::u16string GlyphFromCode(std::u16string_view code) {
   if (SingleCharacter(code)) return std::u16string(code);
   char32_t value = 0;
   size_t digits = 0;
-  for (; digits < code.size() && HexValue(code[digits]) >= 0; ++digits) {
-    value = value * 16 + HexValue(code[digits]);
+  for (; digits < code.size() && HexDigitValue(code[digits]) >= 0; ++digits) {
+    value = value * 16 + HexDigitValue(code[digits]);
     if (value > 0x10FFFF) return {};
   }
   return digits == 0 ? std::u16string() : ToUtf16(value);
@@ -69,7 +62,7 @@ std::u16string CssEscapeFromCode(std::u16string_view code) {
   if (std::optional<char32_t> c = SingleCharacter(code)) return Escape(LowerHex(*c));
   if (code.size() < 2 || code.size() > 6) return {};
   for (char16_t c : code)
-    if (HexValue(c) < 0) return {};
+    if (HexDigitValue(c) < 0) return {};
   return Escape(code);
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/corvano_extension.h"
 #include "icons/icon_tables.h"
 #include "icons/name_index.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 
+#include "framework/files.h"
 #include "icons/outline_walk.h"
 
 namespace {
@@ -102,8 +102,7 @@ CPathBounds BoundsOf(const CGlyphOutline& outline) {
 
 CFacePtr OpenFace(FT_Library library, const std::string& path) {
   // Only a regular file: opening a pipe or a device would wait or read without end.
-  std::error_code error;
-  if (!library || !std::filesystem::is_regular_file(path, error)) return nullptr;
+  if (!library || !torrelux::IsRegularFile(path)) return nullptr;
   FT_Face face = nullptr;
   if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
   CFacePtr owner(face);

@@ -1,7 +1,7 @@
 // The icon font catalogue: display names, the family names the system's fonts know them by, and
 // the fonts' TrueType files.
-#include "core/corvano_extension.h"
 #include "icons/font_folder.h"
+#include "icons/icon_fonts.h"
 
 namespace {
 
@@ -36,18 +36,24 @@ constexpr CCatalogueRow kCatalogue[] = {
 
 }  // namespace
 
-std::u16string CCorvanoExtension::GetFamilyName(const std::u16string& displayName) {
+bool IsFontAwesome(std::u16string_view iconFont) { return iconFont == u"Font Awesome" || iconFont == u"FontAwesome"; }
+
+bool IsMaterialIcons(std::u16string_view iconFont) { return iconFont == u"Material Icons"; }
+
+std::u16string IconFontFamilyName(const CHostContext& host, const std::u16string& displayName) {
   for (const CCatalogueRow& row : kCatalogue)
     if (row.displayName == displayName) return row.familyName;
-  const std::u16string file = GetIconFontFileName(displayName);
+  const std::u16string file = IconFontFileName(host, displayName);
   if (file.empty()) return displayName;
   std::u16string family = ReadFontFamilyName(file);
   return family.empty() ? displayName : family;
 }
 
-std::u16string CCorvanoExtension::GetIconFontFileName(const std::u16string& displayName) {
-  const std::u16string folder = LibraryFontFolder(m_strFontLibraryFolder, displayName);
+std::u16string IconFontFileName(const CHostContext& host, const std::u16string& displayName) {
+  const std::u16string folder = LibraryFontFolder(host.m_strFontLibraryFolder, displayName);
   return folder.empty() ? std::u16string() : MatchFiles(folder, u".ttf").firstFile;
 }
 
-std::u16string CCorvanoExtension::GetFontAwesomeFileName() { return m_strFontAwesomeFolder + u"fontawesome-webfont.ttf"; }
+std::u16string FontAwesomeFileName(const CHostContext& host) {
+  return host.m_strFontAwesomeFolder + u"fontawesome-webfont.ttf";
+}

@@ -1,9 +1,10 @@
-// The icon style rules at the end of the style sheet.
 #include <unordered_map>
 
-#include "core/corvano_extension.h"
-#include "core/helpers.h"
+#include "icons/icon_css.h"
+
 #include "icons/glyph_code.h"
+#include "icons/icon_fonts.h"
+#include "model/helpers.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -60,17 +61,18 @@ class CIconContents {
 
 }  // namespace
 
-std::u16string CCorvanoExtension::GetIconCSS(const std::vector<std::u16string>& names, int pointSize, int offset) {
+std::u16string IconCSS(const CMenuSettings& settings, const CHostContext& host, const std::vector<std::u16string>& names,
+                       int pointSize, int offset) {
   if (names.empty()) return {};
   const std::u16string pixels = PointsToPixels(pointSize);
   std::u16string css;
-  if (m_bInlineSVG) {
-    const std::u16string hover = ColorToHtml(m_clrTextHover);
+  if (settings.m_bInlineSVG) {
+    const std::u16string hover = ColorToHtml(settings.m_clrTextHover);
     // The icons' class begins with the object's number, and a class selector cannot begin with
     // a digit: the attribute selector matches the same class and stays valid.
     Line(css, u"[class~=\"$ID$-icon\"]");
     Line(css, u"{");
-    Line(css, {u"   fill: ", ColorToHtml(m_clrText), u";"});
+    Line(css, {u"   fill: ", ColorToHtml(settings.m_clrText), u";"});
     Line(css, u"   font-size: 0;");
     Line(css, u"   margin-right: 0.5em;");
     Line(css, u"   overflow: visible;");
@@ -96,7 +98,7 @@ std::u16string CCorvanoExtension::GetIconCSS(const std::vector<std::u16string>& 
                torrelux::IntToU16(offset > 0 ? offset : -static_cast<long long>(offset)), u"px;"});
   Line(css, {u"   width: ", torrelux::IntToU16(LeadingInt(pixels) + 2LL), u"px;"});
   Line(css, u"}");
-  if (IsFontAwesome(m_strIconFont)) return css;
+  if (IsFontAwesome(settings.m_strIconFont)) return css;
 
   Line(css, u"#cv_$ID$ i");
   Line(css, u"{");
@@ -104,14 +106,14 @@ std::u16string CCorvanoExtension::GetIconCSS(const std::vector<std::u16string>& 
   Line(css, u"   left: 0;");
   Line(css, u"   top: 0;");
   Line(css, u"   display: inline-block;");
-  Line(css, {u"   font-family: \"", CssStringContent(m_strIconFont), u"\";"});
+  Line(css, {u"   font-family: \"", CssStringContent(settings.m_strIconFont), u"\";"});
   Line(css, u"   font-style: normal;");
   Line(css, u"   font-weight: normal;");
   Line(css, u"   line-height: 1;");
   Line(css, u"}");
 
   std::vector<std::u16string> map;
-  GetIconFontMap(m_strIconFont, map);
+  AppendIconFontMap(host, settings.m_strIconFont, map);
   const CIconContents contents(names, map);
   for (const std::u16string& name : names) {
     const std::u16string_view content = contents.Find(name);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct CFontAwesomeIcon {
@@ -34,3 +35,8 @@ const CFontAwesomeIcon* FindFontAwesomeIcon(std::u16string_view name);
 const CMaterialIcon* FindMaterialIcon(std::u16string_view name);
 // The character of GetMaterialIconGlyph, without making a text of it.
 char16_t MaterialIconCode(std::u16string_view name);
+
+// The built-in tables' glyphs as one-character texts holding the icon's code point. Font
+// Awesome gives empty text for an unknown name, Material Icons gives U+E88A ("home").
+std::u16string GetFontAwesomeGlyph(const std::u16string& iconName);
+std::u16string GetMaterialIconGlyph(const std::u16string& iconName);

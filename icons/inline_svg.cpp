@@ -1,7 +1,8 @@
-#include "core/corvano_extension.h"
-#include "core/helpers.h"
-#include "icons/icon_tables.h"
 #include "icons/inline_svg.h"
+
+#include "icons/icon_fonts.h"
+#include "icons/icon_tables.h"
+#include "torrelux/text.h"
 
 namespace {
 
@@ -12,8 +13,7 @@ constexpr char32_t kDefaultGlyph = 0xF100;
 
 std::optional<char32_t> FirstCodePoint(std::u16string_view glyph) {
   if (glyph.empty()) return std::nullopt;
-  if (glyph.size() >= 2 && glyph[0] >= 0xD800 && glyph[0] < 0xDC00 && glyph[1] >= 0xDC00 && glyph[1] < 0xE000)
-    return 0x10000 + ((glyph[0] - 0xD800) << 10) + (glyph[1] - 0xDC00);
+  if (torrelux::StartsWithSurrogatePair(glyph)) return torrelux::CombineSurrogates(glyph[0], glyph[1]);
   return glyph.front();
 }
 
@@ -47,27 +47,23 @@ std::optional<char32_t> CodePointIn(CIconSVGCache::ENameTable names, const std::
 
 }  // namespace
 
-const CIconSVGCache::CCodePoints& CCorvanoExtension::IconFontCodePoints(CIconSVGCache& cache) {
-  return cache.CodePoints(m_strIconFont, [this] {
+const CIconSVGCache::CCodePoints& IconFontCodePoints(const CMenuSettings& settings, const CHostContext& host,
+                                                    CIconSVGCache& cache) {
+  return cache.CodePoints(settings.m_strIconFont, [&] {
     std::vector<std::u16string> map;
-    GetIconFontMap(m_strIconFont, map);
+    AppendIconFontMap(host, settings.m_strIconFont, map);
     return map;
   });
 }
 
-std::u16string CCorvanoExtension::GetIconSVG(const std::u16string& iconName, const std::u16string& className) {
-  CIconSVGCache cache;
-  std::u16string svg;
-  AppendIconSVG(svg, iconName, className, cache);
-  return svg;
-}
-
-void CCorvanoExtension::AppendIconSVG(std::u16string& out, const std::u16string& iconName,
-                                      const std::u16string& className, CIconSVGCache& cache) {
-  const CIconSVGCache::CIconFont& font = cache.Font(m_strIconFont, [this] {
-    return IsFontAwesome(m_strIconFont) ? GetFontAwesomeFileName() : GetIconFontFileName(m_strIconFont);
+void AppendMenuIconSVG(std::u16string& out, const CMenuSettings& settings, const CHostContext& host,
+                       const std::u16string& iconName, const std::u16string& className, CIconSVGCache& cache) {
+  const CIconSVGCache::CIconFont& font = cache.Font(settings.m_strIconFont, [&] {
+    return IsFontAwesome(settings.m_strIconFont) ? FontAwesomeFileName(host)
+                                                 : IconFontFileName(host, settings.m_strIconFont);
   });
-  const std::optional<char32_t> codePoint = CodePointIn(
-      font.names, iconName, [&]() -> const CIconSVGCache::CCodePoints& { return IconFontCodePoints(cache); });
-  AppendIconSVGFromFace(out, font.face, codePoint, cache.WorkingSize(m_nFontSize), className, cache.Outline());
+  const std::optional<char32_t> codePoint =
+      CodePointIn(font.names, iconName,
+                  [&]() -> const CIconSVGCache::CCodePoints& { return IconFontCodePoints(settings, host, cache); });
+  AppendIconSVGFromFace(out, font.face, codePoint, cache.WorkingSize(settings.m_nFontSize), className, cache.Outline());
 }

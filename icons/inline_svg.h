@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/init_gdiplus.h"
 #include "icons/glyph_path.h"
+#include "model/host_context.h"
+#include "model/menu_settings.h"
 
 // The working size of the icons for a text font size in points: ten times the CSS pixel size,
 // so that path coordinates are tenths of a pixel (12 points give 160).
@@ -38,12 +41,13 @@ void AppendCentredIconSVG(std::u16string& out, const std::u16string& className, 
 // or no points.
 bool AppendDirectIconSVG(std::u16string& out, const std::u16string& className, int size, const FT_GlyphSlotRec& glyph);
 
-// The font faces and glyph maps that GetIconSVG reads, kept for the span of one publishing call
-// so that a menu of many icons reads each file once. Faces are opened with the outline engine
-// of CCorvanoExtension::s_initGDIPlus, which must keep running while the cache lives.
+// The font faces and glyph maps that the icons' elements read, kept for the span of one
+// publishing call so that a menu of many icons reads each file once. Faces are opened with the
+// outline engine of `engine`, started at the first face, which must keep running while the cache
+// lives.
 class CIconSVGCache {
  public:
-  CIconSVGCache() = default;
+  explicit CIconSVGCache(CInitGDIPlus& engine) : m_engine(engine) {}
   CIconSVGCache(const CIconSVGCache&) = delete;
   CIconSVGCache& operator=(const CIconSVGCache&) = delete;
 
@@ -84,6 +88,7 @@ class CIconSVGCache {
   }
   const CIconFont& FindFont(const std::u16string& displayName, const std::function<std::u16string()>& findFile);
 
+  CInitGDIPlus& m_engine;
   std::map<std::u16string, CFacePtr> m_faces;
   std::map<std::u16string, CIconFont> m_fonts;
   // The last font asked for: icons of one menu all come from one font.
@@ -102,3 +107,15 @@ std::optional<char32_t> FirstCodePoint(std::u16string_view glyph);
 // outline. `outline` is working storage.
 void AppendIconSVGFromFace(std::u16string& out, FT_Face face, std::optional<char32_t> codePoint, int size,
                            const std::u16string& className, CGlyphOutline& outline);
+
+// The element of an icon of the menu's icon font (five lines, CR LF each): one path, the glyph's
+// outline at ten times the text font's pixel size, centred in a square view box of that size.
+// The code point comes from the built-in tables for Font Awesome (none for a name outside it)
+// and Material Icons, else from the first entry of exactly that name in the font's glyph map,
+// else it is U+F100. The path data is empty when the font file, the glyph or its outline is
+// missing.
+void AppendMenuIconSVG(std::u16string& out, const CMenuSettings& settings, const CHostContext& host,
+                       const std::u16string& iconName, const std::u16string& className, CIconSVGCache& cache);
+// The code points of the menu's icon font's glyph map, read once per `cache`.
+const CIconSVGCache::CCodePoints& IconFontCodePoints(const CMenuSettings& settings, const CHostContext& host,
+                                                    CIconSVGCache& cache);

@@ -1,15 +1,14 @@
-#include "core/corvano_extension.h"
-#include "core/helpers.h"
 #include "icons/glyph_code.h"
+#include "icons/icon_fonts.h"
 #include "icons/inline_svg.h"
-#include "preview/init_gdiplus.h"
+#include "model/helpers.h"
 #include "torrelux/text.h"
 
 FT_Face CIconSVGCache::Face(const std::u16string& path) {
   auto found = m_faces.find(path);
   if (found == m_faces.end()) {
     // The engine is started on the first outline; the last extension object shuts it down.
-    FT_Library library = CCorvanoExtension::InitGDIPlus() ? CCorvanoExtension::s_initGDIPlus.Library() : nullptr;
+    FT_Library library = m_engine.Start() ? m_engine.Library() : nullptr;
     found = m_faces.emplace(path, OpenFace(library, torrelux::Utf16ToUtf8(path))).first;
   }
   return found->second.get();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/helpers.h"
+#include "model/helpers.h"
 #include "icons/inline_svg.h"
 #include "icons/svg_text.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/text_writer.h"
+#include "framework/text_writer.h"
 #include "icons/glyph_path.h"
 
 namespace svg_text {

@@ -1,8 +1,6 @@
-// The document-ready script: every block gets its distance from the block under the pointer in
-// data-transform, which the style sheet's turn rules read.
-#include "core/corvano_extension.h"
+#include "output/generators.h"
 
-std::u16string CCorvanoExtension::GetDocumentReadyScript() {
+std::u16string DocumentReadyScript() {
   return u"   function rotateBlock(index)\r\n"
          u"   {\r\n"
          u"      $('.block').each(function(e)\r\n"

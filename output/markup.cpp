@@ -2,14 +2,14 @@
 // front face carries the link, the icon and the label.
 #include <cstdint>
 
-#include "core/corvano_extension.h"
-#include "core/helpers.h"
+#include "icons/icon_fonts.h"
 #include "icons/inline_svg.h"
+#include "model/helpers.h"
+#include "output/generators.h"
+#include "output/published_links.h"
 #include "output/text_sink.h"
 
 namespace {
-
-constexpr std::u16string_view kFileScheme = u"file://";
 
 // Room for one inline SVG icon: its lines and a path of some 60 points.
 constexpr size_t kInlineSVGHint = 1024;
@@ -40,21 +40,21 @@ void PutAttributeValue(CTextSink& out, std::u16string_view value) {
 
 }  // namespace
 
-std::u16string CCorvanoExtension::GetHtml(const char16_t*) {
+std::u16string MenuHtml(const CMenuSettings& settings, CHostContext& host, CInitGDIPlus& engine) {
   // Reserved a little above the usual length (the fixed text of a block is about 340
   // characters), so that the text is written once and never moved while it grows.
   std::u16string html;
   size_t hint = 0;
-  for (const CMenuItem& item : m_MenuItems)
+  for (const CMenuItem& item : settings.m_MenuItems)
     hint += 380 + 2 * item.m_strText.size() + item.m_strUrl.size() + item.m_strTarget.size() + item.m_strIcon.size() +
-            (m_bInlineSVG && !item.m_strIcon.empty() ? kInlineSVGHint : 0);
+            (settings.m_bInlineSVG && !item.m_strIcon.empty() ? kInlineSVGHint : 0);
   html.reserve(hint);
-  CIconSVGCache svgCache;  // each icon font file is read once per call
+  CIconSVGCache svgCache(engine);  // each icon font file is read once per call
 
   CTextSink out(html);
-  const bool fontAwesome = IsFontAwesome(m_strIconFont);
+  const bool fontAwesome = IsFontAwesome(settings.m_strIconFont);
   int number = 0;
-  for (const CMenuItem& item : m_MenuItems) {
+  for (const CMenuItem& item : settings.m_MenuItems) {
     out.Put(u"<div class=\"block\" id=\"block-");
     out.PutInt(++number);
     out.Put(u"\">\r\n<div class=\"side front\"><a href=\"");
@@ -62,7 +62,7 @@ std::u16string CCorvanoExtension::GetHtml(const char16_t*) {
     if (item.m_strUrl.find(kFileScheme) == std::u16string::npos)
       PutAttributeValue(out, item.m_strUrl);
     else
-      PutAttributeValue(out, GetRealURL(item.m_strUrl));
+      PutAttributeValue(out, PublishedLink(host.m_PublishFolders, item.m_strUrl));
     out.Put(u'"');
     if (!item.m_strTarget.empty()) {
       out.Put(u" target=\"");
@@ -76,9 +76,9 @@ std::u16string CCorvanoExtension::GetHtml(const char16_t*) {
     }
     out.Put(u"><span>");
     if (!item.m_strIcon.empty()) {
-      if (m_bInlineSVG) {
+      if (settings.m_bInlineSVG) {
         out.Flush();  // the icon is appended to the text itself
-        AppendIconSVG(html, item.m_strIcon, kIconClass, svgCache);
+        AppendMenuIconSVG(html, settings, host, item.m_strIcon, kIconClass, svgCache);
       } else if (fontAwesome) {
         out.Put(u"<i class=\"fa fa-");
         PutAttributeValue(out, item.m_strIcon);

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/corvano_extension.h"
-#include "core/helpers.h"
+#include "icons/icon_css.h"
+#include "model/helpers.h"
+#include "output/generators.h"
 #include "output/text_sink.h"
 
 using namespace std::string_view_literals;
@@ -76,17 +77,17 @@ std::u16string_view Alignment(int alignment) {
 
 }  // namespace
 
-std::u16string CCorvanoExtension::GetEasing() {
-  if (m_nEasing < 0 || m_nEasing >= static_cast<int>(std::size(kEasings))) return {};
-  return std::u16string(kEasings[m_nEasing]);
+std::u16string EasingFunction(int easing) {
+  if (easing < 0 || easing >= static_cast<int>(std::size(kEasings))) return {};
+  return std::u16string(kEasings[easing]);
 }
 
-std::u16string CCorvanoExtension::GetCSS() {
-  const int count = m_MenuItems.GetSize();
-  const int height = m_nBlockHeight;
-  const int width = Minus(m_rect.right, m_rect.left);
+std::u16string MenuCSS(const CMenuSettings& settings, const CHostContext& host) {
+  const int count = settings.m_MenuItems.GetSize();
+  const int height = settings.m_nBlockHeight;
+  const int width = Minus(host.m_rect.right, host.m_rect.left);
   const int half = width / 2;
-  const std::u16string fontPixels = PointsToPixels(m_nFontSize);
+  const std::u16string fontPixels = PointsToPixels(settings.m_nFontSize);
 
   // The fixed rules take about 2,000 characters and each block's four rules about 250.
   std::u16string css;
@@ -95,7 +96,7 @@ std::u16string CCorvanoExtension::GetCSS() {
 
   w.Line(u"#cv_$ID$");
   w.Line(u"{");
-  w.Line(u"   perspective: ", m_strPerspective, u"px;");
+  w.Line(u"   perspective: ", settings.m_strPerspective, u"px;");
   w.Line(u"   perspective-origin: center center;");
   w.Line(u"   height: ", Times(count, height), u"px !important;");
   w.Line(u"}");
@@ -106,14 +107,14 @@ std::u16string CCorvanoExtension::GetCSS() {
   w.Line(u"   height: ", height, u"px;");
   w.Line(u"   margin: 0 0 0 0;");
   w.Line(u"   position: relative;");
-  w.Line(u"   transition: ", m_nDuration, u"ms all ", GetEasing(), u";");
+  w.Line(u"   transition: ", settings.m_nDuration, u"ms all ", EasingFunction(settings.m_nEasing), u";");
   w.Line(u"   transform-style: preserve-3d;");
-  w.Line(u"   color: ", Color{m_clrText}, u";");
-  w.Line(u"   font-family: \"", m_strFont, u"\";");
-  w.Line(m_nFontStyle >= 2 ? u"   font-weight: bold;"sv : u"   font-weight: normal;"sv);
-  w.Line(m_nFontStyle == 1 || m_nFontStyle == 3 ? u"   font-style: italic;"sv : u"   font-style: normal;"sv);
+  w.Line(u"   color: ", Color{settings.m_clrText}, u";");
+  w.Line(u"   font-family: \"", settings.m_strFont, u"\";");
+  w.Line(settings.m_nFontStyle >= 2 ? u"   font-weight: bold;"sv : u"   font-weight: normal;"sv);
+  w.Line(settings.m_nFontStyle == 1 || settings.m_nFontStyle == 3 ? u"   font-style: italic;"sv : u"   font-style: normal;"sv);
   w.Line(u"   font-size: ", fontPixels, u"px;");
-  w.Line(u"   text-align: ", Alignment(m_nAlignment), u";");
+  w.Line(u"   text-align: ", Alignment(settings.m_nAlignment), u";");
   w.Line(u"   line-height: ", height, u"px;");
   w.Line(u"}");
 
@@ -124,7 +125,7 @@ std::u16string CCorvanoExtension::GetCSS() {
     w.Text(u"#block-", n, u"\r\n{\r\n   z-index: ", n <= middle ? n : count - n + 1, u";\r\n}\r\n");
 
   for (int k = 1; k <= count; ++k)
-    w.Text(u".block[data-transform='", k, u"']\r\n{\r\n   transform: rotateY(", Times(k, m_nAngleIncrement),
+    w.Text(u".block[data-transform='", k, u"']\r\n{\r\n   transform: rotateY(", Times(k, settings.m_nAngleIncrement),
            u"deg) translateZ(0px) translateX(0px);\r\n}\r\n");
 
   const int padding = Minus(height, LeadingInt(fontPixels)) / 2;
@@ -155,7 +156,7 @@ std::u16string CCorvanoExtension::GetCSS() {
   w.Line(u"#cv_$ID$ a:hover");
   w.Line(u"{");
   w.Line(u"   display: block;");
-  w.Line(u"   color: ", Color{m_clrTextHover}, u";");
+  w.Line(u"   color: ", Color{settings.m_clrTextHover}, u";");
   w.Line(u"}");
 
   face(u".left", height, u"rotateY(-90deg) rotateX(0deg) rotateZ(0deg)", half);
@@ -174,7 +175,7 @@ std::u16string CCorvanoExtension::GetCSS() {
   w.Line(u"}");
 
   int number = 0;
-  for (const CMenuItem& item : m_MenuItems) {
+  for (const CMenuItem& item : settings.m_MenuItems) {
     ++number;
     w.Text(u"#block-", number, u" .side\r\n{\r\n   background: ", Color{BlendColor(item.m_clrBlock, 0x000000, 192)},
            u";\r\n}\r\n#block-", number, u" .front\r\n{\r\n   background: ", Color{item.m_clrBlock}, u";\r\n}\r\n");
@@ -183,8 +184,8 @@ std::u16string CCorvanoExtension::GetCSS() {
   w.Flush();
   // The icon rules end the style sheet: the distinct icons of the blocks, in menu order.
   std::vector<std::u16string> icons;
-  for (const CMenuItem& item : m_MenuItems)
+  for (const CMenuItem& item : settings.m_MenuItems)
     if (!item.m_strIcon.empty()) AddUnique(icons, item.m_strIcon);
-  css += GetIconCSS(icons, m_nFontSize, 0);
+  css += IconCSS(settings, host, icons, settings.m_nFontSize, 0);
   return css;
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/helpers.h"
-#include "core/text_writer.h"
+#include "model/helpers.h"
+#include "framework/text_writer.h"
 
 class CTextSink {
  public:

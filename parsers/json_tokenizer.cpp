@@ -1,15 +1,12 @@
 #include "parsers/json_tokenizer.h"
 
 #include "parsers/scan.h"
+#include "torrelux/text.h"
 
 #include <cstddef>
 #include <limits>
 
 namespace {
-
-bool IsHexDigit(char16_t c) {
-  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
 
 bool IsBlank(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u' '; }
 
@@ -129,7 +126,7 @@ class CJsonTokenizer {
           break;
         case u'u':
           for (int k = 0; k < 4 && i + 1 < m_text.size(); ++k) {
-            if (!IsHexDigit(m_text[i + 1])) return kJsonInvalid;
+            if (torrelux::HexDigitValue(m_text[i + 1]) < 0) return kJsonInvalid;
             ++i;
           }
           break;

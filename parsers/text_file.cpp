@@ -1,9 +1,6 @@
 #include "parsers/text_file.h"
 
-#include <cerrno>
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -74,26 +71,4 @@ std::u16string DecodeTextBytes(std::string_view bytes, bool dropBreaksAndTabs) {
   }
   text.resize(static_cast<size_t>(out - text.data()));
   return text;
-}
-
-bool ReadFileBytes(const std::string& path, std::string& bytes, int& error) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) {
-    error = errno;
-    return false;
-  }
-  errno = 0;
-  std::string content;
-  char buffer[65536];
-  for (;;) {
-    const size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-    content.append(buffer, n);
-    if (n < sizeof buffer) break;
-  }
-  if (std::ferror(file.get())) {
-    error = errno ? errno : EIO;
-    return false;
-  }
-  bytes = std::move(content);
-  return true;
 }

@@ -13,22 +13,13 @@ constexpr NamedEntity kNamedEntities[] = {
 };
 
 int DigitValue(char16_t c, bool hex) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (!hex) return -1;
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
+  if (hex) return torrelux::HexDigitValue(c);
+  return c >= u'0' && c <= u'9' ? c - u'0' : -1;
 }
 
 void AppendCodePoint(std::u16string& out, char32_t code) {
-  if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-  if (code < 0x10000) {
-    out.push_back(static_cast<char16_t>(code));
-  } else {
-    code -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-  }
+  if (code == 0 || code > 0x10FFFF || torrelux::IsSurrogate(code)) code = 0xFFFD;
+  torrelux::AppendUtf16(out, code);
 }
 
 // A character reference "#digits;" or "#xhexdigits;" at the start of `rest`: appends its

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/helpers.h"
+#include "model/helpers.h"
 #include "preview/band_geometry.h"
 #include "preview/preview_fonts.h"
 #include "preview/preview_scene.h"

@@ -1,9 +1,8 @@
-#include "core/corvano_extension.h"
-#include "core/helpers.h"
+#include "icons/icon_fonts.h"
+#include "icons/icon_tables.h"
 #include "preview/preview_scene.h"
 
-void LookUpIcons(CCorvanoExtension& object, CPreviewScene& scene) {
-  const std::u16string& font = object.m_strIconFont;
+void LookUpIcons(const std::u16string& font, const CHostContext& host, CGlyphCache& glyphs, CPreviewScene& scene) {
   const bool fontAwesome = IsFontAwesome(font);
   const bool materialIcons = IsMaterialIcons(font);
   bool anyIcon = false;
@@ -12,9 +11,9 @@ void LookUpIcons(CCorvanoExtension& object, CPreviewScene& scene) {
     anyIcon = true;
     item.glyph = fontAwesome     ? GetFontAwesomeGlyph(item.icon)
                  : materialIcons ? GetMaterialIconGlyph(item.icon)
-                                 : object.GetIconFontGlyph(font, item.icon);
+                                 : IconFontGlyph(host, glyphs, font, item.icon);
   }
   if (!anyIcon) return;
-  scene.iconFamily = object.GetFamilyName(font);
-  scene.iconFile = fontAwesome ? object.GetFontAwesomeFileName() : object.GetIconFontFileName(font);
+  scene.iconFamily = IconFontFamilyName(host, font);
+  scene.iconFile = fontAwesome ? FontAwesomeFileName(host) : IconFontFileName(host, font);
 }

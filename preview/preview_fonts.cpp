@@ -52,7 +52,7 @@ int PreviewFontHeight(int points, int dpi) {
 std::u16string PreviewFaceName(const std::u16string& face) {
   if (face.size() <= kMaxFaceLength) return face;
   size_t length = kMaxFaceLength;
-  if (face[length - 1] >= 0xD800 && face[length - 1] <= 0xDBFF) --length;
+  if (torrelux::IsHighSurrogate(face[length - 1])) --length;
   return face.substr(0, length);
 }
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "icons/icon_fonts.h"
+#include "model/host_context.h"
+#include "model/menu_settings.h"
 #include "torrelux/types.h"
-
-class CCorvanoExtension;
 
 struct CPreviewItem {
   std::u16string text;
@@ -33,11 +34,11 @@ struct CPreviewScene {
   std::vector<CPreviewItem> items;
 };
 
-// The object's settings and top-level items, with the icon lookups done.
-CPreviewScene PreviewSceneOf(CCorvanoExtension& object);
-// Fills the icon family, the icon font file and every item's glyph through the object's icon
-// font lookups.
-void LookUpIcons(CCorvanoExtension& object, CPreviewScene& scene);
+// The settings and top-level items, with the icon lookups done (library fonts' glyphs kept in
+// `glyphs`).
+CPreviewScene PreviewSceneOf(const CMenuSettings& settings, const CHostContext& host, CGlyphCache& glyphs);
+// Fills the icon family, the icon font file and every item's glyph of the icon font `font`.
+void LookUpIcons(const std::u16string& font, const CHostContext& host, CGlyphCache& glyphs, CPreviewScene& scene);
 
 // Draws one band per item from the top of `rect` down, each filled with the item's colour and
 // showing its icon glyph and text in the scene's text colour, clipped to `rect`. The device's

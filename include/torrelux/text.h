@@ -9,6 +9,45 @@
 
 namespace torrelux {
 
+// The UTF-16 surrogates: a high one (U+D800 to U+DBFF) followed by a low one (U+DC00 to U+DFFF)
+// stands for one code point above U+FFFF.
+constexpr bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+// The code point of a surrogate pair.
+constexpr char32_t CombineSurrogates(char16_t high, char16_t low) {
+  return 0x10000 + ((char32_t(high) - 0xD800) << 10) + (char32_t(low) - 0xDC00);
+}
+// Whether `text` starts with a surrogate pair.
+constexpr bool StartsWithSurrogatePair(std::u16string_view text) {
+  return text.size() >= 2 && IsHighSurrogate(text[0]) && IsLowSurrogate(text[1]);
+}
+// Appends a code point (at most U+10FFFF): one code unit, or its surrogate pair above U+FFFF.
+inline void AppendUtf16(std::u16string& out, char32_t codePoint) {
+  if (codePoint < 0x10000) {
+    out.push_back(static_cast<char16_t>(codePoint));
+  } else {
+    codePoint -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
+  }
+}
+
+// The value of a hexadecimal digit (either case), or -1.
+constexpr int HexDigitValue(char32_t c) {
+  if (c >= u'0' && c <= u'9') return static_cast<int>(c - u'0');
+  if (c >= u'a' && c <= u'f') return static_cast<int>(c - u'a' + 10);
+  if (c >= u'A' && c <= u'F') return static_cast<int>(c - u'A' + 10);
+  return -1;
+}
+
+// What NextUtf8 gives for a byte that starts no valid sequence.
+inline constexpr char32_t kInvalidUtf8 = 0xFFFFFFFF;
+// The code point of the UTF-8 sequence at `i` (below the end of `utf8`), moving `i` past it. An
+// invalid or truncated sequence, an overlong form, a surrogate or a value above U+10FFFF gives
+// kInvalidUtf8 and moves `i` by one byte.
+TORRELUX_FRAMEWORK_API char32_t NextUtf8(std::string_view utf8, size_t& i);
+
 // UTF-8 to UTF-16. Invalid or truncated sequences become U+FFFD, one per bad byte.
 TORRELUX_FRAMEWORK_API std::u16string Utf8ToUtf16(std::string_view utf8);
 // UTF-16 to UTF-8. An unpaired surrogate becomes U+FFFD.

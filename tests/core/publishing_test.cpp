@@ -2,11 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "core/corvano_extension.h"
+#include "framework/files.h"
 #include "tests/support/temp_folder.h"
 #include "torrelux/text.h"
 
@@ -94,6 +96,24 @@ TEST(Publishing, CopiesLinkedFilesOfTheWholeTree) {
   EXPECT_EQ(ReadFile(site / "docs/Report.pdf"), "report");
   EXPECT_EQ(ReadFile(site / "notes.txt"), "other notes");
   EXPECT_EQ(ReadFile(site / "images/Photo.PNG"), "photo");
+}
+
+// A copy that fails (a full disk) is passed over: the other files are still copied.
+TEST(Publishing, AFailedCopyIsPassedOver) {
+  TempFolder temp;
+  WriteFile(temp.Path() / "src/a.pdf", "a");
+  WriteFile(temp.Path() / "src/b.txt", "b");
+  CCorvanoExtension object;
+  object.m_MenuItems.RemoveAll();
+  object.m_MenuItems.Add(Link(u"file://" + U16(temp.Path() / "src/a.pdf")));
+  object.m_MenuItems.Add(Link(u"file://" + U16(temp.Path() / "src/b.txt")));
+  torrelux::SetFileAccessFault([](torrelux::EFileAccess access, const fs::path& path) {
+    return access == torrelux::EFileAccess::kCopy && path.extension() == ".pdf" ? ENOSPC : 0;
+  });
+  const fs::path site = temp.Path() / "site";
+  EXPECT_EQ(object.CopyFiles((U16(site) + u"/").c_str(), nullptr), 1);
+  torrelux::SetFileAccessFault(nullptr);
+  EXPECT_EQ(FilesBelow(site), (std::set<std::string>{"b.txt"}));
 }
 
 TEST(Publishing, EmptyFolderListStillCreatesThePublishFolder) {

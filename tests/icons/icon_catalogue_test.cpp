@@ -73,3 +73,11 @@ TEST(IconCatalogueLibrary, InlineSvgPublishesNoFontLibrary) {
   object.m_bInlineSVG = 1;
   EXPECT_EQ(object.GetFontLibrary(), u"");
 }
+
+TEST(IconFontNames, BuiltInTablesByExactName) {
+  EXPECT_TRUE(IsFontAwesome(u"Font Awesome"));
+  EXPECT_TRUE(IsFontAwesome(u"FontAwesome"));
+  EXPECT_FALSE(IsFontAwesome(u"font awesome"));
+  EXPECT_TRUE(IsMaterialIcons(u"Material Icons"));
+  EXPECT_FALSE(IsMaterialIcons(u"Material icons"));
+}

@@ -5,7 +5,7 @@
 
 #include "core/corvano_extension.h"
 #include "icons/inline_svg.h"
-#include "preview/init_gdiplus.h"
+#include "framework/init_gdiplus.h"
 #include "svg_test_fonts.h"
 #include "tests/support/temp_folder.h"
 #include "torrelux/text.h"
@@ -104,7 +104,7 @@ TEST(IconSVG, ElementLines) {
 }
 
 TEST(IconSVG, RealGlyphIsCentred) {
-  CIconSVGCache cache;
+  CIconSVGCache cache(TestEngine());
   const auto outline = Outline(cache.Face(kFontAwesomeTtf), 0xF015, 160);  // home
   ASSERT_TRUE(outline);
   const CGlyphOutline centred = Centred(*outline, 160);
@@ -148,7 +148,7 @@ TEST(IconSVG, BadFontsGiveEmptyPathData) {
       {"a glyph without points", kFontAwesomeTtf, U' '},
       {"no code point", kFontAwesomeTtf, std::nullopt},
   };
-  CIconSVGCache cache;
+  CIconSVGCache cache(TestEngine());
   for (const Case& c : cases)
     EXPECT_EQ(SvgFromFont(cache, c.path, c.codePoint, u"i"), Element(u"i", 160, u"")) << c.what;
 }
@@ -160,7 +160,7 @@ TEST(IconSVG, TheFirstFontStartsTheEngine) {
   CCorvanoExtension::ReleaseGDIPlus();
   ASSERT_EQ(CCorvanoExtension::s_initGDIPlus.Library(), nullptr);
   {
-    CIconSVGCache cache;
+    CIconSVGCache cache(CCorvanoExtension::s_initGDIPlus);
     EXPECT_NE(cache.Face(kFontAwesomeTtf), nullptr);
     EXPECT_NE(CCorvanoExtension::s_initGDIPlus.Library(), nullptr);
   }

@@ -64,7 +64,7 @@ constexpr char kOn = FT_CURVE_TAG_ON, kConic = FT_CURVE_TAG_CONIC, kCubic = FT_C
 // points, which the writer finds out and corrects.
 TEST(DirectIconSVG, RealGlyphsAsThroughThePointList) {
   for (const std::u16string& font : {kFontAwesomeTtf, kMaterialTtf, kIconLibrary + u"Ionicons/ionicons.ttf"}) {
-    CIconSVGCache cache;
+    CIconSVGCache cache(TestEngine());
     FT_Face face = cache.Face(font);
     ASSERT_NE(face, nullptr);
     for (int size : {90, 160, 1000, 1280}) {  // three-digit, four-digit and mixed placements

@@ -31,7 +31,7 @@ TEST(GlyphPath, RealOutlinesAreWellFormed) {
   };
   const Case cases[] = {{kFontAwesomeTtf, 0xF015}, {kFontAwesomeTtf, 0xF100}, {kFontAwesomeTtf, 0xF0C0},
                         {kMaterialTtf, 0xE88A},    {kMaterialTtf, 0xE0B1},    {kMaterialTtf, 0xE84D}};
-  CIconSVGCache cache;
+  CIconSVGCache cache(TestEngine());
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << static_cast<uint32_t>(c.codePoint));
     const auto outline = Outline(cache.Face(c.font), c.codePoint, 160);
@@ -65,7 +65,7 @@ TEST(GlyphPath, RealOutlinesAreWellFormed) {
 
 // The outline is drawn at the em size asked for: smaller sizes are the large one scaled down.
 TEST(GlyphPath, EmSizeScalesTheOutline) {
-  CIconSVGCache cache;
+  CIconSVGCache cache(TestEngine());
   const auto large = Outline(cache.Face(kMaterialTtf), 0xE88A, 1280);
   ASSERT_TRUE(large);
   const CBox reference = Bounds(*large);
@@ -79,7 +79,7 @@ TEST(GlyphPath, EmSizeScalesTheOutline) {
 }
 
 TEST(GlyphPath, NoOutline) {
-  CIconSVGCache cache;
+  CIconSVGCache cache(TestEngine());
   FT_Face face = cache.Face(kFontAwesomeTtf);
   ASSERT_NE(face, nullptr);
   EXPECT_FALSE(Outline(face, U'A', 160));    // not in the font

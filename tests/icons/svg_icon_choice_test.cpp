@@ -113,8 +113,8 @@ TEST_F(IconChoice, ACacheOpensEachFontOnce) {
   for (const auto& icon : icons) uncached += m_object.GetIconSVG(icon, u"i");
   EXPECT_EQ(g_facesOpened, 4);
   g_facesOpened = 0;
-  CIconSVGCache cache;
-  for (const auto& icon : icons) m_object.AppendIconSVG(cached, icon, u"i", cache);
+  CIconSVGCache cache(TestEngine());
+  for (const auto& icon : icons) AppendMenuIconSVG(cached, m_object, m_object, icon, u"i", cache);
   EXPECT_EQ(g_facesOpened, 1);
   EXPECT_EQ(cached, uncached);
 }

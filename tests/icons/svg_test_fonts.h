@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/init_gdiplus.h"
 #include "icons/glyph_path.h"
 #include "torrelux/text.h"
 
@@ -14,6 +15,12 @@ inline const std::u16string kMaterialTtf =
     torrelux::Utf8ToUtf16(TORRELUX_SOURCE_DIR "/node_modules/material-design-icons/iconfont/MaterialIcons-Regular.ttf");
 // The icon-font library that the build assembles.
 inline const std::u16string kIconLibrary = torrelux::Utf8ToUtf16(TORRELUX_BINARY_DIR "/share/torrelux/icon-fonts/");
+
+// The outline engine of the tests' glyph caches, started at their first face.
+inline CInitGDIPlus& TestEngine() {
+  static CInitGDIPlus engine;
+  return engine;
+}
 
 inline std::optional<CGlyphOutline> Outline(FT_Face face, char32_t codePoint, int emSize) {
   CGlyphOutline outline = {{1, 1, kPathStart}};  // replaced, never appended to

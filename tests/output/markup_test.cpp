@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/corvano_extension.h"
-#include "core/helpers.h"
+#include "model/helpers.h"
 #include "tests/output/crlf.h"
 #include "torrelux/text.h"
 

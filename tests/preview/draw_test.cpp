@@ -100,7 +100,7 @@ TEST(Draw, DefaultMenuShowsSevenBandsWithIconsAndCentredLabels) {
   CImage image(200, 400);
   const RECT rect{0, 0, 200, 350};
   menu.Draw(image.cr(), &rect);
-  const CPreviewScene scene = PreviewSceneOf(menu);
+  const CPreviewScene scene = PreviewSceneOf(menu, menu, menu.m_glyphCache);
   ASSERT_EQ(scene.items.size(), 7u);
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);

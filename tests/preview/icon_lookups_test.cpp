@@ -79,7 +79,7 @@ TEST(PreviewIcons, EveryIconSourceIsDrawnWithItsOwnFont) {
     CCorvanoExtension menu;
     OneItem(menu, c.iconFont, c.icon);
     menu.m_MenuItems[0].m_clrBlock = RGB(0, 0, 255);
-    const CPreviewScene scene = PreviewSceneOf(menu);
+    const CPreviewScene scene = PreviewSceneOf(menu, menu, menu.m_glyphCache);
     EXPECT_EQ(scene.items[0].glyph, std::u16string(1, c.glyph));
     EXPECT_EQ(IconFamilyUsed(scene), c.family);
     EXPECT_TRUE(IconColumnInked(scene));
@@ -89,9 +89,9 @@ TEST(PreviewIcons, EveryIconSourceIsDrawnWithItsOwnFont) {
 TEST(PreviewIcons, UnknownNamesDrawTheLookupsFallback) {
   CCorvanoExtension menu;
   OneItem(menu, u"Font Awesome", u"no-such-icon");
-  EXPECT_EQ(PreviewSceneOf(menu).items[0].glyph, u"");
+  EXPECT_EQ(PreviewSceneOf(menu, menu, menu.m_glyphCache).items[0].glyph, u"");
   OneItem(menu, u"Material Icons", u"no such icon");
-  EXPECT_EQ(PreviewSceneOf(menu).items[0].glyph, u"\uE88A");
+  EXPECT_EQ(PreviewSceneOf(menu, menu, menu.m_glyphCache).items[0].glyph, u"\uE88A");
 }
 
 TEST(PreviewIcons, RedrawsDoNotReadTheGlyphMapAgain) {
@@ -100,10 +100,10 @@ TEST(PreviewIcons, RedrawsDoNotReadTheGlyphMapAgain) {
   const std::u16string folder = library.Text() + u"/";
   CCorvanoExtension menu;
   OneItem(menu, u"Ionicons", u"alert", folder);
-  EXPECT_EQ(PreviewSceneOf(menu).items[0].glyph, u"\uF101");
+  EXPECT_EQ(PreviewSceneOf(menu, menu, menu.m_glyphCache).items[0].glyph, u"\uF101");
   std::ofstream(library.Path() / "Ionicons" / "ionicons.json") << R"({"icons": {"f2c7": {"name": "alert"}}})";
-  EXPECT_EQ(PreviewSceneOf(menu).items[0].glyph, u"\uF101");
+  EXPECT_EQ(PreviewSceneOf(menu, menu, menu.m_glyphCache).items[0].glyph, u"\uF101");
   CCorvanoExtension fresh;
   OneItem(fresh, u"Ionicons", u"alert", folder);
-  EXPECT_EQ(PreviewSceneOf(fresh).items[0].glyph, u"\uF2C7") << "a new object reads the changed map";
+  EXPECT_EQ(PreviewSceneOf(fresh, fresh, fresh.m_glyphCache).items[0].glyph, u"\uF2C7") << "a new object reads the changed map";
 }

@@ -1,4 +1,5 @@
-// Small stateless helpers shared by the generators, the preview and the editor.
+// Small stateless helpers of the settings' text forms, shared by the generators, the preview and
+// the editor.
 #pragma once
 
 #include <string>
@@ -31,7 +32,3 @@ int LeadingInt(std::u16string_view text);
 void AddUnique(std::vector<std::u16string>& list, const std::u16string& text);
 // Spaces and full stops become hyphen-minus.
 std::u16string MakeClassName(std::u16string_view text);
-// "Font Awesome" or "FontAwesome", exactly.
-bool IsFontAwesome(std::u16string_view iconFont);
-// "Material Icons", exactly.
-bool IsMaterialIcons(std::u16string_view iconFont);

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/text_writer.h"
+#include "framework/text_writer.h"
 
 namespace {
 

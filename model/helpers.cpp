@@ -1,4 +1,4 @@
-#include "core/helpers.h"
+#include "model/helpers.h"
 
 #include <algorithm>
 
@@ -102,7 +102,3 @@ std::u16string MakeClassName(std::u16string_view text) {
   std::replace_if(name.begin(), name.end(), [](char16_t c) { return c == u' ' || c == u'.'; }, u'-');
   return name;
 }
-
-bool IsFontAwesome(std::u16string_view iconFont) { return iconFont == u"Font Awesome" || iconFont == u"FontAwesome"; }
-
-bool IsMaterialIcons(std::u16string_view iconFont) { return iconFont == u"Material Icons"; }

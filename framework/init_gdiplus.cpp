@@ -1,8 +1,4 @@
-#include "preview/init_gdiplus.h"
-
-#include "core/corvano_extension.h"
-
-CInitGDIPlus CCorvanoExtension::s_initGDIPlus;
+#include "framework/init_gdiplus.h"
 
 CInitGDIPlus::CInitGDIPlus() = default;
 
@@ -42,7 +38,3 @@ int CInitGDIPlus::LiveObjects() {
   std::lock_guard<std::recursive_mutex> guard(m_lock);
   return m_nLiveObjects;
 }
-
-int CCorvanoExtension::InitGDIPlus() { return s_initGDIPlus.Start() ? 1 : 0; }
-
-void CCorvanoExtension::ReleaseGDIPlus() { s_initGDIPlus.Shutdown(); }

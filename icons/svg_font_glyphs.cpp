@@ -1,10 +1,11 @@
+#include "icons/svg_font_glyphs.h"
+
 #include <functional>
 
-#include "core/corvano_extension.h"
-#include "core/helpers.h"
 #include "icons/font_folder.h"
 #include "icons/glyph_code.h"
 #include "icons/icon_tables.h"
+#include "model/helpers.h"
 #include "parsers/xml_document.h"
 #include "torrelux/text.h"
 
@@ -36,21 +37,21 @@ std::u16string FindGlyphPath(const std::u16string& file, const std::function<boo
 
 }  // namespace
 
-std::u16string CCorvanoExtension::GetFontAwesomeSVG(const std::u16string& iconName, int& unitsPerEm,
-                                                    int& defaultAdvance) {
+std::u16string FontAwesomeSVGPath(const CHostContext& host, const std::u16string& iconName, int& unitsPerEm,
+                                  int& defaultAdvance) {
   const CFontAwesomeIcon* icon = FindFontAwesomeIcon(iconName);
   if (!icon) return {};
   // The file writes each glyph's code point as a character reference, which the reader keeps.
   const std::u16string unicode = u"&#x" + LowerHex(icon->code, 4) + u";";
   return FindGlyphPath(
-      m_strFontAwesomeFolder + u"fontawesome-webfont.svg",
+      host.m_strFontAwesomeFolder + u"fontawesome-webfont.svg",
       [&](const CXmlElement& element) { return element.GetAttribute(u"unicode") == unicode; }, unitsPerEm,
       defaultAdvance);
 }
 
-std::u16string CCorvanoExtension::GetMaterialIconSVG(const std::u16string& iconName, int& unitsPerEm,
-                                                     int& defaultAdvance) {
-  const std::u16string folder = LibraryFontFolder(m_strFontLibraryFolder, u"Material Icons");
+std::u16string MaterialIconSVGPath(const CHostContext& host, const std::u16string& iconName, int& unitsPerEm,
+                                   int& defaultAdvance) {
+  const std::u16string folder = LibraryFontFolder(host.m_strFontLibraryFolder, u"Material Icons");
   if (folder.empty() || !FindMaterialIcon(iconName)) return {};
   return FindGlyphPath(
       folder + u"MaterialIcons-Regular.svg",

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/helpers.h"
+#include "model/helpers.h"
 
 TEST(Helpers, ColoursInWebForm) {
   EXPECT_EQ(ColorToHtml(0x0000FF), u"#FF0000");
@@ -45,9 +45,4 @@ TEST(Helpers, NamesAndLists) {
   AddUnique(fonts, u"Arial");
   AddUnique(fonts, u"Arial");
   EXPECT_EQ(fonts, (std::vector<std::u16string>{u"arial", u"Arial"}));
-  EXPECT_TRUE(IsFontAwesome(u"Font Awesome"));
-  EXPECT_TRUE(IsFontAwesome(u"FontAwesome"));
-  EXPECT_FALSE(IsFontAwesome(u"font awesome"));
-  EXPECT_TRUE(IsMaterialIcons(u"Material Icons"));
-  EXPECT_FALSE(IsMaterialIcons(u"Material icons"));
 }

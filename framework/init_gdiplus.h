@@ -1,5 +1,6 @@
-// CInitGDIPlus: the process-wide holder of the outline-font engine (FreeType). It counts the
-// live extension objects; the last one to go shuts the engine down.
+// CInitGDIPlus: the holder of the outline-font engine (FreeType) that the module keeps one of
+// for the whole process. It counts the live extension objects; the last one to go shuts the
+// engine down.
 #pragma once
 
 #include <ft2build.h>
@@ -7,7 +8,9 @@
 
 #include <mutex>
 
-class CInitGDIPlus {
+#include "torrelux/export.h"
+
+class TORRELUX_FRAMEWORK_API CInitGDIPlus {
  public:
   using StartFn = FT_Error (*)(FT_Library*);
   using StopFn = FT_Error (*)(FT_Library);

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "core/corvano_extension.h"
-#include "preview/init_gdiplus.h"
+#include "framework/init_gdiplus.h"
 
 namespace {
 

@@ -1,0 +1,19 @@
+// Starting other programs, and the file a piece of loaded code comes from.
+#pragma once
+
+#include <string>
+
+#include "torrelux/export.h"
+
+namespace torrelux {
+
+// Starts the desktop's opener (xdg-open, found through PATH) on `file` and returns without
+// waiting for it. The file name is passed as one argument, never through a shell; the opener's
+// output is discarded. Returns whether the opener was started.
+TORRELUX_FRAMEWORK_API bool OpenWithDefaultApplication(const std::string& file);
+
+// The file name of the shared object (or program) that holds `code`, a function of it; empty
+// when the system does not know it.
+TORRELUX_FRAMEWORK_API std::u16string FileOfCode(const void* code);
+
+}  // namespace torrelux

@@ -1,0 +1,111 @@
+#include "framework/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/temp_folder.h"
+#include "torrelux/text.h"
+
+namespace fs = std::filesystem;
+
+TEST(Paths, FileNamesAndExtensions) {
+  struct Case {
+    std::u16string path, name, extension;
+  } cases[] = {
+      {u"C:\\docs\\a.pdf", u"a.pdf", u".pdf"},
+      {u"a.pdf", u"a.pdf", u".pdf"},
+      {u"/home/ann/Price List.PDF", u"Price List.PDF", u".PDF"},
+      {u"/home/ann/a.b\\c", u"c", u""},
+      {u"C:\\a\\", u"", u""},
+      {u"archive.tar.gz", u"archive.tar.gz", u".gz"},
+      {u".profile", u".profile", u".profile"},
+      {u"x." + std::u16string(255, u'e'), u"x." + std::u16string(255, u'e'), u""},
+      {u"x." + std::u16string(254, u'e'), u"x." + std::u16string(254, u'e'), u"." + std::u16string(254, u'e')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(torrelux::Utf16ToUtf8(c.path).substr(0, 40));
+    EXPECT_EQ(torrelux::FileNameFromPath(c.path), c.name);
+    EXPECT_EQ(torrelux::FileExtension(c.path), c.extension);
+  }
+}
+
+TEST(Paths, NestedDirectoriesSplitAtBothSeparators) {
+  TempFolder temp;
+  EXPECT_TRUE(torrelux::CreateNestedDirectory(temp.Text() + u"/site/docs/pdf"));
+  EXPECT_TRUE(fs::is_directory(temp.Path() / "site/docs/pdf"));
+  EXPECT_FALSE(torrelux::CreateNestedDirectory(temp.Text() + u"/site/docs/pdf"));
+  EXPECT_FALSE(torrelux::CreateNestedDirectory(temp.Text() + u"/site/"));
+
+  // A backslash splits too; the names keep their characters.
+  EXPECT_TRUE(torrelux::CreateNestedDirectory(temp.Text() + u"/win\\sub"));
+  EXPECT_TRUE(fs::is_directory(temp.Path() / "win"));
+  EXPECT_TRUE(fs::is_directory(temp.Path() / "win\\sub"));
+
+  // A file in the way makes the last creation fail.
+  std::ofstream(temp.Path() / "file").put('x');
+  EXPECT_FALSE(torrelux::CreateNestedDirectory(temp.Text() + u"/file/sub"));
+}
+
+namespace {
+
+// Fails every access of one kind with EIO while it lives.
+class CFailingAccess {
+ public:
+  explicit CFailingAccess(torrelux::EFileAccess kind) {
+    s_kind = kind;
+    torrelux::SetFileAccessFault([](torrelux::EFileAccess access, const fs::path&) { return access == s_kind ? EIO : 0; });
+  }
+  ~CFailingAccess() { torrelux::SetFileAccessFault(nullptr); }
+  CFailingAccess(const CFailingAccess&) = delete;
+  CFailingAccess& operator=(const CFailingAccess&) = delete;
+
+ private:
+  static inline torrelux::EFileAccess s_kind{};
+};
+
+}  // namespace
+
+// One hook makes each kind of access fail, as a full or broken disk would, and nothing else.
+TEST(FileAccess, OneHookFailsEachKindOfAccess) {
+  using torrelux::EFileAccess;
+  TempFolder temp;
+  std::ofstream(temp.Path() / "a.txt") << "text";
+  const auto works = [&](EFileAccess kind) {
+    int error = 0;
+    std::string bytes;
+    switch (kind) {
+      case EFileAccess::kRead:
+        return torrelux::ReadFileBytes(temp.Path() / "a.txt", bytes, error) && bytes == "text";
+      case EFileAccess::kList:
+        return torrelux::ListFolder(temp.Path()).size() == 1;
+      case EFileAccess::kCopy:
+        return torrelux::CopyFile(temp.Path() / "a.txt", temp.Path() / "b.txt", error) && fs::exists(temp.Path() / "b.txt");
+      case EFileAccess::kCreateFolder:
+        return torrelux::CreateNestedDirectory(temp.Text() + u"/new") && fs::is_directory(temp.Path() / "new");
+      case EFileAccess::kExamine:
+        return torrelux::IsRegularFile(temp.Path() / "a.txt") && torrelux::ListFolder(temp.Path())[0].IsRegularFile();
+    }
+    return false;
+  };
+  for (EFileAccess kind : {EFileAccess::kRead, EFileAccess::kList, EFileAccess::kCopy, EFileAccess::kCreateFolder,
+                           EFileAccess::kExamine}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    {
+      CFailingAccess failing(kind);
+      EXPECT_FALSE(works(kind));
+    }
+    EXPECT_TRUE(works(kind));
+    fs::remove(temp.Path() / "b.txt");
+    fs::remove(temp.Path() / "new");
+  }
+
+  CFailingAccess failing(EFileAccess::kRead);
+  std::string bytes = "kept";
+  int error = 0;
+  EXPECT_FALSE(torrelux::ReadFileBytes(temp.Path() / "a.txt", bytes, error));
+  EXPECT_EQ(error, EIO);
+  EXPECT_EQ(bytes, "kept");
+}
