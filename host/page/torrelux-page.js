@@ -38,7 +38,6 @@
 
   for (const menu of menus) {
     let focused = null;  // the block whose link has the keyboard focus
-    let armed = null;    // the block a finger tapped last: the next tap on it follows its link
 
     // Keyboard: moving the focus into a block enters it, leaving the menu leaves it, as the
     // pointer does.
@@ -59,18 +58,20 @@
     });
 
     // Touch: without hover, the first tap on a block turns the tower to it and the second tap
-    // on the same block follows its link.
+    // on the same block follows its link. Taps are told apart when the finger goes down, so that
+    // where a browser itself makes a first tap a hover without a click, the second tap still
+    // follows the link.
+    let armed = null;        // the block a finger tapped last
+    let tapFollows = false;  // whether the tap under way is the second on its block
     document.addEventListener('pointerdown', (event) => {
-      if (!menu.contains(event.target)) armed = null;
+      const block = touch ? blockIn(menu, event.target) : null;
+      tapFollows = block !== null && block === armed;
+      armed = block;
     }, true);
     menu.addEventListener('click', (event) => {
       const block = event.target instanceof Element && event.target.closest('a') ? blockIn(menu, event.target) : null;
-      if (!block || !touch || block === armed) {
-        armed = null;
-        return;
-      }
+      if (!block || !touch || tapFollows) return;
       event.preventDefault();
-      armed = block;
       enter(block);
     });
 
