@@ -179,7 +179,8 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
 
   for (const std::string& file : MissingLinkedFiles(*object))
     std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";
-  const SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, PageToPublish(parsed, kept)};
+  SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, {}};
+  options.page = PageToPublish(parsed, kept);
   std::cout << "published " << WriteSite(*object, options).string() << '\n';
   return 0;
 }
