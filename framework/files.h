@@ -1,6 +1,6 @@
-// Paths and file access: every file the module and the host read, list, copy or create goes
-// through these functions, so that a test can make any of them fail in one place
-// (SetFileAccessFault).
+// Paths and file access: every file the module and the host read, list, copy, write or create
+// goes through these functions and those of framework/safe_files.h, so that a test can make any
+// of them fail in one place (SetFileAccessFault).
 //
 // Path helpers work on the file names that menu links hold. Links made on Windows separate
 // folders with "\", links made here with "/": splitting accepts both, joining uses "/".
@@ -27,20 +27,15 @@ TORRELUX_FRAMEWORK_API std::u16string FileExtension(std::u16string_view path);
 TORRELUX_FRAMEWORK_API std::filesystem::path FileSystemPath(std::u16string_view path);
 
 // The kinds of file access, as a fault hook sees them.
-enum class EFileAccess { kRead, kList, kCopy, kCreateFolder, kExamine };
+enum class EFileAccess { kRead, kList, kCopy, kCreateFolder, kExamine, kWrite };
 // A hook that decides, before each access, whether it fails: it gives an errno value (EIO,
 // EACCES, ...) to fail with, or 0 to let the access go ahead. Tests install one; null (the
 // default) lets every access through.
 using FileAccessFault = int (*)(EFileAccess access, const std::filesystem::path& path);
 TORRELUX_FRAMEWORK_API void SetFileAccessFault(FileAccessFault fault);
-
-// Reads the whole file at `path` into `bytes`. False, with the errno value in `error`, when the
-// file cannot be opened or read; `bytes` is then left as it was.
-TORRELUX_FRAMEWORK_API bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, int& error);
-
-// Whether `path` names a regular file (following symbolic links); false when it cannot be
-// examined.
-TORRELUX_FRAMEWORK_API bool IsRegularFile(const std::filesystem::path& path);
+// What the installed hook gives for this access (0 without one), for the platform layer's own
+// file functions.
+TORRELUX_FRAMEWORK_API int InjectedFault(EFileAccess access, const std::filesystem::path& path);
 
 // One entry of a folder: its name (UTF-8, as the file system has it) and whether it is a
 // regular file (following symbolic links), which is only examined when asked for.
@@ -56,10 +51,6 @@ class TORRELUX_FRAMEWORK_API CFolderEntry {
 // The entries of a folder in the folder's own order, without "." and ".."; empty when it cannot
 // be read. A read error part way ends the list there.
 TORRELUX_FRAMEWORK_API std::vector<CFolderEntry> ListFolder(const std::filesystem::path& folder);
-
-// Copies the file `from` to `to`, replacing a file that is there. False, with the errno value
-// in `error`, when it fails.
-TORRELUX_FRAMEWORK_API bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to, int& error);
 
 // Creates the folder named by the text before each separator after the first character, then
 // the whole path; failures on the way are ignored. Returns whether the last creation succeeded

@@ -1,91 +1,134 @@
 #include "host/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 #include <filesystem>
 #include <optional>
 
 namespace {
 
-int WriteAll(int fd, std::span<const uint8_t> bytes) {
+using torrelux::CFolder;
+using torrelux::FileStatus;
+
+FileStatus WriteAll(int fd, std::span<const uint8_t> bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;
+    if (n < 0) return FileStatus::System(errno);
+    if (n == 0) return FileStatus::System(EIO);
     written += static_cast<size_t>(n);
   }
-  return ::fsync(fd) == 0 ? 0 : errno;
+  return ::fsync(fd) == 0 ? FileStatus{} : FileStatus::System(errno);
 }
 
-// The folder part of `path`, "." for a bare file name.
-std::string FolderOf(const std::string& path) {
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  return folder.empty() ? std::string(".") : folder.string();
-}
+std::string TemporaryPrefix(const std::string& name) { return "." + name + ".tmp-"; }
 
 // The old file's permission bits, which the new file keeps.
-std::optional<mode_t> OldMode(const std::string& path) {
+std::optional<mode_t> OldMode(int folder, const std::string& name) {
   struct stat old {};
-  if (::stat(path.c_str(), &old) != 0) return std::nullopt;
+  if (::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode)) return std::nullopt;
   return old.st_mode & 07777;
 }
 
-// Writes the bytes to `fd` and gives it the old file's bits; errno value or 0.
-int Fill(int fd, std::span<const uint8_t> bytes, std::optional<mode_t> mode) {
-  if (mode && ::fchmod(fd, *mode) != 0) return errno;
+// Writes the bytes to `fd` and gives it the old file's bits.
+FileStatus Fill(int fd, std::span<const uint8_t> bytes, std::optional<mode_t> mode) {
+  if (mode && ::fchmod(fd, *mode) != 0) return FileStatus::System(errno);
   return WriteAll(fd, bytes);
 }
 
-// The bytes as an unnamed file in `folder`, linked in as `temporary` once complete: a save killed
-// before that leaves nothing behind. -1 when the file system has no unnamed files.
-int WriteUnnamed(const std::string& folder, const std::string& temporary, std::span<const uint8_t> bytes,
-                 std::optional<mode_t> mode) {
-  const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  if (fd < 0) return -1;
-  int error = Fill(fd, bytes, mode);
-  if (error == 0) {
-    ::unlink(temporary.c_str());  // the leftover of a save killed between linking and renaming
+// The bytes as an unnamed file in `folder`, linked in as `temporary` once complete: a save
+// killed before that leaves nothing behind. Nullopt when the file system has no unnamed files.
+std::optional<FileStatus> WriteUnnamed(int folder, const std::string& temporary, std::span<const uint8_t> bytes,
+                                       std::optional<mode_t> mode) {
+  const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return std::nullopt;
+  FileStatus status = Fill(fd, bytes, mode);
+  if (status) {
+    ::unlinkat(folder, temporary.c_str(), 0);  // the leftover of a save killed between linking and renaming
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) error = -1;
+    if (::linkat(AT_FDCWD, self.c_str(), folder, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
   }
   ::close(fd);
-  return error;
+  return status;
 }
 
-int WriteNamed(const std::string& temporary, std::span<const uint8_t> bytes, std::optional<mode_t> mode) {
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  const int error = Fill(fd, bytes, mode);
+FileStatus WriteNamed(int folder, const std::string& temporary, std::span<const uint8_t> bytes,
+                      std::optional<mode_t> mode) {
+  const int fd =
+      ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return FileStatus::System(errno);
+  const FileStatus status = Fill(fd, bytes, mode);
   ::close(fd);
-  return error;
+  return status;
+}
+
+// Whether the process `pid` is gone, so its temporary file belongs to a save that was killed.
+bool ProcessIsGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Removes ".NAME.tmp-PID" files of `name` in `folder` whose process is gone.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, int fd, const std::string& name) {
+  const std::string prefix = TemporaryPrefix(name);
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string entryName = entry->path().filename().string();
+    if (entryName.compare(0, prefix.size(), prefix) != 0) continue;
+    pid_t pid = 0;
+    const char* digits = entryName.data() + prefix.size();
+    const char* last = entryName.data() + entryName.size();
+    const auto [stop, fault] = std::from_chars(digits, last, pid);
+    if (fault != std::errc() || stop != last || pid <= 0 || !ProcessIsGone(pid)) continue;
+    struct stat info {};
+    if (::fstatat(fd, entryName.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+      ::unlinkat(fd, entryName.c_str(), 0);
+  }
+}
+
+// A file that no one may write, or that this user may not write.
+bool IsReadOnly(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  return (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 }  // namespace
 
-int WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-  const std::string folder = FolderOf(path);
-  const std::string temporary =
-      (std::filesystem::path(folder) /
-       ("." + std::filesystem::path(path).filename().string() + ".tmp-" + std::to_string(::getpid())))
-          .string();
-  const std::optional<mode_t> mode = OldMode(path);
-  int error = WriteUnnamed(folder, temporary, bytes, mode);
-  if (error == -1) error = WriteNamed(temporary, bytes, mode);
-  if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    std::remove(temporary.c_str());
-    return error;
+FileStatus WriteFileAtomically(const CFolder& folder, const std::string& name, std::span<const uint8_t> bytes) {
+  const int fd = folder.Descriptor();
+  const std::string temporary = TemporaryPrefix(name) + std::to_string(::getpid());
+  const std::optional<mode_t> mode = OldMode(fd, name);
+  FileStatus status;
+  if (const std::optional<FileStatus> unnamed = WriteUnnamed(fd, temporary, bytes, mode)) {
+    status = *unnamed;
+  } else {
+    status = WriteNamed(fd, temporary, bytes, mode);
   }
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  if (status && ::renameat(fd, temporary.c_str(), fd, name.c_str()) != 0) status = FileStatus::System(errno);
+  if (!status) {
+    ::unlinkat(fd, temporary.c_str(), 0);
+    return status;
   }
-  return 0;
+  ::fsync(fd);
+  return {};
+}
+
+FileStatus SaveFile(const std::string& path, std::span<const uint8_t> bytes) {
+  std::string real;
+  if (FileStatus status = torrelux::ResolveSymlinks(path, real); !status) return status;
+  if (IsReadOnly(real)) return {FileStatus::kReadOnly, 0, 0};
+  const std::filesystem::path file(real);
+  const std::filesystem::path folderPath = file.parent_path().empty() ? "." : file.parent_path();
+  CFolder folder;
+  if (FileStatus status = folder.Open(folderPath.string(), false); !status) return status;
+  const std::string name = file.filename().string();
+  RemoveStaleTemporaries(folderPath, folder.Descriptor(), name);
+  return WriteFileAtomically(folder, name, bytes);
 }

@@ -6,10 +6,18 @@
 #include <string>
 #include <string_view>
 
-// Writes `bytes` to a file in the folder of `path`, flushes it to disk, renames it over `path`
-// and flushes the folder. On failure the old file is untouched, nothing is left behind, and the
-// errno value is returned (0 on success).
-int WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
-inline int WriteFileAtomically(const std::string& path, std::string_view text) {
-  return WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+#include "framework/safe_files.h"
+
+// Writes `bytes` as `name` in `folder`: to an unnamed file there, flushed to disk, linked in as
+// ".NAME.tmp-PID" and renamed over `name`, then the folder is flushed. The entry `name` is
+// replaced, never followed. On failure the old file is untouched and nothing is left behind.
+torrelux::FileStatus WriteFileAtomically(const torrelux::CFolder& folder, const std::string& name,
+                                         std::span<const uint8_t> bytes);
+
+// Saves the file at `path` as above, beside the file that `path` leads to when it is a
+// symbolic link (so the link stays a link). A file without write permission is refused, and
+// the temporary files that killed saves of the same file left behind are removed.
+torrelux::FileStatus SaveFile(const std::string& path, std::span<const uint8_t> bytes);
+inline torrelux::FileStatus SaveFile(const std::string& path, std::string_view text) {
+  return SaveFile(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }

@@ -1,5 +1,4 @@
 // torrelux export: writes a menu of a project as readable JSON, to standard output or to a file.
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -52,8 +51,8 @@ int RunExport(const ExtensionModule& module, const Arguments& args) {
     std::cout << json;
     return 0;
   }
-  if (const int error = WriteFileAtomically(output, json))
-    throw ProjectError(output + ": " + std::strerror(error));
+  if (const torrelux::FileStatus status = SaveFile(output, json); !status)
+    throw ProjectError(output + ": " + torrelux::Describe(status));
   std::cout << "wrote " << output << '\n';
   return 0;
 }

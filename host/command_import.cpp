@@ -1,15 +1,14 @@
 // torrelux import: replaces a menu's settings with those of a JSON file (as `torrelux export`
 // writes it, or edited by hand), through the object's own record, and saves the project.
-#include <cstring>
 #include <iostream>
 #include <optional>
 
+#include "framework/safe_files.h"
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/menu_json.h"
 #include "host/menu_record.h"
 #include "host/project.h"
-#include "framework/files.h"
 
 namespace {
 
@@ -24,8 +23,8 @@ constexpr char kUsage[] =
 
 std::string ReadJsonFile(const std::string& file) {
   std::string text;
-  int error = 0;
-  if (!torrelux::ReadFileBytes(file, text, error)) throw ProjectError(file + ": " + std::strerror(error));
+  if (const torrelux::FileStatus status = torrelux::ReadRegularFile(file, torrelux::kMaxJsonFileBytes, text); !status)
+    throw ProjectError(file + ": " + torrelux::Describe(status));
   return text;
 }
 

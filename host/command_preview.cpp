@@ -9,6 +9,8 @@
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/data_folder.h"
+#include "host/library_fonts.h"
+#include "host/menu_record.h"
 #include "host/project.h"
 
 namespace {
@@ -25,8 +27,10 @@ constexpr char kUsage[] =
     "  --menu ID           the project's menu with this id (default: its first menu)\n"
     "  --breakpoint N      draw the menu as it is at the responsive breakpoint N (default -1)\n";
 
-// cairo's image surfaces are at most this many pixels wide and high.
+// cairo's image surfaces are at most this many pixels wide and high; the pixels of one image
+// are bounded as well (256 MiB of memory), far above the picture of any real menu.
 constexpr long long kMaxImageSide = 32767;
+constexpr long long kMaxImagePixels = 64LL << 20;
 
 struct CPreviewOptions {
   std::string project;
@@ -87,7 +91,7 @@ int RunPreview(const ExtensionModule& module, const Arguments& args) {
   ProjectMenu placement;
   if (!options.project.empty()) placement = LoadProjectMenu(options.project, *object, options.menu);
   if (options.breakpoint) object->LoadBreakpointData(*options.breakpoint, 0);
-  SetFontFolders(*object, DataFolder(), options.fontLibrary);
+  CheckLibraryFontInputs(SetFontFolders(*object, DataFolder(), options.fontLibrary), ReadRecord(*object).m_strIconFont);
 
   int minimumWidth = 0, height = 0;
   object->GetMinimumSize(minimumWidth, height);
@@ -96,9 +100,10 @@ int RunPreview(const ExtensionModule& module, const Arguments& args) {
     throw std::runtime_error("nothing to draw: the menu is " + std::to_string(width) + " x " + std::to_string(height) +
                              " pixels");
   const long long pixelWidth = DevicePixels(width, options.dpi), pixelHeight = DevicePixels(height, options.dpi);
-  if (pixelWidth > kMaxImageSide || pixelHeight > kMaxImageSide)
+  if (pixelWidth > kMaxImageSide || pixelHeight > kMaxImageSide || pixelWidth * pixelHeight > kMaxImagePixels)
     throw std::runtime_error("the image would be " + std::to_string(pixelWidth) + " x " + std::to_string(pixelHeight) +
-                             " pixels; at most " + std::to_string(kMaxImageSide) + " either way");
+                             " pixels; at most " + std::to_string(kMaxImageSide) + " either way and " +
+                             std::to_string(kMaxImagePixels) + " in all");
 
   const RECT rect{0, 0, static_cast<int32_t>(width), height};
   object->Move(&rect);

@@ -5,6 +5,7 @@
 #include "host/commands.h"
 #include "host/data_folder.h"
 #include "host/format.h"
+#include "host/library_fonts.h"
 #include "host/menu_record.h"
 #include "host/page_settings.h"
 #include "host/project.h"
@@ -176,11 +177,15 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   object->SetPublishFolders(parsed.publishFolders);
   if (!parsed.site.empty()) object->SetSiteStructure(ReadSiteFile(parsed.site).c_str());
   const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
+  CheckLibraryFontInputs(libraryFolder, ReadRecord(*object).m_strIconFont);
 
   for (const std::string& file : MissingLinkedFiles(*object))
     std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";
-  SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, {}};
-  options.page = PageToPublish(parsed, kept);
-  std::cout << "published " << WriteSite(*object, options).string() << '\n';
+  SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, parsed.publishFolders, {},
+                      PageToPublish(parsed, kept)};
+  if (!parsed.project.empty()) options.inputs.push_back({parsed.project, "the project"});
+  if (!parsed.site.empty()) options.inputs.push_back({parsed.site, "the site structure"});
+  const std::filesystem::path page = WriteSite(*object, options);
+  std::cout << "published " << page.string() << '\n';
   return 0;
 }

@@ -2,9 +2,10 @@
 
 #include <cctype>
 #include <cstdio>
-#include <system_error>
+#include <stdexcept>
 
 #include "framework/files.h"
+#include "icons/font_folder.h"
 #include "icons/glyph_code.h"
 #include "icons/icon_fonts.h"
 #include "torrelux/text.h"
@@ -28,21 +29,67 @@ std::string UrlSegment(const std::string& text) {
   return out;
 }
 
+// The display name inside the rule's double-quoted string, as CSS escapes it, and with "<"
+// escaped too, so that no name can end the page's style element.
+std::string FontFaceName(const std::u16string& displayName) {
+  std::string name;
+  for (const char c : torrelux::Utf16ToUtf8(CssStringContent(displayName))) {
+    if (c == '<') {
+      name += "\\3c ";
+    } else {
+      name += c;
+    }
+  }
+  return name;
+}
+
+std::string LowerExtension(const std::string& name) {
+  std::string extension = std::filesystem::path(name).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension;
+}
+
 }  // namespace
 
-std::string PublishLibraryFont(const fs::path& library, const std::u16string& displayName, const fs::path& site) {
-  if (IsFontAwesome(displayName)) return {};
-  // The font the object's icon rules name: the library font's TrueType file, found as the
-  // module finds it.
+std::optional<fs::path> LibraryFontFile(const fs::path& library, const std::u16string& displayName) {
+  if (IsFontAwesome(displayName)) return std::nullopt;
   CHostContext host;
   host.m_strFontLibraryFolder = torrelux::Utf8ToUtf16((library / "").string());
   const std::u16string font = IconFontFileName(host, displayName);
-  if (font.empty()) return {};
-  fs::create_directories(site / "icon-fonts");
-  const std::string fileName = torrelux::Utf16ToUtf8(torrelux::FileNameFromPath(font));
-  const fs::path from = torrelux::FileSystemPath(font), to = site / "icon-fonts" / fileName;
-  if (int error = 0; !torrelux::CopyFile(from, to, error))
-    throw fs::filesystem_error("cannot copy the icon font", from, to, std::error_code(error, std::generic_category()));
-  return "@font-face\n{\n   font-family: \"" + torrelux::Utf16ToUtf8(CssStringContent(displayName)) +
-         "\";\n   src: url(\"icon-fonts/" + UrlSegment(fileName) + "\") format(\"truetype\");\n}\n";
+  if (font.empty()) return std::nullopt;
+  return torrelux::FileSystemPath(font);
+}
+
+std::string PublishLibraryFont(const fs::path& library, const std::u16string& displayName,
+                               const torrelux::CFolder& site) {
+  // The font the object's icon rules name: the library font's TrueType file.
+  const std::optional<fs::path> font = LibraryFontFile(library, displayName);
+  if (!font) return {};
+  const std::string fileName = font->filename().string();
+  torrelux::CFolder fonts;
+  torrelux::FileStatus status = site.OpenFolder("icon-fonts", true, fonts);
+  if (status) status = fonts.CopyFile(font->string(), fileName);
+  if (!status) throw std::runtime_error("icon-fonts/" + fileName + ": " + torrelux::Describe(status));
+  return "@font-face\n{\n   font-family: \"" + FontFaceName(displayName) + "\";\n   src: url(\"icon-fonts/" +
+         UrlSegment(fileName) + "\") format(\"truetype\");\n}\n";
+}
+
+std::vector<fs::path> LibraryFontInputs(const fs::path& library, const std::u16string& displayName) {
+  std::vector<fs::path> inputs;
+  const std::u16string folder = LibraryFontFolder(torrelux::Utf8ToUtf16((library / "").string()), displayName);
+  if (folder.empty()) return inputs;
+  for (const torrelux::CFolderEntry& entry : torrelux::ListFolder(torrelux::FileSystemPath(folder))) {
+    const std::string extension = LowerExtension(entry.Name());
+    if (extension == ".ttf" || extension == ".json" || extension == ".ijmap")
+      inputs.push_back(torrelux::FileSystemPath(folder) / entry.Name());
+  }
+  return inputs;
+}
+
+void CheckLibraryFontInputs(const fs::path& library, const std::u16string& displayName) {
+  for (const fs::path& file : LibraryFontInputs(library, displayName)) {
+    const uint64_t limit = LowerExtension(file.string()) == ".ttf" ? torrelux::kMaxFontFileBytes : torrelux::kMaxJsonFileBytes;
+    if (const torrelux::FileStatus status = torrelux::CheckRegularFile(file.string(), limit); !status)
+      throw std::runtime_error(file.string() + ": " + torrelux::Describe(status));
+  }
 }

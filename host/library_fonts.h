@@ -1,14 +1,30 @@
-// Publishing of the library font that a menu object names through GetFontLibrary.
+// Publishing of the library font that a menu object names through GetFontLibrary, and the
+// checks of the library files the module reads.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
-// Copies the first TrueType file (directory order, a regular file) of `library`/`displayName`/
-// into `site`/icon-fonts/ and returns the @font-face rule that declares it under the display
-// name, which the object's icon rules use as font-family. Returns empty text and copies
-// nothing for an empty name, for Font Awesome (published with its own style sheet), for a name
-// that is not one plain folder name, and for a folder without a TrueType file. Throws
-// std::filesystem::filesystem_error when the copy fails.
+#include "framework/safe_files.h"
+
+// The TrueType file of the icon font `displayName` in `library`, found as the module finds it;
+// none for Font Awesome (published with its own style sheet) and for a font without one.
+std::optional<std::filesystem::path> LibraryFontFile(const std::filesystem::path& library,
+                                                     const std::u16string& displayName);
+
+// Copies LibraryFontFile into `site`/icon-fonts/ and returns the @font-face rule that declares
+// it under the display name, which the object's icon rules use as font-family; empty text, and
+// nothing copied, when there is no such file. Throws std::runtime_error naming the copy's path
+// below the site when the copy fails.
 std::string PublishLibraryFont(const std::filesystem::path& library, const std::u16string& displayName,
-                               const std::filesystem::path& site);
+                               const torrelux::CFolder& site);
+
+// The entries of the icon font's library folder that the module may read: TrueType files and
+// glyph maps ("*.ttf", "*.json", "*.ijmap"); none for a name that is not one plain folder name.
+std::vector<std::filesystem::path> LibraryFontInputs(const std::filesystem::path& library,
+                                                     const std::u16string& displayName);
+// Throws std::runtime_error naming the first of LibraryFontInputs that is not a regular file or
+// is larger than such a file may be, so that it is named rather than silently passed over.
+void CheckLibraryFontInputs(const std::filesystem::path& library, const std::u16string& displayName);

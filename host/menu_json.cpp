@@ -279,10 +279,14 @@ class CMenuReader {
         break;
       case K::kText:
         record.*field.text = Text(value, name + " needs a text in double quotes");
+        CheckText(record.*field.text, value.line, name);
         break;
-      case K::kUtf8:
-        record.*field.utf8 = torrelux::Utf16ToUtf8(Text(value, name + " needs a text in double quotes"));
+      case K::kUtf8: {
+        const std::u16string text = Text(value, name + " needs a text in double quotes");
+        CheckText(text, value.line, name);
+        record.*field.utf8 = torrelux::Utf16ToUtf8(text);
         break;
+      }
       case K::kLanguage: {
         const std::string tag = torrelux::Utf16ToUtf8(Text(value, name + " needs a text in double quotes"));
         if (!tag.empty() && !IsLanguageTag(tag))
@@ -307,6 +311,8 @@ class CMenuReader {
       if (element.kind != JsonValue::kObject) throw JsonError(element.line, "an item needs an object {...}");
       if (level >= kMaxItemDepth)
         throw JsonError(element.line, "items nest deeper than " + std::to_string(kMaxItemDepth) + " levels");
+      if (++m_items > kMaxMenuJsonItems)
+        throw JsonError(element.line, "a menu holds at most " + std::to_string(kMaxMenuJsonItems) + " items");
       CMenuItem& item = items[items.Add(CMenuItem())];
       Fields(element, item, std::span<const ItemField>(kItemFields), level + 1);
       bool copyGiven = false;
@@ -321,8 +327,20 @@ class CMenuReader {
       throw JsonError(object.line, "\"breakpoints\" needs an object of texts, such as {\"-1\": \"12\"}");
     for (size_t i = 0; i < object.keys.size(); ++i) {
       const std::u16string& key = object.keys[i].name;
-      map[key] = Text(object.elements[i], "breakpoint " + Quote(key) + " needs a text, such as \"12\"");
+      CheckText(key, object.keys[i].line, "a breakpoint's key");
+      std::u16string value = Text(object.elements[i], "breakpoint " + Quote(key) + " needs a text, such as \"12\"");
+      CheckText(value, object.elements[i].line, "breakpoint " + Quote(key));
+      map[key] = std::move(value);
     }
+  }
+
+  // A text of the record: no zero character, which would end it wherever it is used as a C
+  // string (a file path, above all), and no more than a menu ever holds.
+  static void CheckText(const std::u16string& text, int line, const std::string& name) {
+    if (text.find(u'\0') != std::u16string::npos)
+      throw JsonError(line, name + " holds a zero character (\\u0000), which no text of a menu may hold");
+    if (text.size() > kMaxMenuJsonText)
+      throw JsonError(line, name + " is longer than " + std::to_string(kMaxMenuJsonText) + " characters");
   }
 
   static std::u16string Text(const JsonValue& value, const std::string& reason) {
@@ -371,6 +389,8 @@ class CMenuReader {
   }
 
   static std::string Quote(const std::u16string& name) { return "\"" + torrelux::Utf16ToUtf8(name) + "\""; }
+
+  size_t m_items = 0;  // read so far, at all levels
 };
 
 }  // namespace

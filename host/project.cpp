@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
+#include "framework/safe_files.h"
 #include "host/atomic_file.h"
-#include "framework/files.h"
 #include "torrelux/archive.h"
 
 namespace {
@@ -125,6 +124,17 @@ Project DecodePayload(ByteReader& in, const std::string& path, int32_t version) 
   return project;
 }
 
+// The magic and, when the bytes reach it, a format this program reads.
+void CheckHeader(std::span<const uint8_t> bytes, const std::string& path) {
+  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    throw ProjectError(Reason(path, "not a Torrelux project"));
+  if (bytes.size() < sizeof kMagic + 4) return;
+  ByteReader in(bytes.data() + sizeof kMagic, bytes.data() + bytes.size(), path);
+  const int32_t version = in.Number<int32_t>();
+  if (version != kFirstFormat && version != kFormatWithoutPage && version != kFormatVersion)
+    throw ProjectError(Reason(path, "project format " + std::to_string(version) + " is not supported"));
+}
+
 }  // namespace
 
 ProjectMenu& Project::Menu(std::optional<int32_t> id, const std::string& path) {
@@ -164,13 +174,10 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
 }
 
 Project DecodeProject(std::span<const uint8_t> bytes, const std::string& path) {
-  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
-    throw ProjectError(Reason(path, "not a Torrelux project"));
+  CheckHeader(bytes, path);
   ByteReader in(bytes.data() + sizeof kMagic, bytes.data() + bytes.size(), path);
   const int32_t version = in.Number<int32_t>();
   if (version == kFirstFormat) return DecodeFirstFormat(in);
-  if (version != kFormatVersion && version != kFormatWithoutPage)
-    throw ProjectError(Reason(path, "project format " + std::to_string(version) + " is not supported"));
   const uint64_t length = in.Number<uint64_t>();
   const uint32_t checksum = in.Number<uint32_t>();
   if (length != in.Left())
@@ -183,18 +190,30 @@ Project DecodeProject(std::span<const uint8_t> bytes, const std::string& path) {
 }
 
 Project ReadProject(const std::string& path) {
-  std::error_code ignored;
-  if (std::filesystem::exists(path, ignored) && !std::filesystem::is_regular_file(path, ignored))
-    throw ProjectError(Reason(path, "not a regular file"));
-  std::string text;
-  int error = 0;
-  if (!torrelux::ReadFileBytes(path, text, error)) throw ProjectError(Reason(path, std::strerror(error)));
-  return DecodeProject(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), path);
+  torrelux::CInputFile file;
+  if (const torrelux::FileStatus status = file.Open(path); !status)
+    throw ProjectError(Reason(path, torrelux::Describe(status)));
+  // The header first: a foreign or oversized file is told apart by its first bytes alone.
+  std::string bytes;
+  if (const torrelux::FileStatus status = file.Read(kHeaderBytes, bytes); !status)
+    throw ProjectError(Reason(path, torrelux::Describe(status)));
+  CheckHeader(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), path);
+  if (file.Size() > torrelux::kMaxProjectBytes)
+    throw ProjectError(Reason(path, torrelux::Describe({torrelux::FileStatus::kTooLarge, 0, torrelux::kMaxProjectBytes})));
+  if (const torrelux::FileStatus status = file.Read(file.Size() - bytes.size(), bytes); !status)
+    throw ProjectError(Reason(path, torrelux::Describe(status)));
+  return DecodeProject(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), path);
 }
 
 void SaveProject(const std::string& path, const Project& project) {
-  if (const int error = WriteFileAtomically(path, EncodeProject(project)); error != 0)
-    throw ProjectError(Reason(path, std::strerror(error)));
+  const std::vector<uint8_t> bytes = EncodeProject(project);
+  // A file that reading would refuse is never written.
+  if (bytes.size() > torrelux::kMaxProjectBytes)
+    throw ProjectError(Reason(path, "the project would be " + std::to_string(bytes.size()) + " bytes, " +
+                                        torrelux::Describe({torrelux::FileStatus::kTooLarge, 0, torrelux::kMaxProjectBytes}) +
+                                        "; nothing was saved"));
+  if (const torrelux::FileStatus status = SaveFile(path, bytes); !status)
+    throw ProjectError(Reason(path, torrelux::Describe(status)));
 }
 
 void LoadMenu(const ProjectMenu& menu, IExtensionObject& object, const std::string& path) {

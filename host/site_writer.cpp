@@ -1,12 +1,14 @@
 #include "host/site_writer.h"
 
-#include <cstring>
+#include <optional>
+#include <span>
 #include <system_error>
 
 #include "framework/files.h"
 #include "host/atomic_file.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
+#include "host/menu_record.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +39,18 @@ const Resource* FindResource(const std::u16string& name) {
   return nullptr;
 }
 
-std::string Reason(const fs::path& path, const std::error_code& error) { return path.string() + ": " + error.message(); }
+// The style sheet as the content of a style element: "</" would let a stored name end the
+// element, and "<\/" means the same to CSS.
+std::string StyleElementContent(const std::string& css) {
+  std::string content;
+  for (size_t start = 0;;) {
+    const size_t end = css.find("</", start);
+    content.append(css, start, end - start);
+    if (end == std::string::npos) return content;
+    content += "<\\/";
+    start = end + 2;
+  }
+}
 
 std::u16string WithId(std::u16string text, const std::u16string& id) {
   torrelux::Replace(text, u"$ID$", id);
@@ -80,16 +93,45 @@ PageOptions PageFor(IExtensionObject& object, const PageOptions& given) {
 }
 
 // Writes the host's own page files into the site: each from the data folder, with its tail.
-void WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOptions& options) {
+void WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOptions& options,
+                        const torrelux::CFolder& site) {
+  // The host's own small texts; the limit only keeps a damaged data folder from costing memory.
+  constexpr uint64_t kMaxPageFileBytes = uint64_t{1} << 20;
   for (const HostPageFile& file : files) {
     const fs::path source = options.data / file.source;
-    const fs::path target = options.folder / file.target;
     std::string text;
-    int failure = 0;
-    if (!torrelux::ReadFileBytes(source, text, failure)) throw SiteError(source.string() + ": " + std::strerror(failure));
-    if ((failure = WriteFileAtomically(target.string(), text + file.tail)))
-      throw SiteError(target.string() + ": " + std::strerror(failure));
+    if (const torrelux::FileStatus status = torrelux::ReadRegularFile(source.string(), kMaxPageFileBytes, text); !status)
+      throw SiteError(source.string() + ": " + torrelux::Describe(status));
+    text += file.tail;
+    const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (const torrelux::FileStatus status = WriteFileAtomically(site, file.target, bytes); !status)
+      throw SiteError((options.folder / file.target).string() + ": " + torrelux::Describe(status));
   }
+}
+
+// Refuses, before anything is written, a publish that would write through a symbolic link or
+// over a file it reads.
+void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::vector<const Resource*>& resources,
+               const std::vector<HostPageFile>& hostFiles, const torrelux::CFolder& site) {
+  std::vector<SiteEntry> entries = LinkedFileEntries(object, options.publishFolders);
+  std::vector<SiteInput> inputs = options.inputs;
+  for (const SiteEntry& linked : entries) inputs.push_back({linked.source, "the linked file"});
+  for (const Resource* resource : resources)
+    for (SiteEntry& entry : ResourceEntries(options.data / resource->source, resource->target)) {
+      inputs.push_back({entry.source, "the data folder's file"});
+      entries.push_back(std::move(entry));
+    }
+  const std::u16string libraryFont = object.GetFontLibrary();
+  if (const std::optional<fs::path> font = LibraryFontFile(options.library, libraryFont))
+    entries.push_back({"icon-fonts/" + font->filename().string(), font->string()});
+  for (const fs::path& file : LibraryFontInputs(options.library, ReadRecord(object).m_strIconFont))
+    inputs.push_back({file.string(), "the icon-font library's file"});
+  for (const HostPageFile& file : hostFiles) {
+    inputs.push_back({(options.data / file.source).string(), "the data folder's file"});
+    entries.push_back({file.target, ""});
+  }
+  entries.push_back({"index.html", ""});
+  CheckSiteEntries(site, options.folder.string(), entries, inputs);
 }
 
 }  // namespace
@@ -101,9 +143,15 @@ std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
     const std::u16string link = object.GetURL(i);
     const size_t scheme = link.find(u"file://");
     if (scheme == std::u16string::npos) continue;
-    const std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + 7));
+    std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + 7));
     std::error_code error;
-    if (!fs::exists(file, error)) missing.push_back(file);
+    // No file's name holds a zero character; the warning shows it as \0.
+    if (file.find('\0') != std::string::npos) {
+      for (size_t at; (at = file.find('\0')) != std::string::npos;) file.replace(at, 1, "\\0");
+      missing.push_back(file);
+    } else if (!fs::exists(file, error)) {
+      missing.push_back(file);
+    }
   }
   return missing;
 }
@@ -136,25 +184,29 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   for (const HostPageFile& file : hostFiles)
     if (!fs::exists(options.data / file.source)) throw DataFolderLacks(options.data, file.source);
 
-  std::error_code error;
-  fs::create_directories(options.folder, error);
-  if (error) throw SiteError(Reason(options.folder, error));
+  torrelux::CFolder site;
+  if (const torrelux::FileStatus status = site.Open(options.folder.string(), true); !status)
+    throw SiteError(options.folder.string() + ": " + torrelux::Describe(status));
+  CheckSite(object, options, resources, hostFiles, site);
   // Linked files first, so that the page and its resources win a clash of names.
   const std::u16string publishFolder = torrelux::Utf8ToUtf16((options.folder / "").string());
   object.CopyFiles(publishFolder.c_str(), u"");
   for (const Resource* resource : resources) {
-    fs::copy(options.data / resource->source, options.folder / resource->target,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-    if (error) throw SiteError(Reason(options.folder / resource->target, error));
+    const fs::path source = options.data / resource->source;
+    std::error_code error;
+    const torrelux::FileStatus status = fs::is_directory(source, error) ? site.CopyFolder(source.string(), resource->target)
+                                                                        : site.CopyFile(source.string(), resource->target);
+    if (!status) throw SiteError((options.folder / resource->target).string() + ": " + torrelux::Describe(status));
   }
 
-  WriteHostPageFiles(hostFiles, options);
+  WriteHostPageFiles(hostFiles, options, site);
 
   try {
-    parts.css = PublishLibraryFont(options.library, object.GetFontLibrary(), options.folder) + parts.css;
-  } catch (const fs::filesystem_error& e) {
-    throw SiteError(Reason(e.path1(), e.code()));
+    parts.css = PublishLibraryFont(options.library, object.GetFontLibrary(), site) + parts.css;
+  } catch (const std::runtime_error& e) {
+    throw SiteError((options.folder / e.what()).string());
   }
+  parts.css = StyleElementContent(parts.css);
 
   const RECT& r = options.rect;
   const std::string wrapper = "<div id=\"cv_" + U8(id) + "\" style=\"position:absolute;left:" + std::to_string(r.left) +
@@ -162,7 +214,8 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
                               "px;\">";
   const fs::path page = options.folder / "index.html";
   const std::string text = PageText(parts, wrapper, object.UseDIV() != 0, MakePageFrame(pageOptions));
-  if (const int failure = WriteFileAtomically(page.string(), text))
-    throw SiteError(page.string() + ": " + std::strerror(failure));
+  const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  if (const torrelux::FileStatus status = WriteFileAtomically(site, "index.html", bytes); !status)
+    throw SiteError(page.string() + ": " + torrelux::Describe(status));
   return page;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/site_page.h"
+#include "host/site_plan.h"
 #include "torrelux/extension.h"
 
 // A site that cannot be written; what() names the file and the reason.
@@ -22,6 +23,8 @@ struct SiteOptions {
   std::filesystem::path library;  // the icon-font library handed to the object
   int32_t id = 1;
   RECT rect{};
+  std::vector<std::u16string> publishFolders;  // as handed to the object
+  std::vector<SiteInput> inputs;  // the files the command read besides those of the object
   // The page around the object; its label and fonts are the object's where it names them.
   PageOptions page;
 };
@@ -32,8 +35,11 @@ struct SiteOptions {
 // data folder over them, the library icon font it names (GetFontLibrary) is copied from the
 // icon-font library and declared with @font-face, the host's own page files (HostPageFiles) are
 // written, and the page is written last as UTF-8.
-// Returns the page's path. Throws SiteError before writing anything when a resource is not in
-// the data folder, or a page file of the host's is not.
+// Every file is written relative to the site folder without following a symbolic link.
+// Returns the page's path. Throws SiteError before writing anything when a resource or a page
+// file of the host's is not in the data folder, or when an entry to be written is a symbolic
+// link, is not a regular file or is a file the publish reads (the inputs, the linked files, the
+// resources, the host's page files, the library font).
 std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options);
 
 // The local files that the object's links name ("file://" links) and that do not exist.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/files.h"
+#include "framework/safe_files.h"
 #include "torrelux/text.h"
 
 std::u16string LibraryFontFolder(const std::u16string& library, const std::u16string& displayName) {
@@ -30,11 +31,13 @@ CFolderMatch MatchFiles(const std::u16string& folder, std::u16string_view extens
 }
 
 std::u16string ReadFontFamilyName(const std::u16string& path) {
+  const std::string file = torrelux::Utf16ToUtf8(path);
+  if (!torrelux::CheckRegularFile(file, torrelux::kMaxFontFileBytes)) return {};
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return {};
   std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> libraryOwner(library, FT_Done_FreeType);
   FT_Face face = nullptr;
-  if (FT_New_Face(library, torrelux::Utf16ToUtf8(path).c_str(), 0, &face) != 0) return {};
+  if (FT_New_Face(library, file.c_str(), 0, &face) != 0) return {};
   std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)> faceOwner(face, FT_Done_Face);
   return face->family_name ? torrelux::Utf8ToUtf16(face->family_name) : std::u16string();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "framework/files.h"
+#include "framework/safe_files.h"
 #include "icons/outline_walk.h"
 
 namespace {
@@ -101,8 +101,9 @@ CPathBounds BoundsOf(const CGlyphOutline& outline) {
 }
 
 CFacePtr OpenFace(FT_Library library, const std::string& path) {
-  // Only a regular file: opening a pipe or a device would wait or read without end.
-  if (!library || !torrelux::IsRegularFile(path)) return nullptr;
+  // Only a regular file of a font's size: opening a pipe or a device would wait or read
+  // without end.
+  if (!library || !torrelux::CheckRegularFile(path, torrelux::kMaxFontFileBytes)) return nullptr;
   FT_Face face = nullptr;
   if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
   CFacePtr owner(face);

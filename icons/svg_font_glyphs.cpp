@@ -27,9 +27,9 @@ std::u16string FindGlyphPath(const std::u16string& file, const std::function<boo
   const CXmlElement* defs = FirstChildNamed(document.m_root, u"defs");
   const CXmlElement* font = defs ? FirstChildNamed(*defs, u"font") : nullptr;
   if (!font) return {};
-  defaultAdvance = LeadingInt(font->GetAttribute(u"horiz-adv-x"));
+  defaultAdvance = LeadingIntAfterBlanks(font->GetAttribute(u"horiz-adv-x"));
   for (const CXmlElement* child : font->m_children) {
-    if (child->m_strName == u"font-face") unitsPerEm = LeadingInt(child->GetAttribute(u"units-per-em"));
+    if (child->m_strName == u"font-face") unitsPerEm = LeadingIntAfterBlanks(child->GetAttribute(u"units-per-em"));
     else if (child->m_strName == u"glyph" && matches(*child)) return child->GetAttribute(u"d");
   }
   return {};

@@ -81,7 +81,6 @@ std::u16string ExtractField(std::u16string_view text, int index, char16_t separa
 
 int LeadingInt(std::u16string_view text) {
   size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
   long long value = 0;
@@ -91,6 +90,11 @@ int LeadingInt(std::u16string_view text) {
   }
   if (negative) value = -value;
   return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+
+int LeadingIntAfterBlanks(std::u16string_view text) {
+  const size_t digits = text.find_first_not_of(u" \t");
+  return digits == std::u16string_view::npos ? 0 : LeadingInt(text.substr(digits));
 }
 
 void AddUnique(std::vector<std::u16string>& list, const std::u16string& text) {

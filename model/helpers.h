@@ -26,8 +26,11 @@ std::u16string IntToText(int value);
 int RoundToInt(double value);
 // Field `index` (from 0) of `text` cut at every `separator`; empty when there are fewer fields.
 std::u16string ExtractField(std::u16string_view text, int index, char16_t separator);
-// The value of the leading decimal digits (with an optional sign); 0 when there are none.
+// The value of the decimal digits at the very start (with an optional sign); 0 when there are
+// none, also when blanks come first. Beyond the int range it is the nearest int.
 int LeadingInt(std::u16string_view text);
+// LeadingInt after any blanks and tabs, as attribute values are read.
+int LeadingIntAfterBlanks(std::u16string_view text);
 // Appends `text` unless an entry equal to it (case-sensitive) is present.
 void AddUnique(std::vector<std::u16string>& list, const std::u16string& text);
 // Spaces and full stops become hyphen-minus.

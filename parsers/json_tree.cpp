@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "parsers/json_tokenizer.h"
-#include "framework/files.h"
+#include "framework/safe_files.h"
 #include "parsers/text_file.h"
 #include "parsers/xml_document.h"
 #include "torrelux/text.h"
@@ -137,7 +137,6 @@ int CXmlDocument::ParseJson(std::u16string text) {
 
 int CXmlDocument::LoadJson(const std::u16string& path) {
   std::string bytes;
-  int error = 0;
-  if (!torrelux::ReadFileBytes(torrelux::FileSystemPath(path), bytes, error)) return kJsonInvalid;
+  if (!torrelux::ReadRegularFile(torrelux::Utf16ToUtf8(path), torrelux::kMaxJsonFileBytes, bytes)) return kJsonInvalid;
   return ParseJson(DecodeTextBytes(bytes, false));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "parsers/scan.h"
-#include "framework/files.h"
+#include "framework/safe_files.h"
 #include "parsers/text_file.h"
 #include "torrelux/text.h"
 
@@ -35,8 +35,7 @@ Kind ClassifyPlainTag(std::u16string_view body, std::u16string_view& text) {
 
 bool CXmlDocument::Load(const std::u16string& path) {
   std::string bytes;
-  int error = 0;
-  if (!torrelux::ReadFileBytes(torrelux::FileSystemPath(path), bytes, error)) return false;
+  if (!torrelux::ReadRegularFile(torrelux::Utf16ToUtf8(path), torrelux::kMaxXmlFileBytes, bytes)) return false;
   return Parse(DecodeTextBytes(bytes, true));
 }
 

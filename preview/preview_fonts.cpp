@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "framework/safe_files.h"
 #include "preview/mul_div.h"
 #include "torrelux/text.h"
 
@@ -72,6 +73,7 @@ FontDescription PreviewIconFont(const std::u16string& family, int height) {
 
 bool MakeFontFileKnown(PangoFontMap* fontMap, const std::string& file) {
   if (file.empty() || file[0] != '/' || !PANGO_IS_FC_FONT_MAP(fontMap)) return false;
+  if (!torrelux::CheckRegularFile(file, torrelux::kMaxFontFileBytes)) return false;
   PangoFcFontMap* fcMap = PANGO_FC_FONT_MAP(fontMap);
   FcConfig* config = pango_fc_font_map_get_config(fcMap);
   if (!config) config = FcConfigGetCurrent();

@@ -25,10 +25,10 @@ TEST(HostSlots, ConstantsAndCopies) {
   object.SetID(7);
   EXPECT_EQ(object.m_nID, 7);
 
-  std::vector<std::u16string> folders = {u"pdf=docs"};
+  std::vector<std::u16string> folders = {u"pdf|docs"};
   object.SetPublishFolders(folders);
   folders.clear();
-  EXPECT_EQ(object.m_PublishFolders, std::vector<std::u16string>{u"pdf=docs"});
+  EXPECT_EQ(object.m_PublishFolders, std::vector<std::u16string>{u"pdf|docs"});
 
   object.SetFontLibraryFolder(u"/lib/", nullptr);
   EXPECT_EQ(object.m_strFontLibraryFolder, u"/lib/");

@@ -81,7 +81,7 @@ TEST(Breakpoints, OnlyTheFirstFieldCounts) {
     const char16_t* stored;
     int size;
   } cases[] = {{u"14|x", 14}, {u"abc", 0}, {u"-3", -3}, {u"", 0}, {u"9.3", 9}, {u"+7", 7},
-               {u"99999999999", INT32_MAX}, {u"-99999999999", INT32_MIN}};
+               {u"99999999999", INT32_MAX}, {u"-99999999999", INT32_MIN}, {u" 14", 0}, {u"\t14|x", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::u16string(c.stored)));
     CCorvanoExtension object;

@@ -134,7 +134,8 @@ TEST(Storage, AStreamEndingInsideTheItemsKeepsTheLaterSettings) {
     EXPECT_EQ(e.cause(), CArchiveException::endOfFile);
   }
   EXPECT_EQ(target.m_nID, 42);
-  EXPECT_LE(target.m_MenuItems.GetSize(), 2);
+  // Ten bytes hold no whole item record, so none is made.
+  EXPECT_EQ(target.m_MenuItems.GetSize(), 0);
   EXPECT_EQ(target.m_strFont, u"Arial");
   EXPECT_EQ(target.m_strIconFont, u"Font Awesome");
 }
@@ -172,7 +173,10 @@ TEST(Storage, EveryTruncationFailsAndKeepsTheFieldsAfterTheBreak) {
     EXPECT_EQ(std::count(loaded.begin() + run, loaded.end(), true), 0);
     EXPECT_GE(run, loadedBefore);
     loadedBefore = run;
-    EXPECT_LE(target.m_MenuItems.GetSize(), 2);
+    // Version, id and count take 10 bytes; the array holds as many of the two items as the
+    // bytes after them could hold, at CMenuItem::kMinStoredBytes each.
+    const size_t room = length < 10 ? 0 : (length - 10) / CMenuItem::kMinStoredBytes;
+    EXPECT_EQ(target.m_MenuItems.GetSize(), static_cast<int>(std::min<size_t>(room, 2)));
   }
   EXPECT_EQ(loadedBefore, LoadedFields(source, source).size() - 1);
 }
@@ -185,11 +189,20 @@ TEST(Storage, FlippedBytesLoadOrFailCleanly) {
     for (const uint8_t mask : {0x01, 0x80, 0xFF}) {
       Bytes damaged = bytes;
       damaged[at] ^= mask;
+      SCOPED_TRACE(testing::Message() << "byte " << at << " ^ " << int{mask});
       CCorvanoExtension target;
       try {
-        Load(target, damaged);
+        if (Load(target, damaged) != 0) continue;
       } catch (const CArchiveException&) {
+        continue;
       }
+      // What loads whole is a record: stored, it loads again to the same settings, which store
+      // to the same bytes.
+      const Bytes again = Store(target);
+      CCorvanoExtension reloaded;
+      EXPECT_EQ(Load(reloaded, again), 0u);
+      ExpectSameSettings(reloaded, target);
+      EXPECT_EQ(Store(reloaded), again);
     }
   }
 }

@@ -1,4 +1,5 @@
 #include "framework/files.h"
+#include "framework/safe_files.h"
 
 #include <gtest/gtest.h>
 
@@ -73,25 +74,29 @@ TEST(FileAccess, OneHookFailsEachKindOfAccess) {
   using torrelux::EFileAccess;
   TempFolder temp;
   std::ofstream(temp.Path() / "a.txt") << "text";
+  torrelux::CFolder folder;
+  ASSERT_TRUE(folder.Open(temp.Path().string(), false));
   const auto works = [&](EFileAccess kind) {
-    int error = 0;
     std::string bytes;
     switch (kind) {
       case EFileAccess::kRead:
-        return torrelux::ReadFileBytes(temp.Path() / "a.txt", bytes, error) && bytes == "text";
+        return torrelux::ReadRegularFile((temp.Path() / "a.txt").string(), 100, bytes) && bytes == "text";
       case EFileAccess::kList:
         return torrelux::ListFolder(temp.Path()).size() == 1;
       case EFileAccess::kCopy:
-        return torrelux::CopyFile(temp.Path() / "a.txt", temp.Path() / "b.txt", error) && fs::exists(temp.Path() / "b.txt");
+        return folder.CopyFile((temp.Path() / "a.txt").string(), "b.txt") && fs::exists(temp.Path() / "b.txt");
+      case EFileAccess::kWrite:
+        return folder.WriteFile("b.txt", std::span<const uint8_t>()) && fs::exists(temp.Path() / "b.txt");
       case EFileAccess::kCreateFolder:
         return torrelux::CreateNestedDirectory(temp.Text() + u"/new") && fs::is_directory(temp.Path() / "new");
       case EFileAccess::kExamine:
-        return torrelux::IsRegularFile(temp.Path() / "a.txt") && torrelux::ListFolder(temp.Path())[0].IsRegularFile();
+        return torrelux::CheckRegularFile((temp.Path() / "a.txt").string(), 100) &&
+               torrelux::ListFolder(temp.Path())[0].IsRegularFile();
     }
     return false;
   };
   for (EFileAccess kind : {EFileAccess::kRead, EFileAccess::kList, EFileAccess::kCopy, EFileAccess::kCreateFolder,
-                           EFileAccess::kExamine}) {
+                           EFileAccess::kExamine, EFileAccess::kWrite}) {
     SCOPED_TRACE(static_cast<int>(kind));
     {
       CFailingAccess failing(kind);
@@ -104,8 +109,8 @@ TEST(FileAccess, OneHookFailsEachKindOfAccess) {
 
   CFailingAccess failing(EFileAccess::kRead);
   std::string bytes = "kept";
-  int error = 0;
-  EXPECT_FALSE(torrelux::ReadFileBytes(temp.Path() / "a.txt", bytes, error));
-  EXPECT_EQ(error, EIO);
+  const torrelux::FileStatus status = torrelux::ReadRegularFile((temp.Path() / "a.txt").string(), 100, bytes);
+  EXPECT_EQ(status.kind, torrelux::FileStatus::kSystem);
+  EXPECT_EQ(status.error, EIO);
   EXPECT_EQ(bytes, "kept");
 }

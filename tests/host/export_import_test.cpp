@@ -78,7 +78,7 @@ TEST_F(ExportImport, FaultsGiveOneLineAndLeaveTheProjectAsItWas) {
   } cases[] = {
       {Quoted(File("bad.json")), File("bad.json") + ":3: \"fontSize\" needs a whole number"},
       {Quoted(File("none.json")), File("none.json") + ": No such file or directory"},
-      {Quoted(m_temp.Path()), m_temp.Path().string() + ": Is a directory"},
+      {Quoted(m_temp.Path()), m_temp.Path().string() + ": not a regular file"},
       {Quoted(File("ok.json")) + " --menu 9", project + ": the project holds no menu with id 9"},
       {Quoted(File("ok.json")) + " --menu x",
        "--menu needs a whole number from 0 to 2147483647, not 'x'; try 'torrelux --help'"},

@@ -23,13 +23,17 @@ inline std::string ReadAll(const std::filesystem::path& file) {
 // A path as one shell word for Host's arguments.
 inline std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
-// `args` and `env` are shell words: quote paths.
-inline HostRun Host(const std::string& args, const std::string& env = "") {
+// Exit status of a run that `timeout` ended: the program hung.
+constexpr int kHostTimedOut = 124;
+
+// `args` and `env` are shell words: quote paths. A run taking more than `seconds` is ended and
+// gives kHostTimedOut, so a program that hangs fails its test instead of hanging the suite.
+inline HostRun Host(const std::string& args, const std::string& env = "", int seconds = 300) {
   const auto dir = std::filesystem::temp_directory_path();
   const auto out = dir / ("torrelux-out-" + std::to_string(getpid()));
   const auto err = dir / ("torrelux-err-" + std::to_string(getpid()));
-  const std::string command = env + " '" TORRELUX_HOST_PATH "' " + args + " >'" + out.string() + "' 2>'" +
-                              err.string() + "'";
+  const std::string command = env + " timeout -k 5 " + std::to_string(seconds) + " '" TORRELUX_HOST_PATH "' " + args +
+                              " >'" + out.string() + "' 2>'" + err.string() + "'";
   const int raw = std::system(command.c_str());
   HostRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
   std::filesystem::remove(out);

@@ -20,7 +20,11 @@ class LibraryFonts : public testing::Test {
     fs::create_directories((m_dir / "library" / relative).parent_path());
     std::ofstream(m_dir / "library" / relative, std::ios::binary) << bytes;
   }
-  std::string Publish(const std::u16string& name) const { return PublishLibraryFont(m_dir / "library", name, m_dir / "site"); }
+  std::string Publish(const std::u16string& name) const {
+    torrelux::CFolder site;
+    EXPECT_TRUE(site.Open((m_dir / "site").string(), true));
+    return PublishLibraryFont(m_dir / "library", name, site);
+  }
 
   fs::path m_dir;
 };
@@ -40,10 +44,19 @@ TEST_F(LibraryFonts, CopiesTheTrueTypeFileAndDeclaresItUnderTheDisplayName) {
 }
 
 TEST_F(LibraryFonts, NamesAndFilesAreQuotedForTheStyleSheet) {
-  Write("My \"Icons\"/my icons#1.ttf", "ttf");
-  EXPECT_EQ(Publish(u"My \"Icons\""),
-            "@font-face\n{\n   font-family: \"My \\\"Icons\\\"\";\n"
-            "   src: url(\"icon-fonts/my%20icons%231.ttf\") format(\"truetype\");\n}\n");
+  // "<" is escaped too, so that no name can end the page's style element.
+  const struct {
+    const char* folder;
+    const char16_t* name;
+    const char* family;
+  } cases[] = {{"My \"Icons\"", u"My \"Icons\"", "My \\\"Icons\\\""},
+               {"<!--<script>", u"<!--<script>", "\\3c !--\\3c script>"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    Write(std::string(c.folder) + "/my icons#1.ttf", "ttf");
+    EXPECT_EQ(Publish(c.name), std::string("@font-face\n{\n   font-family: \"") + c.family +
+                                   "\";\n   src: url(\"icon-fonts/my%20icons%231.ttf\") format(\"truetype\");\n}\n");
+  }
 }
 
 TEST_F(LibraryFonts, NothingToPublish) {
@@ -53,5 +66,5 @@ TEST_F(LibraryFonts, NothingToPublish) {
   for (const char16_t* name : {u"", u"Font Awesome", u"FontAwesome", u"Empty", u"Missing", u"..", u"."}) {
     EXPECT_EQ(Publish(name), "");
   }
-  EXPECT_FALSE(fs::exists(m_dir / "site"));
+  EXPECT_FALSE(fs::exists(m_dir / "site/icon-fonts"));
 }

@@ -200,6 +200,8 @@ TEST(MenuJson, FaultsNameTheirLineAndChangeNothing) {
       {"{\"page\": []}", 1, "\"page\" needs an object {...} of \"language\" and \"title\""},
       {"{\"page\": {\"lang\": \"en\"}}", 1, "unknown key \"lang\""},
       {"{\"page\": {\"title\": 1}}", 1, "\"title\" needs a text in double quotes"},
+      {"{\"page\": {\"title\": \"a\\u0000b\"}}", 1,
+       "\"title\" holds a zero character (\\u0000), which no text of a menu may hold"},
       {"{\"page\": {\"language\": \"en US\"}}", 1,
        "\"language\" needs a language tag such as \"en\", \"de-CH\" or \"zh-Hans\", or \"\""},
   };

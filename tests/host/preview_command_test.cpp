@@ -91,7 +91,9 @@ TEST(Preview, WrongArgumentsAndFailures) {
       {"preview -o x.png --font-library /nonexistent",
        "torrelux preview: --font-library needs an existing folder, not '/nonexistent'; try 'torrelux --help'\n"},
       {"preview --width 32767 --dpi 192 -o x.png",
-       "torrelux preview: the image would be 65534 x 700 pixels; at most 32767 either way\n"},
+       "torrelux preview: the image would be 65534 x 700 pixels; at most 32767 either way and 67108864 in all\n"},
+      {"preview --width 2000 --dpi 960 -o x.png",
+       "torrelux preview: the image would be 20000 x 3500 pixels; at most 32767 either way and 67108864 in all\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

@@ -132,7 +132,7 @@ TEST_F(ShowCommand, Errors) {
     std::string err;
   } cases[] = {
       {{"--site", missing}, "torrelux show: " + missing + ": No such file or directory\n"},
-      {{"--site", folder}, "torrelux show: " + folder + ": Is a directory\n"},
+      {{"--site", folder}, "torrelux show: " + folder + ": not a regular file\n"},
       {{"--site", utf16},
        "torrelux show: " + utf16 + ": not UTF-8 text (it holds a zero byte; UTF-16 files must be converted)\n"},
       {{"--site"}, "torrelux show: --site needs a file; try 'torrelux --help'\n"},

@@ -36,6 +36,9 @@ TEST(Helpers, NumbersAndFields) {
   EXPECT_EQ(LeadingInt(u"9.3"), 9);
   EXPECT_EQ(LeadingInt(u"99999999999"), INT32_MAX);
   EXPECT_EQ(LeadingInt(u"x1"), 0);
+  EXPECT_EQ(LeadingInt(u" 14"), 0);
+  EXPECT_EQ(LeadingIntAfterBlanks(u" \t-14px"), -14);
+  EXPECT_EQ(LeadingIntAfterBlanks(u"  "), 0);
 }
 
 TEST(Helpers, NamesAndLists) {

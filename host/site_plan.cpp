@@ -1,0 +1,93 @@
+#include "host/site_plan.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "framework/files.h"
+#include "host/site_writer.h"
+#include "torrelux/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::u16string_view kFileScheme = u"file://";
+
+// The sub-folder of a linked file: the last "ext|sub" entry whose extension, in lower case, is
+// the file's, as the object looks it up; names separated by "/".
+std::u16string SubFolderOf(const std::u16string& name, const std::vector<std::u16string>& publishFolders) {
+  std::u16string extension = torrelux::ToLower(torrelux::FileExtension(name));
+  if (extension.empty()) return {};
+  std::erase(extension, u'.');
+  std::u16string sub;
+  for (const std::u16string& entry : publishFolders) {
+    const std::u16string lower = torrelux::ToLower(entry);
+    const size_t bar = lower.find(u'|');
+    if (lower.substr(0, bar) != extension) continue;
+    sub = bar == std::u16string::npos ? std::u16string() : lower.substr(bar + 1, lower.find(u'|', bar + 1) - bar - 1);
+  }
+  std::replace_if(sub.begin(), sub.end(), torrelux::IsPathSeparator, u'/');
+  return sub;
+}
+
+struct KnownInput {
+  torrelux::FileId id;
+  const SiteInput* input;
+};
+
+}  // namespace
+
+std::vector<SiteEntry> LinkedFileEntries(IExtensionObject& object, const std::vector<std::u16string>& publishFolders) {
+  std::vector<SiteEntry> entries;
+  const int count = object.GetURLCount();
+  for (int i = 0; i < count; ++i) {
+    const std::u16string link = object.GetURL(i);
+    const size_t scheme = link.find(kFileScheme);
+    if (scheme == std::u16string::npos) continue;
+    const std::u16string source = link.substr(scheme + kFileScheme.size());
+    const std::u16string name = torrelux::FileNameFromPath(source);
+    // The object copies nothing for these: no file is named so.
+    if (name.empty() || name == u"." || name == u".." || source.find(u'\0') != std::u16string::npos) continue;
+    const std::u16string sub = SubFolderOf(name, publishFolders);
+    entries.push_back({torrelux::Utf16ToUtf8(sub.empty() ? name : sub + u"/" + name), torrelux::Utf16ToUtf8(source)});
+  }
+  return entries;
+}
+
+std::vector<SiteEntry> ResourceEntries(const fs::path& source, const std::string& target) {
+  std::error_code error;
+  if (!fs::is_directory(source, error)) return {{target, source.string()}};
+  std::vector<SiteEntry> entries;
+  for (fs::recursive_directory_iterator entry(source, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code typeError;
+    if (entry->is_regular_file(typeError))
+      entries.push_back({target + "/" + fs::relative(entry->path(), source, typeError).string(), entry->path().string()});
+  }
+  return entries;
+}
+
+void CheckSiteEntries(const torrelux::CFolder& site, const std::string& siteName, const std::vector<SiteEntry>& entries,
+                      const std::vector<SiteInput>& inputs) {
+  std::vector<KnownInput> known;
+  for (const SiteInput& input : inputs) {
+    torrelux::FileId id;
+    if (torrelux::IdentifyFile(input.path, id)) known.push_back({id, &input});
+  }
+  const auto refuse = [&](const std::string& path, const std::string& reason) {
+    throw SiteError((fs::path(siteName) / path).string() + ": " + reason + "; nothing was published");
+  };
+  for (const SiteEntry& entry : entries) {
+    const torrelux::FolderEntry found = site.Inspect(entry.path);
+    if (found.kind == torrelux::FolderEntry::kMissing) continue;
+    if (found.kind == torrelux::FolderEntry::kSymlink)
+      refuse(found.path, torrelux::Describe({torrelux::FileStatus::kSymlink, 0, 0}));
+    if (!found.whole) refuse(found.path, "not a folder");
+    if (found.kind != torrelux::FolderEntry::kFile)
+      refuse(found.path, torrelux::Describe({torrelux::FileStatus::kNotRegular, 0, 0}));
+    torrelux::FileId source;
+    const bool ownSource = !entry.source.empty() && torrelux::IdentifyFile(entry.source, source) && source == found.id;
+    for (const KnownInput& input : known)
+      if (input.id == found.id && !ownSource)
+        refuse(found.path, input.input->what + " " + input.input->path + " itself, which publishing never writes over");
+  }
+}
