@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include "core/corvano_extension.h"
+#include "icons/icon_tables.h"
 #include "preview/preview_fonts.h"
 #include "torrelux/text.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/corvano_extension.h"
+#include "icons/icon_tables.h"
 #include "model/helpers.h"
 #include "icons/inline_svg.h"
 #include "torrelux/text.h"

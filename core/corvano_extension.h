@@ -11,7 +11,6 @@
 
 #include "framework/init_gdiplus.h"
 #include "icons/icon_fonts.h"
-#include "icons/inline_svg.h"
 #include "model/host_context.h"
 #include "model/menu_item.h"
 #include "model/menu_settings.h"

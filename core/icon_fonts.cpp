@@ -1,6 +1,7 @@
 // The object's icon-font members: the icon fonts of icons/ with the object's folders and caches.
 #include "core/corvano_extension.h"
 #include "icons/icon_css.h"
+#include "icons/inline_svg.h"
 #include "icons/svg_font_glyphs.h"
 
 std::u16string CCorvanoExtension::GetFamilyName(const std::u16string& displayName) {

@@ -1,6 +1,6 @@
 // The links of all menu items, numbered over the whole tree, and their published form.
 #include "core/corvano_extension.h"
-#include "output/published_links.h"
+#include "model/published_links.h"
 #include "torrelux/text.h"
 
 int CCorvanoExtension::GetURLCountMenu(const CMenuItem& item) {

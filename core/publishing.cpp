@@ -6,7 +6,7 @@
 #include "framework/files.h"
 #include "framework/safe_files.h"
 #include "model/helpers.h"
-#include "output/published_links.h"
+#include "model/published_links.h"
 #include "torrelux/text.h"
 
 namespace {

@@ -42,6 +42,18 @@ std::u16string FileExtension(std::u16string_view path) {
 
 fs::path FileSystemPath(std::u16string_view path) { return Utf16ToUtf8(path); }
 
+bool PathExists(const fs::path& path) {
+  if (Fault(EFileAccess::kExamine, path) != 0) return false;
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+bool IsFolder(const fs::path& path) {
+  if (Fault(EFileAccess::kExamine, path) != 0) return false;
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
 bool CFolderEntry::IsRegularFile() const {
   if (Fault(EFileAccess::kExamine, m_entry.path()) != 0) return false;
   std::error_code error;

@@ -37,6 +37,11 @@ TORRELUX_FRAMEWORK_API void SetFileAccessFault(FileAccessFault fault);
 // file functions.
 TORRELUX_FRAMEWORK_API int InjectedFault(EFileAccess access, const std::filesystem::path& path);
 
+// Whether anything is at `path`, and whether it is a folder (both following symbolic links);
+// false when it cannot be examined.
+TORRELUX_FRAMEWORK_API bool PathExists(const std::filesystem::path& path);
+TORRELUX_FRAMEWORK_API bool IsFolder(const std::filesystem::path& path);
+
 // One entry of a folder: its name (UTF-8, as the file system has it) and whether it is a
 // regular file (following symbolic links), which is only examined when asked for.
 class TORRELUX_FRAMEWORK_API CFolderEntry {

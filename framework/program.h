@@ -1,6 +1,7 @@
 // Starting other programs, and the file a piece of loaded code comes from.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "torrelux/export.h"
@@ -11,6 +12,9 @@ namespace torrelux {
 // waiting for it. The file name is passed as one argument, never through a shell; the opener's
 // output is discarded. Returns whether the opener was started.
 TORRELUX_FRAMEWORK_API bool OpenWithDefaultApplication(const std::string& file);
+
+// The folder of the running program's file, or empty when the system does not tell it.
+TORRELUX_FRAMEWORK_API std::filesystem::path ProgramFolder();
 
 // The file name of the shared object (or program) that holds `code`, a function of it; empty
 // when the system does not know it.

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "framework/safe_files.h"
 #include "host/atomic_file.h"
 #include "host/command_line.h"
 #include "host/commands.h"
@@ -40,8 +41,9 @@ int RunExport(const ExtensionModule& module, const Arguments& args) {
   if (line.words.size() > 1) throw UsageError("unexpected '" + line.words[1] + "'");
   const std::string path = line.words.empty() ? std::string() : line.words[0];
   if (path.empty()) throw UsageError("name the project file to export");
-  std::error_code ignored;
-  if (!output.empty() && std::filesystem::equivalent(path, output, ignored))
+  torrelux::FileId read, written;
+  if (!output.empty() && torrelux::IdentifyFile(path, read) && torrelux::IdentifyFile(output, written) &&
+      read == written)
     throw UsageError("-o names the project itself; give another file");
   const ExtensionModule::Object object = module.CreateObject();
   Project project = ReadProject(path);

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "framework/files.h"
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/project.h"
@@ -49,7 +50,7 @@ int RunNew(const ExtensionModule& module, const Arguments& args) {
   if (path.empty()) throw UsageError("name the project file to create");
   if (add && force) throw UsageError("--add keeps the project's menus; --force replaces them");
   if (add) return AddMenu(module, path);
-  if (!force && std::filesystem::exists(path)) {
+  if (!force && torrelux::PathExists(path)) {
     std::cerr << "torrelux new: " << path << " exists; add --force to replace it, or --add to add a menu\n";
     return 1;
   }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <filesystem>
 
+#include "framework/files.h"
+
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"info", "info", "print the module's description, version and the default menu", RunInfo},
@@ -37,7 +39,7 @@ int32_t MenuOption(const std::string& value) { return WholeNumber("--menu", valu
 int BreakpointOption(const std::string& value) { return WholeNumber("--breakpoint", value, INT32_MIN, INT32_MAX); }
 
 std::string FontLibraryOption(const std::string& value) {
-  if (value.empty() || !std::filesystem::is_directory(value))
+  if (value.empty() || !torrelux::IsFolder(value))
     throw UsageError("--font-library needs an existing folder, not '" + value + "'");
   return value;
 }

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "framework/program.h"
 #include "torrelux/text.h"
 
 std::filesystem::path DataFolder() {
   if (const char* env = std::getenv("TORRELUX_DATA_DIR"); env && *env) return env;
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::path(".") : self.parent_path()) / "share" / "torrelux";
+  const std::filesystem::path folder = torrelux::ProgramFolder();
+  return (folder.empty() ? std::filesystem::path(".") : folder) / "share" / "torrelux";
 }
 
 std::string IconFontLibraryFolder(const std::filesystem::path& data) { return (data / "icon-fonts" / "").string(); }

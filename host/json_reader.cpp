@@ -3,18 +3,13 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "torrelux/text.h"
+
 namespace {
 
 constexpr char kEndsEarly[] = "the file ends before the JSON value is complete";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 class CJsonParser {
  public:
@@ -198,7 +193,7 @@ class CJsonParser {
     ++m_pos;
     unsigned unit = 0;
     for (int i = 0; i < 4; ++i) {
-      const int digit = HexValue(Peek());
+      const int digit = torrelux::HexDigitValue(static_cast<unsigned char>(Peek()));
       if (digit < 0) Fail("\\u needs four hexadecimal digits");
       unit = unit * 16 + static_cast<unsigned>(digit);
       ++m_pos;
@@ -209,33 +204,9 @@ class CJsonParser {
   // One UTF-8 encoded character from its lead byte; overlong forms, surrogates and code points
   // beyond U+10FFFF are refused.
   void Utf8Sequence(std::u16string& text) {
-    const unsigned char lead = static_cast<unsigned char>(m_text[m_pos]);
-    int length = 0;
-    uint32_t code = 0, lowest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2, code = lead & 0x1Fu, lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3, code = lead & 0x0Fu, lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4, code = lead & 0x07u, lowest = 0x10000;
-    } else {
-      Fail("the file is not valid UTF-8");
-    }
-    if (m_text.size() - m_pos < static_cast<size_t>(length)) Fail("the file is not valid UTF-8");
-    for (int i = 1; i < length; ++i) {
-      const unsigned char next = static_cast<unsigned char>(m_text[m_pos + i]);
-      if ((next & 0xC0u) != 0x80u) Fail("the file is not valid UTF-8");
-      code = (code << 6) | (next & 0x3Fu);
-    }
-    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) Fail("the file is not valid UTF-8");
-    m_pos += static_cast<size_t>(length);
-    if (code < 0x10000) {
-      text += static_cast<char16_t>(code);
-    } else {
-      code -= 0x10000;
-      text += static_cast<char16_t>(0xD800 + (code >> 10));
-      text += static_cast<char16_t>(0xDC00 + (code & 0x3FFu));
-    }
+    const char32_t code = torrelux::NextUtf8(m_text, m_pos);
+    if (code == torrelux::kInvalidUtf8) Fail("the file is not valid UTF-8");
+    torrelux::AppendUtf16(text, code);
   }
 
   std::string_view m_text;

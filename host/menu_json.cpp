@@ -192,14 +192,12 @@ class CMenuWriter {
     m_out += '"';
     for (size_t i = 0; i < text.size(); ++i) {
       const char16_t c = text[i];
-      const bool pair =
-          c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-      if (pair) {
+      if (torrelux::StartsWithSurrogatePair(text.substr(i))) {
         m_out += torrelux::Utf16ToUtf8(text.substr(i++, 2));
       } else if (c == '"' || c == '\\') {
         m_out += '\\';
         m_out += static_cast<char>(c);
-      } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF)) {
+      } else if (c < 0x20 || torrelux::IsSurrogate(c)) {
         Escape(c);
       } else if (c < 0x80) {
         m_out += static_cast<char>(c);

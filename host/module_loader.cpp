@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "framework/program.h"
+
 namespace {
 
 std::u16string ReadText(GetTextFn get) {
@@ -55,7 +57,5 @@ std::u16string ExtensionModule::ToolbarText() const { return ReadText(m_getToolb
 std::string FindModule(const std::string& option) {
   if (!option.empty()) return option;
   if (const char* env = std::getenv("TORRELUX_MODULE"); env && *env) return env;
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::path("torrelux.cvx64") : self.parent_path() / "torrelux.cvx64").string();
+  return (torrelux::ProgramFolder() / "torrelux.cvx64").string();
 }

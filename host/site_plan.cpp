@@ -5,27 +5,16 @@
 
 #include "framework/files.h"
 #include "host/site_writer.h"
+#include "model/published_links.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::u16string_view kFileScheme = u"file://";
-
-// The sub-folder of a linked file: the last "ext|sub" entry whose extension, in lower case, is
-// the file's, as the object looks it up; names separated by "/".
-std::u16string SubFolderOf(const std::u16string& name, const std::vector<std::u16string>& publishFolders) {
-  std::u16string extension = torrelux::ToLower(torrelux::FileExtension(name));
-  if (extension.empty()) return {};
-  std::erase(extension, u'.');
-  std::u16string sub;
-  for (const std::u16string& entry : publishFolders) {
-    const std::u16string lower = torrelux::ToLower(entry);
-    const size_t bar = lower.find(u'|');
-    if (lower.substr(0, bar) != extension) continue;
-    sub = bar == std::u16string::npos ? std::u16string() : lower.substr(bar + 1, lower.find(u'|', bar + 1) - bar - 1);
-  }
+// The sub-folder of a linked file, as the object looks it up; names separated by "/".
+std::u16string SubFolderOf(const std::u16string& name, std::vector<std::u16string> publishFolders) {
+  std::u16string sub = PublishSubFolder(publishFolders, name);
   std::replace_if(sub.begin(), sub.end(), torrelux::IsPathSeparator, u'/');
   return sub;
 }

@@ -9,6 +9,7 @@
 #include "host/format.h"
 #include "host/library_fonts.h"
 #include "host/menu_record.h"
+#include "model/menu_texts.h"
 #include "torrelux/text.h"
 
 namespace fs = std::filesystem;
@@ -141,15 +142,14 @@ std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
   const int count = object.GetURLCount();
   for (int i = 0; i < count; ++i) {
     const std::u16string link = object.GetURL(i);
-    const size_t scheme = link.find(u"file://");
+    const size_t scheme = link.find(kFileScheme);
     if (scheme == std::u16string::npos) continue;
-    std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + 7));
-    std::error_code error;
+    std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
     // No file's name holds a zero character; the warning shows it as \0.
     if (file.find('\0') != std::string::npos) {
       for (size_t at; (at = file.find('\0')) != std::string::npos;) file.replace(at, 1, "\\0");
       missing.push_back(file);
-    } else if (!fs::exists(file, error)) {
+    } else if (!torrelux::PathExists(file)) {
       missing.push_back(file);
     }
   }
@@ -173,7 +173,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   std::vector<const Resource*> resources;
   for (const std::u16string& name : names) {
     const Resource* resource = FindResource(name);
-    if (!resource || !fs::exists(options.data / resource->source))
+    if (!resource || !torrelux::PathExists(options.data / resource->source))
       throw DataFolderLacks(options.data, resource ? resource->source : U8(name));
     resources.push_back(resource);
     parts.head += std::string(resource->tag) + "\n";
@@ -182,7 +182,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   const PageOptions pageOptions = PageFor(object, options.page);
   const std::vector<HostPageFile> hostFiles = HostPageFiles(pageOptions);
   for (const HostPageFile& file : hostFiles)
-    if (!fs::exists(options.data / file.source)) throw DataFolderLacks(options.data, file.source);
+    if (!torrelux::PathExists(options.data / file.source)) throw DataFolderLacks(options.data, file.source);
 
   torrelux::CFolder site;
   if (const torrelux::FileStatus status = site.Open(options.folder.string(), true); !status)
@@ -193,9 +193,8 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   object.CopyFiles(publishFolder.c_str(), u"");
   for (const Resource* resource : resources) {
     const fs::path source = options.data / resource->source;
-    std::error_code error;
-    const torrelux::FileStatus status = fs::is_directory(source, error) ? site.CopyFolder(source.string(), resource->target)
-                                                                        : site.CopyFile(source.string(), resource->target);
+    const torrelux::FileStatus status = torrelux::IsFolder(source) ? site.CopyFolder(source.string(), resource->target)
+                                                                   : site.CopyFile(source.string(), resource->target);
     if (!status) throw SiteError((options.folder / resource->target).string() + ": " + torrelux::Describe(status));
   }
 

@@ -89,17 +89,6 @@ bool Build(const FT_Outline& source, CGlyphOutline& outline, CPathBounds& bounds
 
 }  // namespace
 
-CPathBounds BoundsOf(const CGlyphOutline& outline) {
-  CPathBounds bounds{outline.front().x, outline.front().y, outline.front().x, outline.front().y};
-  for (const CPathPoint& point : outline) {
-    bounds.minX = std::min(bounds.minX, point.x);
-    bounds.minY = std::min(bounds.minY, point.y);
-    bounds.maxX = std::max(bounds.maxX, point.x);
-    bounds.maxY = std::max(bounds.maxY, point.y);
-  }
-  return bounds;
-}
-
 CFacePtr OpenFace(FT_Library library, const std::string& path) {
   // Only a regular file of a font's size: opening a pipe or a device would wait or read
   // without end.
@@ -131,16 +120,4 @@ bool BuildGlyphPath(const FT_Outline& source, CGlyphOutline& outline, CPathBound
   const bool built = AllInRange(source) ? Build<false>(source, outline, bounds) : Build<true>(source, outline, bounds);
   if (!built) outline.clear();
   return built;
-}
-
-bool GetGlyphPath(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline) {
-  outline.clear();
-  const FT_GlyphSlot glyph = LoadGlyph(face, codePoint, emSize);
-  CPathBounds bounds;
-  if (!glyph || !BuildGlyphPath(glyph->outline, outline, bounds)) return false;
-  for (CPathPoint& point : outline) {
-    point.x -= bounds.minX;
-    point.y -= bounds.minY;
-  }
-  return true;
 }

@@ -41,9 +41,6 @@ struct CPathBounds {
   bool operator==(const CPathBounds&) const = default;
 };
 
-// The bounds of an outline that has points.
-CPathBounds BoundsOf(const CGlyphOutline& outline);
-
 struct CFaceDeleter {
   void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
@@ -53,18 +50,12 @@ using CFacePtr = std::unique_ptr<FT_FaceRec_, CFaceDeleter>;
 // holds no scalable font.
 CFacePtr OpenFace(FT_Library library, const std::string& path);
 
-// Puts in `outline` (reusing its storage) the outline of the glyph for `codePoint`, loaded
-// unhinted at an em size of `emSize` pixels: TrueType curves become cubic segments, every
-// figure's last point carries the close flag, and the whole is moved so that its smallest x and
-// smallest y are 0. False, with `outline` empty, when the face has no glyph for the code point
-// or the glyph has no points.
-bool GetGlyphPath(FT_Face face, char32_t codePoint, int emSize, CGlyphOutline& outline);
-
-// The two steps of GetGlyphPath for callers that write the points as they use them. The face's
-// glyph slot with the glyph's outline, loaded unhinted at an em size of `emSize` pixels, or
-// null when the face has no glyph for the code point; it holds the glyph until the next load.
+// The face's glyph slot with the outline of the glyph for `codePoint`, loaded unhinted at an em
+// size of `emSize` pixels, or null when the face has no glyph for the code point; it holds the
+// glyph until the next load.
 FT_GlyphSlot LoadGlyph(FT_Face face, char32_t codePoint, int emSize);
-// Puts in `outline` the points of `source` in whole pixels with y pointing down, at the place the
-// font gives them, and in `bounds` their extent. False, with `outline` empty, when the outline's
-// contours do not fit together or it has no points.
+// Puts in `outline` (reusing its storage) the points of `source` in whole pixels with y pointing
+// down, at the place the font gives them, and in `bounds` their extent: TrueType curves become
+// cubic segments and every figure's last point carries the close flag. False, with `outline`
+// empty, when the outline's contours do not fit together or it has no points.
 bool BuildGlyphPath(const FT_Outline& source, CGlyphOutline& outline, CPathBounds& bounds);

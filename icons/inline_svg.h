@@ -17,28 +17,25 @@
 // so that path coordinates are tenths of a pixel (12 points give 160).
 int IconWorkingSize(int fontSizePoints);
 
-// Moves the outline to the middle of the `size` by `size` square, unless its points are at
-// least `size` wide; it then stays where it is.
-void CenterOutline(CGlyphOutline& outline, int size);
+// An icon's element is five lines, each ended by CR LF: an "svg" element of the class
+// `className` with a `size` by `size` view box, a group, and one path whose data are the glyph's
+// outline in whole units, moved so that its smallest x and y are 0 and then centred in the square
+// (unless it is at least `size` wide, when it stays at 0). The data are "M", "L" and "C" commands
+// separated by a blank; a figure whose last line closes it ends with "Z ", and a start point after
+// an open figure closes that figure first.
 
-// Appends the path data of an outline: "M", "L" and "C" commands with integer coordinates; a
-// figure whose last line closes it ends with "Z ", and a start point after an open figure
-// closes that figure first.
-void AppendPathData(std::u16string& out, const CGlyphOutline& outline);
+// The element with empty path data.
+void AppendEmptyIconSVG(std::u16string& out, const std::u16string& className, int size);
 
-// Appends the element's five lines, each ended by CR LF, with a `size` by `size` view box and
-// the outline's path data (empty without an outline).
-void AppendIconSVG(std::u16string& out, const std::u16string& className, int size, const CGlyphOutline* outline);
-
-// AppendIconSVG of the outline that GetGlyphPath and then CenterOutline would give, made from the
-// outline and bounds of BuildGlyphPath: the points are moved as they are written.
+// The element of the outline and bounds that BuildGlyphPath made: the points are moved as they
+// are written. This writes the outlines that AppendDirectIconSVG leaves.
 void AppendCentredIconSVG(std::u16string& out, const std::u16string& className, int size,
                           const CGlyphOutline& outline, const CPathBounds& bounds);
 
-// AppendCentredIconSVG of the outline that BuildGlyphPath makes of the glyph's outline, written
-// without the list of points. False, with nothing appended, for an outline that is left to the
-// list: one with cubic segments or coordinates out of range, contours that do not fit together,
-// or no points.
+// The element of the outline that BuildGlyphPath makes of the glyph's outline, written straight
+// from the glyph without the list of points. False, with nothing appended, for an outline that is
+// left to the list: one with cubic segments or coordinates out of range, contours that do not fit
+// together, or no points.
 bool AppendDirectIconSVG(std::u16string& out, const std::u16string& className, int size, const FT_GlyphSlotRec& glyph);
 
 // The font faces and glyph maps that the icons' elements read, kept for the span of one

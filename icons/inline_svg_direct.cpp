@@ -26,7 +26,7 @@ struct CStoredPoints {
   int32_t xy[2 * kMost];
 };
 
-// The points that the outline builder of GetGlyphPath makes, in whole pixels with y pointing
+// The points that the outline builder of BuildGlyphPath makes, in whole pixels with y pointing
 // down: the walk and the rounding the path-data writer repeats.
 struct CPixelPoints {
   static int X(FT_Pos x) { return DivideRounded<64>(x); }
@@ -42,7 +42,7 @@ struct CPixelPoints {
 // points), all table entries (below 10000), or any number.
 enum class ENumbers { kThreeDigits, kFourDigits, kAny };
 
-// Writes the path data as the walk goes, by the rules of AppendPathData for the points the
+// Writes the path data as the walk goes, by the rules of the point-list writer for the points the
 // outline builder would make: every figure starts with "M"; one that ends with a line is closed
 // by "Z " after it, one that ends with a curve (or is a single point) by "Z " before the next
 // start; commands are separated by a space. The coordinates written are also stored, for their

@@ -11,15 +11,6 @@ using namespace svg_text;
 
 int IconWorkingSize(int fontSizePoints) { return 10 * LeadingInt(PointsToPixels(fontSizePoints)); }
 
-void CenterOutline(CGlyphOutline& outline, int size) {
-  if (outline.empty()) return;
-  const CPlacement placement = Centring(BoundsOf(outline), size);
-  for (CPathPoint& point : outline) {
-    point.x = placement.x.Apply(point.x);
-    point.y = placement.y.Apply(point.y);
-  }
-}
-
 namespace {
 
 // The path data of the points, placed, from `p` on; returns the end. The points and the
@@ -82,17 +73,9 @@ char16_t* PutPlacedPathData(CTextWriter& text, char16_t* p, const CGlyphOutline&
 
 }  // namespace
 
-void AppendPathData(std::u16string& out, const CGlyphOutline& outline) {
-  if (outline.empty()) return;
+void AppendEmptyIconSVG(std::u16string& out, const std::u16string& className, int size) {
   CTextWriter text(out);
-  text.Finish(PutPlacedPathData(text, text.Begin(), outline, BoundsOf(outline), CPlacement{}));
-}
-
-void AppendIconSVG(std::u16string& out, const std::u16string& className, int size, const CGlyphOutline* outline) {
-  CTextWriter text(out);
-  char16_t* p = PutOpeningLines(text, text.Begin(), className, size);
-  if (outline && !outline->empty()) p = PutPlacedPathData(text, p, *outline, BoundsOf(*outline), CPlacement{});
-  text.Finish(PutClosingLines(text, p));
+  text.Finish(PutClosingLines(text, PutOpeningLines(text, text.Begin(), className, size)));
 }
 
 void AppendCentredIconSVG(std::u16string& out, const std::u16string& className, int size,

@@ -8,5 +8,5 @@ void AppendIconSVGFromFace(std::u16string& out, FT_Face face, std::optional<char
   if (glyph && BuildGlyphPath(glyph->outline, outline, bounds))
     AppendCentredIconSVG(out, className, size, outline, bounds);
   else
-    AppendIconSVG(out, className, size, nullptr);
+    AppendEmptyIconSVG(out, className, size);
 }

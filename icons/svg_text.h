@@ -33,18 +33,19 @@ struct CPlacement {
 // down otherwise.
 inline CAxisShift HalfOf(int room) { return {room >> 1, room & 1}; }
 
-// How CenterOutline moves the points of an outline whose smallest coordinates are 0.
+// How the points of an outline whose smallest coordinates are 0 are moved to the middle of the
+// square.
 inline CPlacement Centring(const CPathBounds& bounds, int size) {
   // Only the width decides: a glyph as wide as the square stays where it is in both directions.
   const long long width = static_cast<long long>(bounds.maxX) - bounds.minX;
   const long long height = static_cast<long long>(bounds.maxY) - bounds.minY;
   if (size <= width) return {};
-  // Outlines come from GetGlyphPath, whose coordinates lie within 2^24 pixels.
+  // Outlines come from BuildGlyphPath, whose coordinates lie within 2^24 pixels.
   return {HalfOf(static_cast<int>(size - width)), HalfOf(static_cast<int>(size - height))};
 }
 
 // How the points of an outline with these bounds are written: moved so that the smallest x and y
-// are 0 (GetGlyphPath), then centred (CenterOutline), as one move.
+// are 0, then centred (Centring), as one move.
 inline CPlacement CentredPlacement(const CPathBounds& bounds, int size) {
   CPlacement placement = Centring(bounds, size);
   placement.x.offset -= bounds.minX;

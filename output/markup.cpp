@@ -6,7 +6,7 @@
 #include "icons/inline_svg.h"
 #include "model/helpers.h"
 #include "output/generators.h"
-#include "output/published_links.h"
+#include "model/published_links.h"
 #include "output/text_sink.h"
 
 namespace {

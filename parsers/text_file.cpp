@@ -13,7 +13,9 @@ namespace {
 bool IsBreakOrTab(unsigned char byte) { return byte == '\n' || byte == '\r' || byte == '\t'; }
 
 #ifdef __SSE2__
-// Copies 16 ASCII bytes at `in` to `out`, widened, leaving out line breaks and tabs with
+// The files the parsers read (SVG fonts of a megabyte and more, glyph maps, site structures) are
+// almost all ASCII: one test and two stores per 16 bytes widen them, where the byte loop below
+// takes a test and a store per byte. Copies 16 ASCII bytes at `in` to `out`, widened, leaving out line breaks and tabs with
 // `drop`; false, writing nothing, when one of them is not ASCII.
 bool WidenAsciiBlock(const char* in, char16_t*& out, bool drop) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 #include "torrelux/text.h"
@@ -76,7 +78,14 @@ TEST(FileAccess, OneHookFailsEachKindOfAccess) {
   std::ofstream(temp.Path() / "a.txt") << "text";
   torrelux::CFolder folder;
   ASSERT_TRUE(folder.Open(temp.Path().string(), false));
-  const auto works = [&](EFileAccess kind) {
+  // Each way of examining a file, on its own: the fault must stop every one of them.
+  const std::vector<std::function<bool()>> examinations = {
+      [&] { return bool(torrelux::CheckRegularFile((temp.Path() / "a.txt").string(), 100)); },
+      [&] { return torrelux::ListFolder(temp.Path())[0].IsRegularFile(); },
+      [&] { return torrelux::PathExists(temp.Path() / "a.txt"); },
+      [&] { return torrelux::IsFolder(temp.Path()); },
+  };
+  const auto works = [&](EFileAccess kind, bool faulted) {
     std::string bytes;
     switch (kind) {
       case EFileAccess::kRead:
@@ -90,8 +99,9 @@ TEST(FileAccess, OneHookFailsEachKindOfAccess) {
       case EFileAccess::kCreateFolder:
         return torrelux::CreateNestedDirectory(temp.Text() + u"/new") && fs::is_directory(temp.Path() / "new");
       case EFileAccess::kExamine:
-        return torrelux::CheckRegularFile((temp.Path() / "a.txt").string(), 100) &&
-               torrelux::ListFolder(temp.Path())[0].IsRegularFile();
+        for (const auto& examine : examinations)
+          if (examine() == faulted) return faulted;
+        return !faulted;
     }
     return false;
   };
@@ -100,9 +110,9 @@ TEST(FileAccess, OneHookFailsEachKindOfAccess) {
     SCOPED_TRACE(static_cast<int>(kind));
     {
       CFailingAccess failing(kind);
-      EXPECT_FALSE(works(kind));
+      EXPECT_FALSE(works(kind, true));
     }
-    EXPECT_TRUE(works(kind));
+    EXPECT_TRUE(works(kind, false));
     fs::remove(temp.Path() / "b.txt");
     fs::remove(temp.Path() / "new");
   }

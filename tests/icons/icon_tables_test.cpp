@@ -9,7 +9,6 @@
 #include <set>
 #include <sstream>
 
-#include "core/corvano_extension.h"
 #include "icon_library_fixture.h"
 #include "icons/icon_tables.h"
 #include "torrelux/text.h"

@@ -6,6 +6,7 @@
 #include "core/corvano_extension.h"
 #include "icons/inline_svg.h"
 #include "framework/init_gdiplus.h"
+#include "svg_oracle.h"
 #include "svg_test_fonts.h"
 #include "tests/support/temp_folder.h"
 #include "torrelux/text.h"
@@ -14,25 +15,11 @@ namespace {
 
 constexpr uint8_t S = kPathStart, L = kPathLine, B = kPathBezier, Z = kPathCloseFlag;
 
-
-std::u16string Element(const char16_t* className, int size, const char16_t* pathData) {
-  const std::u16string n = torrelux::IntToU16(size);
-  return u"<svg class=\"" + std::u16string(className) + u"\" viewBox=\"0 0 " + n + u" " + n +
-         u"\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">\r\n"
-         u"   <g transform=\"scale(1)\">\r\n"
-         u"   <path d=\"" + pathData + u"\"/>\r\n"
-         u"   </g>\r\n"
-         u"</svg>\r\n";
-}
-
-std::u16string PathData(const CGlyphOutline& outline) {
-  std::u16string data = u"#";  // text already there stays
-  AppendPathData(data, outline);
-  return data.substr(1);
-}
+using svg_oracle::Element;
+using svg_oracle::PathData;
 
 CGlyphOutline Centred(CGlyphOutline outline, int size) {
-  CenterOutline(outline, size);
+  svg_oracle::CenterOutline(outline, size);
   return outline;
 }
 
@@ -44,8 +31,26 @@ std::u16string SvgFromFont(CIconSVGCache& cache, const std::u16string& path, std
   return svg;
 }
 
+// The path data that the module's point-list writer gives for the points, moved so that their
+// smallest x and y are 0, in a square too small to centre them in.
+std::u16string PointListPathData(const CGlyphOutline& outline) {
+  if (outline.empty()) return u"";
+  std::u16string svg;
+  AppendCentredIconSVG(svg, u"c", 0, outline, svg_oracle::BoundsOf(outline));
+  const size_t begin = svg.find(u"d=\"") + 3;
+  return svg.substr(begin, svg.find(u"\"/>") - begin);
+}
+
+CGlyphOutline MovedToZero(CGlyphOutline outline) {
+  if (outline.empty()) return outline;
+  const CPathBounds bounds = svg_oracle::BoundsOf(outline);
+  for (CPathPoint& point : outline) point.x -= bounds.minX, point.y -= bounds.minY;
+  return outline;
+}
+
 }  // namespace
 
+// The rules of the path data, held by the oracle and by the module's point-list writer alike.
 TEST(IconSVG, PathData) {
   struct Case {
     const char* what;
@@ -66,7 +71,10 @@ TEST(IconSVG, PathData) {
       {"an unknown type writes only its space", {{0, 0, S}, {5, 5, 2}, {1, 1, L}}, u"M0 0  L1 1"},
       {"a Bezier cut short writes nothing", {{0, 0, S}, {1, 1, B}, {2, 2, B}}, u"M0 0  "},
   };
-  for (const Case& c : cases) EXPECT_EQ(PathData(c.points), c.data) << c.what;
+  for (const Case& c : cases) {
+    EXPECT_EQ(PathData(c.points), c.data) << c.what;
+    EXPECT_EQ(PointListPathData(c.points), PathData(MovedToZero(c.points))) << c.what;
+  }
 }
 
 TEST(IconSVG, CentringInTheSquare) {
@@ -96,10 +104,15 @@ TEST(IconSVG, WorkingSizeFromTheTextSize) {
 TEST(IconSVG, ElementLines) {
   const CGlyphOutline outline = {{0, 0, kPathStart}, {1, 1, kPathLine | kPathCloseFlag}};
   std::u16string svg = u"before\r\n";
-  AppendIconSVG(svg, u"$ID$-icon", 90, &outline);
-  EXPECT_EQ(svg, u"before\r\n" + Element(u"$ID$-icon", 90, u"M0 0 L1 1Z "));
+  AppendCentredIconSVG(svg, u"$ID$-icon", 1, outline, {0, 0, 1, 1});
+  EXPECT_EQ(svg, u"before\r\n<svg class=\"$ID$-icon\" viewBox=\"0 0 1 1\" version=\"1.1\" "
+                 u"xmlns=\"http://www.w3.org/2000/svg\">\r\n"
+                 u"   <g transform=\"scale(1)\">\r\n"
+                 u"   <path d=\"M0 0 L1 1Z \"/>\r\n"
+                 u"   </g>\r\n"
+                 u"</svg>\r\n");
   svg.clear();
-  AppendIconSVG(svg, u"x", 160, nullptr);
+  AppendEmptyIconSVG(svg, u"x", 160);
   EXPECT_EQ(svg, Element(u"x", 160, u""));
 }
 
@@ -115,7 +128,7 @@ TEST(IconSVG, RealGlyphIsCentred) {
   }
   EXPECT_NEAR(minX, 160 - maxX, 1);
   EXPECT_NEAR(minY, 160 - maxY, 1);
-  EXPECT_EQ(SvgFromFont(cache, kFontAwesomeTtf, 0xF015, u"c"), Element(u"c", 160, PathData(centred).c_str()));
+  EXPECT_EQ(SvgFromFont(cache, kFontAwesomeTtf, 0xF015, u"c"), Element(u"c", 160, PathData(centred)));
 }
 
 // Whatever is wrong with the font, the element comes back with empty path data.

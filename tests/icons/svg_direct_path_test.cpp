@@ -1,5 +1,6 @@
-// The element written straight from a TrueType outline against the one written from the list of
-// points: the same text for every glyph of the real icon fonts and for hand-made outlines.
+// The module's elements against the oracle: the element written straight from a TrueType outline
+// and the one written from the list of points give the oracle's text for every glyph of the real
+// icon fonts and for hand-made outlines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,9 +8,18 @@
 
 #include "icons/inline_svg.h"
 #include "icons/outline_walk.h"
+#include "svg_oracle.h"
 #include "svg_test_fonts.h"
 
 namespace {
+
+// The oracle's element of the glyph's outline, or nothing when the outline gives no points.
+std::u16string Oracle(const FT_GlyphSlotRec& glyph, int size) {
+  CGlyphOutline outline;
+  CPathBounds bounds;
+  if (!BuildGlyphPath(glyph.outline, outline, bounds)) return {};
+  return svg_oracle::ElementOf(outline, u"c", size);
+}
 
 // The element through the list of points, or nothing when the outline gives no points.
 std::u16string ThroughPointList(const FT_GlyphSlotRec& glyph, int size) {
@@ -60,10 +70,12 @@ constexpr char kOn = FT_CURVE_TAG_ON, kConic = FT_CURVE_TAG_CONIC, kCubic = FT_C
 
 }  // namespace
 
-// Every glyph of the fonts at three sizes; the metrics of some glyphs are wider than their
-// points, which the writer finds out and corrects.
-TEST(DirectIconSVG, RealGlyphsAsThroughThePointList) {
+// Every glyph of the fonts at four sizes, through the module's whole choice of writer, through the
+// direct writer and through the point list. The metrics of some glyphs are wider than their
+// points, which the direct writer finds out and corrects.
+TEST(IconSVGOracle, EveryGlyphOfTheIconFonts) {
   for (const std::u16string& font : {kFontAwesomeTtf, kMaterialTtf, kIconLibrary + u"Ionicons/ionicons.ttf"}) {
+    SCOPED_TRACE(torrelux::Utf16ToUtf8(font));
     CIconSVGCache cache(TestEngine());
     FT_Face face = cache.Face(font);
     ASSERT_NE(face, nullptr);
@@ -71,11 +83,17 @@ TEST(DirectIconSVG, RealGlyphsAsThroughThePointList) {
       int glyphs = 0, metricsOff = 0;
       FT_UInt index = 0;
       for (FT_ULong code = FT_Get_First_Char(face, &index); index != 0; code = FT_Get_Next_Char(face, code, &index)) {
-        const FT_GlyphSlot glyph = LoadGlyph(face, static_cast<char32_t>(code), size);
+        const char32_t codePoint = static_cast<char32_t>(code);
+        std::u16string module;
+        CGlyphOutline storage;
+        AppendIconSVGFromFace(module, face, codePoint, size, u"c", storage);
+        ASSERT_EQ(module, svg_oracle::IconSVG(face, codePoint, size, u"c")) << std::hex << code << " at " << std::dec << size;
+        const FT_GlyphSlot glyph = LoadGlyph(face, codePoint, size);
         ASSERT_NE(glyph, nullptr);
-        const std::u16string expected = ThroughPointList(*glyph, size);
+        const std::u16string expected = Oracle(*glyph, size);
         if (expected.empty()) continue;  // a glyph without points
         ASSERT_EQ(Direct(*glyph, size), expected) << std::hex << code << " at " << std::dec << size;
+        ASSERT_EQ(ThroughPointList(*glyph, size), expected) << std::hex << code << " at " << std::dec << size;
         ++glyphs;
         metricsOff += !MetricsBoundTheOutline(*glyph);
       }
@@ -87,7 +105,7 @@ TEST(DirectIconSVG, RealGlyphsAsThroughThePointList) {
 
 // Metrics that do not fit the outline at all, and outlines that start, end and run on in every
 // way a TrueType contour can.
-TEST(DirectIconSVG, MadeOutlinesAsThroughThePointList) {
+TEST(IconSVGOracle, MadeOutlines) {
   struct Case {
     const char* what;
     CMadeGlyph glyph;
@@ -114,15 +132,16 @@ TEST(DirectIconSVG, MadeOutlinesAsThroughThePointList) {
     for (FT_Pos box : {FT_Pos(0), FT_Pos(64 * 5), FT_Pos(1) << 40}) {  // none, too small, out of range
       metrics.horiBearingX = -box, metrics.horiBearingY = box, metrics.width = box, metrics.height = box;
       for (int size : {90, 160}) {
-        const std::u16string expected = ThroughPointList(c.glyph.slot, size);
+        const std::u16string expected = Oracle(c.glyph.slot, size);
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(Direct(c.glyph.slot, size), expected) << box << " " << size;
+        EXPECT_EQ(ThroughPointList(c.glyph.slot, size), expected) << box << " " << size;
       }
     }
   }
 }
 
-// Outlines the writer leaves to the point list, which deals with them.
+// Outlines the direct writer leaves to the point list, which deals with them as the oracle does.
 TEST(DirectIconSVG, OddOutlinesAreLeftToThePointList) {
   struct Case {
     const char* what;
@@ -135,7 +154,10 @@ TEST(DirectIconSVG, OddOutlinesAreLeftToThePointList) {
       {"a contour ending beyond the points", {{{0, 0}, {64, 0}, {64, 64}}, {kOn, kOn, kOn}, {3}}},
       {"no contours", {{{0, 0}}, {kOn}, {}}},
   };
-  for (Case& c : cases) EXPECT_EQ(Direct(c.glyph.slot, 160), u"not written") << c.what;
+  for (Case& c : cases) {
+    EXPECT_EQ(Direct(c.glyph.slot, 160), u"not written") << c.what;
+    EXPECT_EQ(ThroughPointList(c.glyph.slot, 160), Oracle(c.glyph.slot, 160)) << c.what;
+  }
 }
 
 // Coordinates are divided with halves rounded away from zero, in 64-bit and in 32-bit arithmetic.

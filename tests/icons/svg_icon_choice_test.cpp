@@ -56,7 +56,7 @@ class IconChoice : public testing::Test {
   }
   std::u16string Empty() {
     std::u16string svg;
-    AppendIconSVG(svg, u"$ID$-icon", 160, nullptr);
+    AppendEmptyIconSVG(svg, u"$ID$-icon", 160);
     return svg;
   }
   TempFolder m_folder;

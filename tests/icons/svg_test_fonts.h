@@ -6,6 +6,7 @@
 
 #include "framework/init_gdiplus.h"
 #include "icons/glyph_path.h"
+#include "svg_oracle.h"
 #include "torrelux/text.h"
 
 inline const std::u16string kFontAwesomeFolder =
@@ -24,7 +25,7 @@ inline CInitGDIPlus& TestEngine() {
 
 inline std::optional<CGlyphOutline> Outline(FT_Face face, char32_t codePoint, int emSize) {
   CGlyphOutline outline = {{1, 1, kPathStart}};  // replaced, never appended to
-  if (!GetGlyphPath(face, codePoint, emSize, outline)) {
+  if (!svg_oracle::GetGlyphPath(face, codePoint, emSize, outline)) {
     EXPECT_TRUE(outline.empty());
     return std::nullopt;
   }

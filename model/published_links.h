@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// The scheme of links to local files.
-inline constexpr std::u16string_view kFileScheme = u"file://";
+#include "model/menu_texts.h"
 
 // The publish sub-folder mapped to the extension of `path` (lower case), or empty text.
 // `publishFolders` holds "extension|sub-folder" entries; the last matching entry wins, and the

@@ -1,4 +1,4 @@
-#include "output/published_links.h"
+#include "model/published_links.h"
 
 #include "framework/files.h"
 #include "model/helpers.h"
