@@ -1,5 +1,6 @@
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "host/command_line.h"
 #include "host/commands.h"
@@ -144,8 +145,8 @@ ProjectMenu MenuToPublish(const ExtensionModule& module, const PublishArguments&
     if (!parsed.menu && project.menus.size() > 1)
       throw UsageError("the project holds " + std::to_string(project.menus.size()) +
                        " menus; publish one at a time with --menu ID");
-    menu = project.Menu(parsed.menu, parsed.project);
-    page = project.page;
+    menu = std::move(project.Menu(parsed.menu, parsed.project));
+    page = std::move(project.page);
   }
   if (parsed.id) menu.id = *parsed.id;
   if (parsed.width) menu.rect.right = menu.rect.left + *parsed.width;
@@ -161,9 +162,11 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
     return 0;
   }
   PageSettings kept;
-  const ProjectMenu menu = MenuToPublish(module, parsed, kept);
+  ProjectMenu menu = MenuToPublish(module, parsed, kept);
   const ExtensionModule::Object object = module.CreateObject();
   LoadMenu(menu, *object, parsed.project);
+  // The object holds the menu now; its record's bytes are not needed for the publish.
+  menu.record = std::vector<uint8_t>();
   if (parsed.inlineSVG) {
     CMenuSettings record = ReadRecord(*object);
     record.m_bInlineSVG = 1;
@@ -177,10 +180,14 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   object->SetPublishFolders(parsed.publishFolders);
   if (!parsed.site.empty()) object->SetSiteStructure(ReadSiteFile(parsed.site).c_str());
   const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
-  CheckLibraryFontInputs(libraryFolder, ReadRecord(*object).m_strIconFont);
+  CheckLibraryFontInputs(libraryFolder, IconFontOf(*object));
 
+  // One write for all the warnings: standard error is not buffered, and a large menu may name
+  // thousands of missing files.
+  std::string warnings;
   for (const std::string& file : MissingLinkedFiles(*object))
-    std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";
+    warnings += "torrelux publish: warning: the linked file '" + file + "' does not exist\n";
+  std::cerr << warnings;
   SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, parsed.publishFolders, {},
                       PageToPublish(parsed, kept)};
   if (!parsed.project.empty()) options.inputs.push_back({parsed.project, "the project"});
