@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <string>
 
+#include "framework/file_settings_store.h"
 #include "host/commands.h"
 #include "host/project.h"
 #include "torrelux/exceptions.h"
@@ -12,6 +13,11 @@
 #ifndef TORRELUX_VERSION
 #define TORRELUX_VERSION "0.0.0"
 #endif
+
+// The host's registry key name and profile name: its per-user settings live under
+// "Software\Torrelux\torrelux" of its settings file.
+constexpr char16_t kSettingsRegistryKey[] = u"Torrelux";
+constexpr char16_t kSettingsProfileName[] = u"torrelux";
 
 namespace {
 
@@ -72,6 +78,10 @@ int RunHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return kExitFailure;
   }
   const Arguments args(argv + i + 1, argv + argc);
+  // The per-user settings that the module's dialogs keep (the URL history, the folder
+  // expanded last), read from the user's configuration folder.
+  torrelux::CFileSettingsStore settings(torrelux::DefaultSettingsFile(), kSettingsRegistryKey, kSettingsProfileName);
+  const torrelux::CScopedSettingsStore installed(&settings);
   try {
     const ExtensionModule module(FindModule(modulePath));
     return command->run(module, args);
