@@ -7,6 +7,7 @@
 #include "host/data_folder.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
+#include "host/menu_findings.h"
 #include "host/menu_record.h"
 #include "host/page_settings.h"
 #include "host/project.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
     "                        [--font-library DIR] [--site FILE] [--inline-svg] [--menu ID] [--breakpoint N]\n"
-    "                        [--lang TAG] [--title TEXT] [--plain]\n"
+    "                        [--quiet] [--lang TAG] [--title TEXT] [--plain]\n"
     "Publishes the project's menu (the one --menu names when it holds several), or the default\n"
     "menu when no project is named, into DIR:\n"
     "DIR/index.html, the page's scripts, style sheet and fonts, and the local files the menu links to.\n"
@@ -36,10 +37,12 @@ constexpr char kUsage[] =
     "  --menu ID                      the project's menu with this id (needed when it holds several)\n"
     "  --breakpoint N                 publish the menu as it is at the responsive breakpoint N: its\n"
     "                                 font size for N where one is stored (default -1)\n"
+    "  --quiet                        leave out the warnings that `torrelux check` would give\n"
     "  --lang TAG                     the page's language (default: the project's, else en)\n"
     "  --title TEXT                   the page's title (default: the project's, else its file name)\n"
     "  --plain                        only the module's texts in a minimal page, for hosts that wrap\n"
-    "                                 the menu themselves\n";
+    "                                 the menu themselves\n"
+    "The warnings of `torrelux check` go to standard error.\n";
 
 struct PublishArguments {
   std::string project;
@@ -55,6 +58,7 @@ struct PublishArguments {
   std::optional<std::string> title;
   bool plain = false;
   bool inlineSVG = false;
+  bool quiet = false;
   bool help = false;
 };
 
@@ -77,7 +81,8 @@ PublishArguments Parse(const Arguments& args) {
   const CCommandLine line = SplitCommandLine(
       args, {{"--out", "a value"}, {"--width", "a value"}, {"--id", "a value"}, {"--publish-folder", "a value"},
              {"--font-library", "a value"}, {"--site", "a file"}, {"--menu", kMenuValue}, {"--breakpoint", "a value"},
-             {"--lang", "a language tag"}, {"--title", "a value"}, {"--inline-svg", nullptr}, {"--plain", nullptr}});
+             {"--inline-svg", nullptr}, {"--quiet", nullptr}, {"--lang", "a language tag"}, {"--title", "a value"},
+             {"--plain", nullptr}});
   PublishArguments parsed;
   parsed.help = line.help;
   for (const auto& [option, value] : line.options) {
@@ -99,6 +104,8 @@ PublishArguments Parse(const Arguments& args) {
       parsed.menu = MenuOption(value);
     } else if (option == "--breakpoint") {
       parsed.breakpoint = BreakpointOption(value);
+    } else if (option == "--quiet") {
+      parsed.quiet = true;
     } else if (option == "--lang") {
       parsed.language = LanguageOption(option, value);
     } else if (option == "--title") {
@@ -182,17 +189,14 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
   CheckLibraryFontInputs(libraryFolder, IconFontOf(*object));
 
-  // One write for all the warnings: standard error is not buffered, and a large menu may name
-  // thousands of missing files.
-  std::string warnings;
-  for (const std::string& file : MissingLinkedFiles(*object))
-    warnings += "torrelux publish: warning: the linked file '" + file + "' does not exist\n";
-  std::cerr << warnings;
   SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, parsed.publishFolders, {},
                       PageToPublish(parsed, kept)};
   if (!parsed.project.empty()) options.inputs.push_back({parsed.project, "the project"});
   if (!parsed.site.empty()) options.inputs.push_back({parsed.site, "the site structure"});
   const std::filesystem::path page = WriteSite(*object, options);
+  // What check would find goes with a site that was written, not with a refusal.
+  if (!parsed.quiet)
+    PrintFindings(std::cerr, "torrelux publish: warning: ", FindProblems(module, ReadRecord(*object), menu.rect, libraryFolder));
   std::cout << "published " << page.string() << '\n';
   return 0;
 }

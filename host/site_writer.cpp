@@ -97,25 +97,6 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
 
 }  // namespace
 
-std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
-  std::vector<std::string> missing;
-  const int count = object.GetURLCount();
-  for (int i = 0; i < count; ++i) {
-    const std::u16string link = object.GetURL(i);
-    const size_t scheme = link.find(kFileScheme);
-    if (scheme == std::u16string::npos) continue;
-    std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
-    // No file's name holds a zero character; the warning shows it as \0.
-    if (file.find('\0') != std::string::npos) {
-      for (size_t at; (at = file.find('\0')) != std::string::npos;) file.replace(at, 1, "\\0");
-      missing.push_back(file);
-    } else if (!torrelux::PathExists(file)) {
-      missing.push_back(file);
-    }
-  }
-  return missing;
-}
-
 fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   const std::string id = std::to_string(options.id);
   PageParts parts = ObjectTexts(object);

@@ -41,6 +41,3 @@ struct SiteOptions {
 // link, is not a regular file or is a file the publish reads (the inputs, the linked files, the
 // resources, the host's page files, the library font).
 std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options);
-
-// The local files that the object's links name ("file://" links) and that do not exist.
-std::vector<std::string> MissingLinkedFiles(IExtensionObject& object);

@@ -19,7 +19,7 @@ test('the default menu with inline SVG icons', async (t) => {
   const { browser, work } = await startBrowserTest(t, 'svg');
   const site = join(work, 'site');
 
-  const run = spawnSync(HOST, ['publish', '--inline-svg', '--out', site], { encoding: 'utf8' });
+  const run = spawnSync(HOST, ['publish', '--quiet', '--inline-svg', '--out', site], { encoding: 'utf8' });
   assert.equal(run.stderr, '');
   assert.equal(run.status, 0);
 

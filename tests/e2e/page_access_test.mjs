@@ -57,12 +57,12 @@ test('the published page for keyboard, touch, reduced motion and screen readers'
   const plainSite = join(work, 'plain');
   const projectSite = join(work, 'project');
   const project = join(work, 'Café.trlx');
-  host('publish', '--out', defaultSite);
-  host('publish', '--out', plainSite, '--plain');
+  host('publish', '--quiet', '--out', defaultSite);
+  host('publish', '--quiet', '--out', plainSite, '--plain');
   host('new', project);
   host('edit', project, '--font', 'Georgia', '--item', '1', '--text', '首页', '--item', '2', '--link', 'second.html',
     '--item', '3', '--link', './index.html', '--item', '4', '--link', 'second.html', '--title', 'Stored title');
-  host('publish', project, '--out', projectSite, '--lang', 'zh-Hans', '--title', 'Start & <Ende>');
+  host('publish', project, '--quiet', '--out', projectSite, '--lang', 'zh-Hans', '--title', 'Start & <Ende>');
   writeFileSync(join(projectSite, 'second.html'), '<!DOCTYPE html><title>Second</title><p>Second page</p>\n');
 
   const desktop = browser.contexts()[0];
