@@ -1,6 +1,7 @@
 #include "host/site_page.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "torrelux/text.h"
 
@@ -44,6 +45,17 @@ std::string EscapeHtml(std::string_view text) {
     }
   }
   return escaped;
+}
+
+PageOptions KeptPage(const std::string& language, const std::string& title, const std::string& projectPath) {
+  PageOptions page;
+  if (!language.empty()) page.language = language;
+  if (!title.empty()) {
+    page.title = title;
+  } else if (!projectPath.empty()) {
+    page.title = std::filesystem::path(projectPath).stem().string();
+  }
+  return page;
 }
 
 PageFrame MakePageFrame(const PageOptions& options) {

@@ -17,6 +17,10 @@ struct PageOptions {
   std::vector<std::u16string> fonts;  // the text fonts the object names (IncludeFonts)
 };
 
+// The page as a project keeps it (`kept`, empty texts for the defaults): its language, else "en";
+// its title, else the file name of `projectPath` without extension, else "Torrelux menu".
+PageOptions KeptPage(const std::string& language, const std::string& title, const std::string& projectPath);
+
 // What the page holds around the object's texts, in page order.
 struct PageFrame {
   std::string top;        // the doctype, the html element and the head up to the title

@@ -35,7 +35,6 @@ class ProjectFile : public testing::Test {
     ProjectMenu second{4, RECT{300, 10, 500, 360}, {}};
     StoreMenu(*object, second);
     project.menus.push_back(second);
-    project.page = {"de-CH", "Z\u00fcrich"};
     return project;
   }
 
@@ -125,9 +124,9 @@ TEST_F(ProjectFile, ForeignMissingAndUnknownFilesGiveAClearError) {
 
   const std::string newer = File("newer.trlx");
   Bytes bytes = EncodeProject(TwoMenus());
-  bytes[8] = 4;
+  bytes[8] = 5;
   WriteBytes(newer, bytes);
-  EXPECT_EQ(ErrorOf(newer), newer + ": project format 4 is not supported");
+  EXPECT_EQ(ErrorOf(newer), newer + ": project format 5 is not supported");
 
   const std::string missing = File("missing.trlx");
   EXPECT_EQ(ErrorOf(missing), missing + ": No such file or directory");
@@ -169,28 +168,40 @@ TEST_F(ProjectFile, FirstFormatFilesAreStillRead) {
   EXPECT_EQ(loaded.menus[0].record, menu.record);
 }
 
-// Format 2 is format 3 without the page's language and title.
-TEST_F(ProjectFile, SecondFormatFilesAreStillRead) {
+// The page's language and title make the file format 4; without them the older formats stay.
+TEST_F(ProjectFile, ThePagesLanguageAndTitleAreKeptInFormatFour) {
+  const std::string path = File("page.trlx");
   Project project = TwoMenus();
+  project.page = {"de-CH", "Z\u00fcrich"};
+  project.siteFile = "pages/site.xml";
+  SaveProject(path, project);
+  EXPECT_EQ(FileBytes(path)[8], 4);
+  EXPECT_EQ(ReadProject(path), project);
+  project.siteFile.clear();
+  SaveProject(path, project);
+  EXPECT_EQ(FileBytes(path)[8], 4);
+  EXPECT_EQ(ReadProject(path), project);
   project.page = {};
-  Bytes bytes = EncodeProject(project);
-  bytes[8] = 2;
-  bytes.resize(bytes.size() - 8);  // the two empty texts
-  const uint64_t length = bytes.size() - 24;
-  for (int i = 0; i < 8; ++i) bytes[12 + i] = static_cast<uint8_t>(length >> (8 * i));
-  const uint32_t crc = static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), bytes.data() + 24, static_cast<uInt>(length)));
-  for (int i = 0; i < 4; ++i) bytes[20 + i] = static_cast<uint8_t>(crc >> (8 * i));
-  const std::string path = File("second.trlx");
-  WriteBytes(path, bytes);
+  EXPECT_EQ(EncodeProject(project)[8], 2);
+}
 
-  const Project loaded = ReadProject(path);
-  ASSERT_EQ(loaded.menus.size(), 2u);
-  EXPECT_EQ(loaded.menus[1].record, project.menus[1].record);
-  EXPECT_EQ(loaded.page, PageSettings{});
-  // Saved again, it is format 3.
-  SaveProject(path, loaded);
-  EXPECT_EQ(FileBytes(path), EncodeProject(project));
+TEST_F(ProjectFile, ASiteStructureFileIsKeptAndPublishedWith) {
+  const std::string path = File("site.trlx");
+  Project project = TwoMenus();
+  project.menus.resize(1);
+  EXPECT_EQ(EncodeProject(project)[8], 2) << "a project without a site file keeps the older format";
+  project.siteFile = "pages/site.xml";
+  SaveProject(path, project);
   EXPECT_EQ(FileBytes(path)[8], 3);
+  const Project loaded = ReadProject(path);
+  EXPECT_EQ(loaded, project);
+  EXPECT_EQ(SiteFileOf(loaded, path), File("pages/site.xml"));
+  EXPECT_EQ(SiteFileOf(Project{}, path), "");
+
+  // publish hands the menu the kept site file when no --site is given.
+  const HostRun run = Host("publish '" + path + "' --out '" + File("out") + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "torrelux publish: " + File("pages/site.xml") + ": No such file or directory\n");
 }
 
 TEST_F(ProjectFile, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
