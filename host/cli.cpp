@@ -5,8 +5,10 @@
 #include <iomanip>
 #include <string>
 
+#include "framework/file_settings_store.h"
 #include "host/commands.h"
 #include "host/project.h"
+#include "host/user_settings.h"
 #include "torrelux/exceptions.h"
 
 #ifndef TORRELUX_VERSION
@@ -72,6 +74,10 @@ int RunHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return kExitFailure;
   }
   const Arguments args(argv + i + 1, argv + argc);
+  // The per-user settings that the module's dialogs keep (the URL history, the folder
+  // expanded last), read from the user's configuration folder.
+  torrelux::CFileSettingsStore settings(torrelux::DefaultSettingsFile(), kSettingsRegistryKey, kSettingsProfileName);
+  const torrelux::CScopedSettingsStore installed(&settings);
   try {
     const ExtensionModule module(FindModule(modulePath));
     return command->run(module, args);

@@ -3,14 +3,10 @@
 
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/data_folder.h"
 #include "host/format.h"
-#include "host/library_fonts.h"
-#include "host/menu_record.h"
 #include "host/page_settings.h"
 #include "host/project.h"
-#include "host/site_file.h"
-#include "host/site_writer.h"
+#include "host/publish_menu.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -31,6 +27,7 @@ constexpr char kUsage[] =
     "  --font-library DIR             the icon-font library: one folder per icon font, named by its\n"
     "                                 display name (default: icon-fonts in the data folder)\n"
     "  --site FILE                    the site structure (XML, UTF-8) handed to the object\n"
+    "                                 (default: the one the project keeps)\n"
     "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n"
     "  --menu ID                      the project's menu with this id (needed when it holds several)\n"
     "  --breakpoint N                 publish the menu as it is at the responsive breakpoint N: its\n"
@@ -117,22 +114,17 @@ PublishArguments Parse(const Arguments& args) {
 // The page's language and title: as the options say, else as the project keeps them, else the
 // defaults (the project's file name for the title).
 PageOptions PageToPublish(const PublishArguments& parsed, const PageSettings& kept) {
-  PageOptions page;
+  PageOptions page = KeptPage(kept, parsed.project);
   page.plain = parsed.plain;
-  if (!kept.language.empty()) page.language = kept.language;
-  if (!kept.title.empty()) {
-    page.title = kept.title;
-  } else if (!parsed.project.empty()) {
-    page.title = std::filesystem::path(parsed.project).stem().string();
-  }
   if (parsed.language) page.language = *parsed.language;
   if (parsed.title) page.title = *parsed.title;
   return page;
 }
 
 // The menu to publish: the project's (the one --menu names, or its only menu), else the default
-// menu, placed as --id and --width say; `page` becomes the project's page settings.
-ProjectMenu MenuToPublish(const ExtensionModule& module, const PublishArguments& parsed, PageSettings& page) {
+// menu, placed as --id and --width say; `page` becomes the project's page settings. The project's
+// site structure file stands in for --site.
+ProjectMenu MenuToPublish(const ExtensionModule& module, PublishArguments& parsed, PageSettings& page) {
   ProjectMenu menu;
   if (parsed.project.empty()) {
     const ExtensionModule::Object object = module.CreateObject();
@@ -146,6 +138,7 @@ ProjectMenu MenuToPublish(const ExtensionModule& module, const PublishArguments&
                        " menus; publish one at a time with --menu ID");
     menu = project.Menu(parsed.menu, parsed.project);
     page = project.page;
+    if (parsed.site.empty()) parsed.site = SiteFileOf(project, parsed.project);
   }
   if (parsed.id) menu.id = *parsed.id;
   if (parsed.width) menu.rect.right = menu.rect.left + *parsed.width;
@@ -162,30 +155,11 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   }
   PageSettings kept;
   const ProjectMenu menu = MenuToPublish(module, parsed, kept);
-  const ExtensionModule::Object object = module.CreateObject();
-  LoadMenu(menu, *object, parsed.project);
-  if (parsed.inlineSVG) {
-    CMenuSettings record = ReadRecord(*object);
-    record.m_bInlineSVG = 1;
-    WriteRecord(*object, record);
-  }
-  if (parsed.breakpoint) object->LoadBreakpointData(*parsed.breakpoint, 0);
-
-  const std::filesystem::path data = DataFolder();
-  object->SetID(menu.id);
-  object->Move(&menu.rect);
-  object->SetPublishFolders(parsed.publishFolders);
-  if (!parsed.site.empty()) object->SetSiteStructure(ReadSiteFile(parsed.site).c_str());
-  const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
-  CheckLibraryFontInputs(libraryFolder, ReadRecord(*object).m_strIconFont);
-
-  for (const std::string& file : MissingLinkedFiles(*object))
+  PublishRequest request{parsed.out,        parsed.project,    parsed.publishFolders,    parsed.fontLibrary,
+                         parsed.site,       parsed.breakpoint, parsed.inlineSVG,         PageToPublish(parsed, kept)};
+  const PublishResult result = PublishMenu(module, menu, request);
+  for (const std::string& file : result.missingLinkedFiles)
     std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";
-  SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, parsed.publishFolders, {},
-                      PageToPublish(parsed, kept)};
-  if (!parsed.project.empty()) options.inputs.push_back({parsed.project, "the project"});
-  if (!parsed.site.empty()) options.inputs.push_back({parsed.site, "the site structure"});
-  const std::filesystem::path page = WriteSite(*object, options);
-  std::cout << "published " << page.string() << '\n';
+  std::cout << "published " << result.page.string() << '\n';
   return 0;
 }

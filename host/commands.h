@@ -36,6 +36,7 @@ std::string FontLibraryOption(const std::string& value);
 // Every command, in the order that --help lists them.
 const std::vector<Command>& Commands();
 
+int RunEditor(const ExtensionModule& module, const Arguments& args);
 int RunExport(const ExtensionModule& module, const Arguments& args);
 int RunImport(const ExtensionModule& module, const Arguments& args);
 int RunEdit(const ExtensionModule& module, const Arguments& args);

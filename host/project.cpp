@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "framework/safe_files.h"
 #include "host/atomic_file.h"
@@ -15,6 +16,9 @@ constexpr char kMagic[8] = {'T', 'R', 'L', 'X', 'P', 'R', 'O', 'J'};
 constexpr int32_t kFormatVersion = 3;
 constexpr int32_t kFormatWithoutPage = 2;
 constexpr int32_t kFirstFormat = 1;
+constexpr int32_t kSiteFormat = 4;  // format 3 and the site structure file's name
+// A file name longer than this is no site file's name but a damaged project.
+constexpr uint32_t kMaxSiteFileBytes = 64 * 1024;
 constexpr size_t kHeaderBytes = sizeof kMagic + 4 + 8 + 4;
 // Id, rectangle and record length: the least a menu takes in the payload.
 constexpr size_t kMenuHeaderBytes = 4 + 16 + 8;
@@ -120,6 +124,12 @@ Project DecodePayload(ByteReader& in, const std::string& path, int32_t version) 
     project.page.language = in.Text();
     project.page.title = in.Text();
   }
+  if (version == kSiteFormat) {
+    const uint32_t length = in.Number<uint32_t>();
+    if (length > kMaxSiteFileBytes || length > in.Left()) throw ProjectError(Reason(path, "damaged project (site file)"));
+    const uint8_t* name = in.Take(length);
+    project.siteFile.assign(reinterpret_cast<const char*>(name), length);
+  }
   if (in.Left() != 0) throw ProjectError(Reason(path, "damaged project (bytes after the last menu)"));
   return project;
 }
@@ -131,7 +141,8 @@ void CheckHeader(std::span<const uint8_t> bytes, const std::string& path) {
   if (bytes.size() < sizeof kMagic + 4) return;
   ByteReader in(bytes.data() + sizeof kMagic, bytes.data() + bytes.size(), path);
   const int32_t version = in.Number<int32_t>();
-  if (version != kFirstFormat && version != kFormatWithoutPage && version != kFormatVersion)
+  if (version != kFirstFormat && version != kFormatWithoutPage && version != kFormatVersion &&
+      version != kSiteFormat)
     throw ProjectError(Reason(path, "project format " + std::to_string(version) + " is not supported"));
 }
 
@@ -162,10 +173,15 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
   }
   payload.Text(project.page.language);
   payload.Text(project.page.title);
+  const bool withSite = !project.siteFile.empty();
+  if (withSite) {
+    payload.Number(static_cast<uint32_t>(project.siteFile.size()));
+    payload.Raw(project.siteFile.data(), project.siteFile.size());
+  }
   const std::vector<uint8_t>& body = payload.Bytes();
   ByteWriter file;
   file.Raw(kMagic, sizeof kMagic);
-  file.Number(kFormatVersion);
+  file.Number(withSite ? kSiteFormat : kFormatVersion);
   file.Number(static_cast<uint64_t>(body.size()));
   file.Number(Checksum(body.data(), body.size()));
   file.Bytes().reserve(kHeaderBytes + body.size());
@@ -206,6 +222,9 @@ Project ReadProject(const std::string& path) {
 }
 
 void SaveProject(const std::string& path, const Project& project) {
+  if (project.siteFile.size() > kMaxSiteFileBytes)
+    throw ProjectError(Reason(path, "the site file's name is longer than " + std::to_string(kMaxSiteFileBytes) +
+                                        " bytes; nothing was saved"));
   const std::vector<uint8_t> bytes = EncodeProject(project);
   // A file that reading would refuse is never written.
   if (bytes.size() > torrelux::kMaxProjectBytes)
@@ -242,6 +261,12 @@ ProjectMenu LoadProjectMenu(const std::string& path, IExtensionObject& object, s
   ProjectMenu& menu = project.Menu(id, path);
   LoadMenu(menu, object, path);
   return std::move(menu);
+}
+
+std::string SiteFileOf(const Project& project, const std::string& path) {
+  if (project.siteFile.empty()) return {};
+  const std::filesystem::path site(project.siteFile);
+  return site.is_absolute() ? site.string() : (std::filesystem::path(path).parent_path() / site).string();
 }
 
 Project NewProject(IExtensionObject& object, int32_t id) {

@@ -3,7 +3,7 @@
 //
 // Layout, little-endian:
 //   "TRLXPROJ"                    8 bytes, tells a project from any other file
-//   format version                int32, 3
+//   format version                int32, 3 (4 with a site structure file)
 //   payload length                uint64, the bytes after the checksum
 //   payload checksum              uint32, CRC-32 of the payload
 //   payload:
@@ -14,8 +14,11 @@
 //               record            that many bytes
 //     page language               uint32 length, then that many bytes of UTF-8
 //     page title                  uint32 length, then that many bytes of UTF-8
-// Format 2 (the same without the page's language and title) and format 1 (id, rectangle and one
-// record up to the end of the file, no checksum) are still read; saving always writes format 3.
+//     site structure file         format 4 only: uint32 length and that many bytes of UTF-8,
+//                                 the site file whose pages the menus offer
+// Format 2 (format 3 without the page's language and title) and format 1 (id, rectangle and one
+// record up to the end of the file, no checksum) are still read; saving writes format 3, or
+// format 4 when the project names a site structure file.
 #pragma once
 
 #include <cstdint>
@@ -38,11 +41,19 @@ struct ProjectMenu {
   int32_t id = 1;
   RECT rect{0, 0, 200, 0};
   std::vector<uint8_t> record;
+
+  bool operator==(const ProjectMenu& other) const {
+    return id == other.id && rect.left == other.rect.left && rect.top == other.rect.top &&
+           rect.right == other.rect.right && rect.bottom == other.rect.bottom && record == other.record;
+  }
 };
 
 struct Project {
   std::vector<ProjectMenu> menus;
   PageSettings page;
+  std::string siteFile;  // the site structure handed to every menu; empty for none
+
+  bool operator==(const Project&) const = default;
 
   // The menu with `id`, or the first menu when no id is given. ProjectError (naming `path`)
   // when there is no such menu.
@@ -70,5 +81,8 @@ void StoreMenu(IExtensionObject& object, ProjectMenu& menu);
 // Reads the project at `path` and loads its menu `id` (the first menu when none) into `object`;
 // returns that menu.
 ProjectMenu LoadProjectMenu(const std::string& path, IExtensionObject& object, std::optional<int32_t> id = {});
+// The project's site structure file, a relative name taken from the folder of the project
+// file `path`; empty when it names none.
+std::string SiteFileOf(const Project& project, const std::string& path);
 // A project of one menu holding `object`'s record, sized as the object asks.
 Project NewProject(IExtensionObject& object, int32_t id = 1);

@@ -1,0 +1,173 @@
+#include "controls/color_table.h"
+
+#include <cstdint>
+#include <iterator>
+
+namespace {
+
+// A colour written as on the web, 0xRRGGBB.
+constexpr COLORREF Html(uint32_t rgb) { return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+constexpr CColorTableEntry kColorTable[] = {
+    // row 0
+    {Html(0x000000), "Black"},
+    {Html(0x191970), "Midnight Blue"},
+    {Html(0x4B0082), "Indigo"},
+    {Html(0x800080), "Purple"},
+    {Html(0x800000), "Maroon"},
+    {Html(0xA52A2A), "Brown"},
+    {Html(0xBC8F8F), "Rosy Brown"},
+    {Html(0xBDB76B), "Dark Khaki"},
+    {Html(0x2E8B57), "Sea Green"},
+    {Html(0x006400), "Dark Green"},
+    {Html(0x708090), "Slate Gray"},
+    {Html(0x008B8B), "Dark Cyan"},
+    {Html(0xFF1493), "Deep Pink"},
+    {Html(0xC71585), "Medium Violet Red"},
+    // row 1
+    {Html(0x4F4F4F), "Dark Slate Gray"},
+    {Html(0x000080), "Navy"},
+    {Html(0x483D8B), "Dark Slate Blue"},
+    {Html(0x8B008B), "Dark Magenta"},
+    {Html(0x8B0000), "Dark Red"},
+    {Html(0xB22222), "Firebrick"},
+    {Html(0xDEB887), "Burly Wood"},
+    {Html(0xF0E68C), "Khaki"},
+    {Html(0x3CB371), "Medium Sea Green"},
+    {Html(0x008080), "Teal"},
+    {Html(0x778899), "Light Slate Gray"},
+    {Html(0x20B2AA), "Light Sea Green"},
+    {Html(0xFF69B4), "Hot Pink"},
+    {Html(0xDB7093), "Pale Violet Red"},
+    // row 2
+    {Html(0x696969), "Dim Gray"},
+    {Html(0x00008B), "Dark Blue"},
+    {Html(0x6A5ACD), "Slate Blue"},
+    {Html(0x8A2BE2), "Blue Violet"},
+    {Html(0x8B4513), "Saddle Brown"},
+    {Html(0xCD5C5C), "Indian Red"},
+    {Html(0xF5DEB3), "Wheat"},
+    {Html(0xEEE8AA), "Pale Goldenrod"},
+    {Html(0x32CD32), "Lime Green"},
+    {Html(0x556B2F), "Dark Olive Green"},
+    {Html(0x5F9EA0), "Cadet Blue"},
+    {Html(0x00CED1), "Dark Turquoise"},
+    {Html(0xFE00FE), "Fuchsia"},
+    {Html(0xF08080), "Light Coral"},
+    // row 3
+    {Html(0x808080), "Gray"},
+    {Html(0x0000CD), "Medium Blue"},
+    {Html(0x7B68EE), "Medium Slate Blue"},
+    {Html(0x9400D3), "Dark Violet"},
+    {Html(0xA0522D), "Sienna"},
+    {Html(0xDC143C), "Crimson"},
+    {Html(0xFFDEAD), "Navajo White"},
+    {Html(0xFFFFE0), "Light Yellow"},
+    {Html(0x90EE90), "Light Green"},
+    {Html(0x808000), "Olive"},
+    {Html(0x4682B4), "Steel Blue"},
+    {Html(0x66CDAA), "Medium Aquamarine"},
+    {Html(0xFF00FF), "Magenta"},
+    {Html(0xE9967A), "Dark Salmon"},
+    // row 4
+    {Html(0xA9A9A9), "Dark Gray"},
+    {Html(0x0000FF), "Blue"},
+    {Html(0x9370DB), "Medium Purple"},
+    {Html(0x9932CC), "Dark Orchid"},
+    {Html(0xD2691E), "Chocolate"},
+    {Html(0xFF0000), "Red"},
+    {Html(0xFFDAB9), "Peach Puff"},
+    {Html(0xFAFAD2), "Light Goldenrod Yellow"},
+    {Html(0x98FB98), "Pale Green"},
+    {Html(0x6B8E23), "Olive Drab"},
+    {Html(0x6495ED), "Cornflower Blue"},
+    {Html(0x48D1CC), "Medium Turquoise"},
+    {Html(0xFFB6C1), "Light Pink"},
+    {Html(0xD2B48C), "Tan"},
+    // row 5
+    {Html(0xC0C0C0), "Silver"},
+    {Html(0x4169E1), "Royal Blue"},
+    {Html(0xD8BFD8), "Thistle"},
+    {Html(0xBA55D3), "Medium Orchid"},
+    {Html(0xCD853F), "Peru"},
+    {Html(0xFF4500), "Orange Red"},
+    {Html(0xFFE4B5), "Moccasin"},
+    {Html(0xFFFACD), "Lemon Chiffon"},
+    {Html(0x00FF7F), "Spring Green"},
+    {Html(0x008000), "Green"},
+    {Html(0xB0C4DE), "Light Steel Blue"},
+    {Html(0x40E0D0), "Turquoise"},
+    {Html(0xFFE4E1), "Misty Rose"},
+    {Html(0xFFA500), "Orange"},
+    // row 6
+    {Html(0xD3D3D3), "Light Gray"},
+    {Html(0x1E90FF), "Dodger Blue"},
+    {Html(0xE6E6FA), "Lavender"},
+    {Html(0xDA70D6), "Orchid"},
+    {Html(0xB8860B), "Dark Goldenrod"},
+    {Html(0xFF6347), "Tomato"},
+    {Html(0xFFE4C4), "Bisque"},
+    {Html(0xFDF5E6), "Old Lace"},
+    {Html(0x00FF00), "Lime"},
+    {Html(0x228B22), "Forest Green"},
+    {Html(0xADD8E6), "Light Blue"},
+    {Html(0x7FFFD4), "Aquamarine"},
+    {Html(0xFFEFD5), "Papaya Whip"},
+    {Html(0xFFD700), "Gold"},
+    // row 7
+    {Html(0xDCDCDC), "Gainsboro"},
+    {Html(0x00BFFF), "Deep Sky Blue"},
+    {Html(0xF0F8FF), "Alice Blue"},
+    {Html(0xEE82EE), "Violet"},
+    {Html(0xDAA520), "Goldenrod"},
+    {Html(0xFF7F50), "Coral"},
+    {Html(0xFFEBCD), "Blanched Almond"},
+    {Html(0xFAF0E6), "Linen"},
+    {Html(0x7CFC00), "Lawn Green"},
+    {Html(0x8FBC8F), "Dark Sea Green"},
+    {Html(0xB0E0E6), "Powder Blue"},
+    {Html(0xAFEEEE), "Pale Turquoise"},
+    {Html(0xFFF0F5), "Lavender Blush"},
+    {Html(0xFFFF00), "Yellow"},
+    // row 8
+    {Html(0xF5F5F5), "White Smoke"},
+    {Html(0x87CEFA), "Light Sky Blue"},
+    {Html(0xF0FFF0), "Honeydew"},
+    {Html(0xDDA0DD), "Plum"},
+    {Html(0xFF8C00), "Dark Orange"},
+    {Html(0xFA8072), "Salmon"},
+    {Html(0xFFF8DC), "Cornsilk"},
+    {Html(0xFFFAFA), "Snow"},
+    {Html(0x7FFF00), "Chartreuse"},
+    {Html(0x9ACD32), "Yellow Green"},
+    {Html(0xE0FFFF), "Light Cyan"},
+    {Html(0x00FEFE), "Aqua"},
+    {Html(0xFFFAF0), "Floral White"},
+    {Html(0xFAEBD7), "Antique White"},
+    // row 9
+    {Html(0xFFFFFF), "White"},
+    {Html(0x87CEEB), "Sky Blue"},
+    {Html(0xF5FFFA), "Mint Cream"},
+    {Html(0xFFC0CB), "Pink"},
+    {Html(0xF4A460), "Sandy Brown"},
+    {Html(0xFFA07A), "Light Salmon"},
+    {Html(0xF5F5DC), "Beige"},
+    {Html(0xF8F8FF), "Ghost White"},
+    {Html(0xADFF2F), "Green Yellow"},
+    {Html(0x00FA9A), "Medium Spring Green"},
+    {Html(0xF0FFFF), "Azure"},
+    {Html(0x00FFFF), "Cyan"},
+    {Html(0xFFFFF0), "Ivory"},
+    {Html(0xFFF5EE), "Sea Shell"},
+};
+static_assert(std::size(kColorTable) == 140);
+
+}  // namespace
+
+std::span<const CColorTableEntry> ColorTable() { return kColorTable; }
+
+std::optional<int> FindTableColor(COLORREF color) {
+  for (size_t i = 0; i < std::size(kColorTable); ++i)
+    if (kColorTable[i].color == color) return static_cast<int>(i);
+  return std::nullopt;
+}

@@ -1,0 +1,47 @@
+#include "host/publish_menu.h"
+
+#include "host/data_folder.h"
+#include "host/library_fonts.h"
+#include "host/menu_record.h"
+#include "host/site_file.h"
+#include "host/site_writer.h"
+
+PublishResult PublishMenu(const ExtensionModule& module, const ProjectMenu& menu, const PublishRequest& request) {
+  const ExtensionModule::Object object = module.CreateObject();
+  LoadMenu(menu, *object, request.project);
+  if (request.inlineSVG) {
+    CMenuSettings record = ReadRecord(*object);
+    record.m_bInlineSVG = 1;
+    WriteRecord(*object, record);
+  }
+  if (request.breakpoint) object->LoadBreakpointData(*request.breakpoint, 0);
+
+  const std::filesystem::path data = DataFolder();
+  object->SetID(menu.id);
+  RECT rect = menu.rect;
+  object->Move(&rect);
+  std::vector<std::u16string> publishFolders = request.publishFolders;
+  object->SetPublishFolders(publishFolders);
+  if (!request.site.empty()) object->SetSiteStructure(ReadSiteFile(request.site).c_str());
+  const std::string libraryFolder = SetFontFolders(*object, data, request.fontLibrary);
+  CheckLibraryFontInputs(libraryFolder, ReadRecord(*object).m_strIconFont);
+
+  PublishResult result;
+  result.missingLinkedFiles = MissingLinkedFiles(*object);
+  SiteOptions options{request.out, data, libraryFolder, menu.id, menu.rect, request.publishFolders, {}, request.page};
+  if (!request.project.empty()) options.inputs.push_back({request.project, "the project"});
+  if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure"});
+  result.page = WriteSite(*object, options);
+  return result;
+}
+
+PageOptions KeptPage(const PageSettings& kept, const std::string& path) {
+  PageOptions page;
+  if (!kept.language.empty()) page.language = kept.language;
+  if (!kept.title.empty()) {
+    page.title = kept.title;
+  } else if (!path.empty()) {
+    page.title = std::filesystem::path(path).stem().string();
+  }
+  return page;
+}

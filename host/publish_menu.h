@@ -1,0 +1,38 @@
+// Publishing one menu of a project as a site: what `torrelux publish` does after reading its
+// command line, and what the editor window does for its Publish and Preview commands.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/module_loader.h"
+#include "host/project.h"
+#include "host/site_page.h"
+
+struct PublishRequest {
+  std::filesystem::path out;                   // the site folder; created when missing
+  std::string project;                         // the project file read, or empty; never written over
+  std::vector<std::u16string> publishFolders;  // "ext|subfolder", as the object takes them
+  std::string fontLibrary;                     // empty: the data folder's icon-font library
+  std::string site;                            // the site structure file, or empty
+  std::optional<int> breakpoint;               // publish the menu as it is at this breakpoint
+  bool inlineSVG = false;                      // icons as inline SVG, whatever the record says
+  PageOptions page;                            // the page around the menu
+};
+
+// The page as the project at `path` (empty for none) keeps it: its language and title where it
+// names them, else the defaults, the title being the project's file name without extension.
+PageOptions KeptPage(const PageSettings& kept, const std::string& path);
+
+struct PublishResult {
+  std::filesystem::path page;                // the published index.html
+  std::vector<std::string> missingLinkedFiles;  // "file://" links to files that do not exist
+};
+
+// Publishes `menu` (its id, rectangle and record) into `request.out` with a new object of
+// `module`. Throws ProjectError for a record the module cannot read and std::runtime_error (a
+// SiteError among them) naming the file for anything that stops the publish; nothing is
+// written then. A linked file that is missing does not stop it: it is listed in the result.
+PublishResult PublishMenu(const ExtensionModule& module, const ProjectMenu& menu, const PublishRequest& request);

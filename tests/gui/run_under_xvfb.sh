@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# run_under_xvfb.sh [--accessibility] [--dpi N] PROGRAM [ARGS...]
+# Runs a GUI test program on its own virtual X server (1600x1200, 24 bits), with GDK on X11 so
+# that XTest input reaches it and text scaled for a screen of N pixels per inch (default 96).
+# With --accessibility the program runs in its own D-Bus session with the AT-SPI bus started,
+# and GTK's accessibility bridge on; otherwise the bridge is off.
+# xvfb-run -a can pick a display number that another test takes at the same moment; the server
+# then fails to start and the program never runs: that, and only that, is tried again.
+set -uo pipefail
+
+accessibility=0
+dpi=96
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --accessibility) accessibility=1; shift ;;
+    --dpi) dpi="$2"; shift 2 ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--accessibility] [--dpi N] PROGRAM [ARGS...]" >&2; exit 2; }
+
+export GDK_BACKEND=x11
+export GDK_DPI_SCALE
+GDK_DPI_SCALE="$(awk -v dpi="$dpi" 'BEGIN { print dpi / 96 }')"
+export TORRELUX_GUI_DPI="$dpi"
+if [ "$accessibility" = 1 ]; then export NO_AT_BRIDGE=0; else export NO_AT_BRIDGE=1; fi
+
+started="$(mktemp)"
+trap 'rm -f "$started"' EXIT
+inner=(bash -c 'rm -f "$0"; exec "$@"' "$started")
+if [ "$accessibility" = 1 ]; then
+  inner=(dbus-run-session -- bash -c 'rm -f "$0"; /usr/libexec/at-spi-bus-launcher --launch-immediately & exec "$@"' "$started")
+fi
+
+for attempt in 1 2 3 4 5; do
+  : >"$started"
+  xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" "${inner[@]}" "$@"
+  status=$?
+  # The marker is gone once the program started; its status is the test's.
+  [ -e "$started" ] || exit "$status"
+  echo "run_under_xvfb: the X server did not start (attempt $attempt)" >&2
+  sleep "$attempt"
+done
+exit 1

@@ -1,0 +1,33 @@
+// Support for tests that open real windows (registered with torrelux_add_gui_test): the
+// program's main starts wxWidgets once before the tests and ends it after them.
+#pragma once
+
+#include <wx/window.h>
+
+#include <functional>
+#include <string>
+
+namespace gui_test {
+
+// The resolution the test runs at (TORRELUX_GUI_DPI, 96 when unset).
+int Dpi();
+
+// Processes pending events for about `milliseconds`.
+void Pump(int milliseconds = 50);
+
+// Processes events until `done` answers true or `timeoutMilliseconds` have passed; whether it
+// answered true. Input from the simulator arrives late or not at all; never sleep instead.
+bool WaitFor(const std::function<bool()>& done, int timeoutMilliseconds = 3000);
+
+// Shows `window` and gives it the keyboard focus. The virtual X server has no window manager,
+// which would do that; the test waits until the window is mapped and focused.
+bool ShowAndFocus(wxWindow* window);
+
+// Saves what `window` shows (its client area, through a window DC) as
+// <artifacts>/<program>_<what>_<dpi>dpi.png; the path written, or empty text on failure.
+std::string SaveScreenshot(wxWindow* window, const std::string& what);
+
+// The centre of `window` in screen coordinates, where a simulated click lands.
+wxPoint ScreenCentre(const wxWindow* window);
+
+}  // namespace gui_test
