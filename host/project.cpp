@@ -102,7 +102,7 @@ Project DecodeFirstFormat(ByteReader& in) {
   const size_t length = in.Left();
   const uint8_t* record = in.Take(length);
   menu.record.assign(record, record + length);
-  return Project{{std::move(menu)}, {}};
+  return Project{{std::move(menu)}, {}, {}};
 }
 
 Project DecodePayload(ByteReader& in, const std::string& path, int32_t version) {
@@ -275,5 +275,5 @@ Project NewProject(IExtensionObject& object, int32_t id) {
   int width = 0;
   object.GetMinimumSize(width, menu.rect.bottom);
   StoreMenu(object, menu);
-  return Project{{std::move(menu)}, {}};
+  return Project{{std::move(menu)}, {}, {}};
 }
