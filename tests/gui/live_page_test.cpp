@@ -19,6 +19,7 @@
 #include "host/menu_record.h"
 #include "host/user_settings.h"
 #include "tests/host/host_run.h"
+#include "tests/support/site_files.h"
 #include "tests/support/temp_folder.h"
 #include "window/editor_frame.h"
 #include "window/live_page_pane.h"
@@ -30,14 +31,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using gui_test::FindControl;
-
-// Every file below `folder` by its name there, with its bytes.
-std::map<std::string, std::string> SiteFiles(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadAll(entry.path());
-  return files;
-}
 
 // The result of `script` in the pane's page, or "(failed)".
 std::string Script(CLivePagePane* pane, const std::string& script) {
@@ -153,13 +146,19 @@ TEST_F(LivePage, ShowsThePublishedTowerAndFollowsAPropertiesChange) {
   EXPECT_TRUE(gui_test::WaitFor([&] { return Script(pane, kBlocks) == TowerAt(3, 3); }, 5000)) << Script(pane, kBlocks);
 
   // A link does not take the view away: the status bar names it.
-  Script(pane, "window.scrollTo(0, 40); document.querySelectorAll('#cv_1 a')[1].click()");
+  Script(pane, "document.querySelectorAll('#cv_1 a')[1].click()");
   EXPECT_TRUE(gui_test::WaitFor([&] {
     return frame->GetStatusBar()->GetStatusText().StartsWith("Link to https://example.com/about");
   })) << frame->GetStatusBar()->GetStatusText();
   EXPECT_EQ(Script(pane, "location.protocol + location.pathname"), "file:" + pane->ShownPage().string());
 
-  // Properties: 10 degrees per block. The page is published again and shown in its place.
+  // Properties: 10 degrees per block. The page is published again and shown in its place,
+  // scrolled as it was (the window is made low enough for the page to scroll).
+  const wxSize size = frame->GetSize();
+  frame->SetSize(wxSize(size.x, frame->FromDIP(300)));
+  gui_test::Pump(200);
+  Script(pane, "window.scrollTo(0, 40)");
+  ASSERT_EQ(Script(pane, "window.scrollY"), "40");
   AngleSetter setter(10);
   frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wxID_PROPERTIES));
   ASSERT_TRUE(gui_test::WaitFor([&] { return frame->Document().History().UndoName() == "Properties"; }, 40000));
@@ -167,8 +166,10 @@ TEST_F(LivePage, ShowsThePublishedTowerAndFollowsAPropertiesChange) {
   ASSERT_TRUE(gui_test::WaitFor([&] { return !pane->ShownPage().empty() && pane->ShownPage().parent_path() != firstSite; },
                                 30000));
   EXPECT_FALSE(fs::exists(firstSite)) << "the page no longer shown is removed";
+  EXPECT_EQ(Script(pane, "window.scrollY"), "40");
   Script(pane, "jQuery('#cv_1 > .block').eq(3).trigger('mouseenter')");
   EXPECT_TRUE(gui_test::WaitFor([&] { return Script(pane, kBlocks) == TowerAt(3, 10); }, 5000)) << Script(pane, kBlocks);
+  frame->SetSize(size);
   gui_test::Pump(300);
   gui_test::SaveScreenshot(frame, "window_with_live_page");
 
