@@ -106,14 +106,33 @@ void CLivePagePane::OnPublished(const LivePageResult& result) {
     SetMessage("The live page could not be published: " + result.error);
     return;
   }
-  std::string scroll;
-  if (!m_shownPage.empty() && m_view->RunScript("window.scrollX + ',' + window.scrollY", scroll) &&
-      IsScrollPosition(scroll))
-    m_scroll = scroll;
+  // Reading the scroll position waits for the page's answer and lets events in meanwhile,
+  // among them a newer result: that one is shown instead, once the answer is in.
+  if (m_readingScroll) {
+    m_waiting = result;
+    return;
+  }
+  KeepScrollPosition();
+  if (m_waiting) {
+    const LivePageResult newer = std::move(*m_waiting);
+    m_waiting.reset();
+    CLivePagePublisher::Discard(result.site);
+    OnPublished(newer);
+    return;
+  }
   if (!m_loading.empty()) CLivePagePublisher::Discard(m_loading);
   m_loading = result.site;
   m_pendingPage = result.page;
   m_view->Load(FileURL(result.page));
+}
+
+void CLivePagePane::KeepScrollPosition() {
+  if (m_shownPage.empty()) return;
+  std::string scroll;
+  m_readingScroll = true;
+  const bool answered = m_view->RunScript("window.scrollX + ',' + window.scrollY", scroll);
+  m_readingScroll = false;
+  if (answered && IsScrollPosition(scroll)) m_scroll = scroll;
 }
 
 void CLivePagePane::OnLoaded() {

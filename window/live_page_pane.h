@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/module_loader.h"
@@ -46,6 +47,8 @@ class CLivePagePane : public wxPanel {
  private:
   void SetMessage(const std::string& text);
   void OnPublished(const LivePageResult& result);
+  // Notes where the page shown is scrolled to, for the next page to be shown there.
+  void KeepScrollPosition();
   void OnLoaded();
   void OnLink(const std::string& url, bool control);
   void Status(const std::string& text);
@@ -60,4 +63,6 @@ class CLivePagePane : public wxPanel {
   std::filesystem::path m_shownSite;
   std::filesystem::path m_shownPage;
   std::string m_scroll;            // "x,y" of the page shown before, restored after a reload
+  bool m_readingScroll = false;
+  std::optional<LivePageResult> m_waiting;  // a result that came in while the scroll was read
 };
