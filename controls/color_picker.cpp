@@ -60,8 +60,7 @@ wxBitmap DrawFace(wxWindow* window, const CPickerGeometry& g, COLORREF color, bo
 }
 
 wxString ColorDescription(COLORREF color) {
-  if (IsNoColor(color)) return "no colour";
-  return wxString::Format("#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
+  return IsNoColor(color) ? wxString("no colour") : ColorText(color);
 }
 
 AtkObject* Accessible(wxWindow* window) {
@@ -81,9 +80,7 @@ CColorPicker::CColorPicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   // A label made just before the picker names it, as it names the control after it.
   if (auto* label = dynamic_cast<wxStaticText*>(GetPrevSibling())) SetAccessibleName(label->GetLabelText());
   UpdateAccessibleDescription();
-  // Opened once the button has finished with the click: grabbing the pointer inside the click
-  // leaves GTK's button pressed, and it ignores every later click.
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CallAfter(&CColorPicker::OpenPopup); });
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenPopup(); });
   Bind(wxEVT_KEY_DOWN, &CColorPicker::OnKey, this);
   Bind(wxEVT_KILL_FOCUS, &CColorPicker::OnKillFocus, this);
 }
@@ -131,7 +128,11 @@ void CColorPicker::OpenPopup() {
   Notify(COLORPICK_DROPDOWN, m_clrColor);
 }
 
-void CColorPicker::PopupChanged(COLORREF color) { Notify(COLORPICK_CHANGE, color); }
+void CColorPicker::PopupChanged(COLORREF color, const wxString& hotName) {
+  if (AtkObject* accessible = Accessible(this); accessible && !hotName.empty())
+    atk_object_set_description(accessible, hotName.utf8_str());
+  Notify(COLORPICK_CHANGE, color);
+}
 
 void CColorPicker::PopupAccepted(COLORREF color) { EndPopup(color, COLORPICK_ACCEPT); }
 

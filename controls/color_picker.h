@@ -6,7 +6,8 @@
 // EVT_COLORPICK_CHANGE for each highlighted colour, then EVT_COLORPICK_CLOSEUP followed by
 // EVT_COLORPICK_ACCEPT or EVT_COLORPICK_CANCEL. A click is not passed on as a button event.
 // Screen readers know it by the text of the label created just before it (or the name given)
-// and read the colour ("#FFFFFF", "no colour") as its description.
+// and read the colour ("#FFFFFF", "no colour") as its description; while the popup is open the
+// description names the highlighted cell ("Red, #FF0000", "More Colors...").
 #pragma once
 
 #include <wx/button.h>
@@ -45,7 +46,8 @@ class CColorPicker : public wxButton {
   const CPickerGeometry& Geometry() const { return m_geometry; }
 
   // --- from the popup ---
-  void PopupChanged(COLORREF color);
+  // `hotName` describes the highlighted cell to screen readers.
+  void PopupChanged(COLORREF color, const wxString& hotName = wxString());
   void PopupAccepted(COLORREF color);
   void PopupCancelled(COLORREF color);
 

@@ -13,9 +13,10 @@
 
 namespace {
 
-// The highlight of the hot and the chosen cell: a pale yellow fill and an orange frame.
-const wxColour kHighlightFill(0xFC, 0xF1, 0xC2);
-const wxColour kHighlightFrame(0xF2, 0x95, 0x36);
+// The highlight of the hot and the chosen cell: a pale yellow fill and an orange frame. Plain
+// values: nothing of the toolkit is made before a popup is.
+constexpr COLORREF kHighlightFill = RGB(0xFC, 0xF1, 0xC2);
+constexpr COLORREF kHighlightFrame = RGB(0xF2, 0x95, 0x36);
 
 wxFont PopupFont() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
 
@@ -32,6 +33,13 @@ CColorPopupLayout MakeLayout(CColorPicker* picker, const wxString& caption) {
     picker->GetTextExtent(caption, &width, &height, nullptr, nullptr, &font);
   }
   return CColorPopupLayout(WindowDpi(picker), EdgeWidth(picker), width, height, !caption.empty());
+}
+
+// The pen and brush of a cell's ground: the highlight for the hot and the chosen cell, else
+// the window colour without a frame.
+void SelectCellGround(wxDC& dc, bool highlighted) {
+  dc.SetPen(highlighted ? wxPen(ToWxColour(kHighlightFrame)) : *wxTRANSPARENT_PEN);
+  dc.SetBrush(wxBrush(highlighted ? ToWxColour(kHighlightFill) : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
 }
 
 wxRect ToWxRect(const RECT& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
@@ -77,8 +85,9 @@ void CColorPopup::RedrawCell(int index) { RefreshRect(ToWxRect(CellRect(index)),
 
 void CColorPopup::ColorChanged(COLORREF color) {
   const int hot = m_state.HotIndex();
-  SetToolTip(hot >= 0 ? wxString(ColorTable()[hot].name) : m_strCaption);
-  m_picker->PopupChanged(color);
+  const wxString name = hot >= 0 ? wxString(ColorTable()[hot].name) : m_strCaption;
+  SetToolTip(name);
+  m_picker->PopupChanged(color, hot >= 0 ? name + ", " + ColorText(color) : name);
 }
 
 void CColorPopup::ColorAccepted(COLORREF color) { m_picker->PopupAccepted(color); }
@@ -130,8 +139,7 @@ void CColorPopup::OnPaint(wxPaintEvent&) {
 void CColorPopup::DrawCell(wxDC& dc, int index) {
   const wxRect cell = ToWxRect(m_layout.CellRect(index));
   const bool highlighted = m_state.IsHighlighted(index);
-  dc.SetPen(highlighted ? wxPen(kHighlightFrame) : *wxTRANSPARENT_PEN);
-  dc.SetBrush(wxBrush(highlighted ? kHighlightFill : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+  SelectCellGround(dc, highlighted);
   dc.DrawRectangle(cell);
   const int inset = m_layout.Margin() + 1;
   dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
@@ -156,8 +164,7 @@ void CColorPopup::DrawCustomBox(wxDC& dc) {
 
   area.Deflate(1);
   const bool highlighted = m_state.IsHighlighted(CColorPopupLayout::kCustomBox);
-  dc.SetPen(highlighted ? wxPen(kHighlightFrame) : *wxTRANSPARENT_PEN);
-  dc.SetBrush(wxBrush(highlighted ? kHighlightFill : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+  SelectCellGround(dc, highlighted);
   dc.DrawRectangle(area);
   dc.SetFont(GetFont());
   dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/colour.h>
+#include <wx/string.h>
 
 #include "torrelux/types.h"
 
@@ -15,3 +16,8 @@ inline wxColour ToWxColour(COLORREF color) { return wxColour(GetRValue(color), G
 
 // The COLORREF of a toolkit colour (its alpha is ignored).
 inline COLORREF FromWxColour(const wxColour& color) { return RGB(color.Red(), color.Green(), color.Blue()); }
+
+// The colour as on the web, "#RRGGBB" (red first, upper case).
+inline wxString ColorText(COLORREF color) {
+  return wxString::Format("#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
+}

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rect_compare.h"
+#include "tests/controls/rect_compare.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rect_compare.h"
+#include "tests/controls/rect_compare.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "gui_test.h"
+#include "tests/gui/support/gui_test.h"
 
 namespace dialog_driver {
 

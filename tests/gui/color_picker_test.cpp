@@ -14,7 +14,7 @@
 #include "controls/color_picker.h"
 #include "controls/color_popup.h"
 #include "controls/color_table.h"
-#include "gui_test.h"
+#include "tests/gui/support/gui_test.h"
 
 namespace {
 
@@ -145,6 +145,9 @@ TEST_F(ColorPickerTest, ArrowKeysAndEnterPickAColour) {
   Press(WXK_RIGHT);  // Black
   Press(WXK_DOWN);   // Dark Slate Gray
   ASSERT_TRUE(gui_test::WaitFor([&] { return popup->State().HotIndex() == 14; }));
+  // A screen reader hears the highlighted cell.
+  EXPECT_STREQ(atk_object_get_description(gtk_widget_get_accessible(m_dialog->text->GetHandle())),
+               "Dark Slate Gray, #4F4F4F");
   gui_test::SaveScreenshot(popup, "popup_keys");
   Press(WXK_RETURN);
   ASSERT_TRUE(Closed());
@@ -176,6 +179,7 @@ TEST_F(ColorPickerTest, ClickOnACellAcceptsItAndClickOutsideCancels) {
   const RECT red = popup->PopupLayout().CellRect(61);
   m_input.MouseMove(popup->ClientToScreen(wxPoint((red.left + red.right) / 2, (red.top + red.bottom) / 2)));
   ASSERT_TRUE(gui_test::WaitFor([&] { return popup->State().HotIndex() == 61; }));
+  EXPECT_EQ(popup->GetToolTipText(), "Red");
   gui_test::SaveScreenshot(popup, "popup_hot");
   m_input.MouseClick();
   ASSERT_TRUE(Closed());
@@ -234,6 +238,41 @@ TEST_F(ColorPickerTest, DataExchangeLoadsAndSaves) {
   m_dialog->hover->SetColor(0x123456);
   m_dialog->TransferDataFromWindow();
   EXPECT_EQ(hover, 0x123456u);
+}
+
+}  // namespace
+
+namespace {
+
+// In a modal dialog with a Cancel button, Escape first closes the popup and leaves the dialog
+// open; the next Escape cancels the dialog.
+TEST(ColorPickerInModalDialog, EscapeClosesThePopupBeforeTheDialog) {
+  wxDialog dialog(nullptr, wxID_ANY, "Style");
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(new wxStaticText(&dialog, wxID_ANY, "&Text colour:"));
+  auto* picker = new CColorPicker(&dialog, kTextColorId);
+  sizer->Add(picker);
+  sizer->Add(dialog.CreateButtonSizer(wxOK | wxCANCEL));
+  dialog.SetSizerAndFit(sizer);
+  bool popupCancelled = false, openAfterPopup = false;
+  dialog.Bind(EVT_COLORPICK_CANCEL, [&](CColorPickerEvent&) { popupCancelled = true; });
+  dialog.CallAfter([&] {
+    wxUIActionSimulator keys;
+    if (gui_test::ShowAndFocus(picker)) {
+      picker->OpenPopup();
+      keys.Char(WXK_ESCAPE);
+      gui_test::WaitFor([&] { return popupCancelled; });
+      openAfterPopup = dialog.IsShown();
+      keys.Char(WXK_ESCAPE);
+      gui_test::WaitFor([&] { return !dialog.IsModal(); });
+    }
+    // However the test went, the dialog ends.
+    if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+  });
+  const int result = dialog.ShowModal();
+  EXPECT_TRUE(popupCancelled);
+  EXPECT_TRUE(openAfterPopup);
+  EXPECT_EQ(result, wxID_CANCEL);
 }
 
 }  // namespace

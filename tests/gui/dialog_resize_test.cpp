@@ -5,7 +5,7 @@
 #include <wx/uiaction.h>
 
 #include "controls/dialog_resize.h"
-#include "gui_test.h"
+#include "tests/gui/support/gui_test.h"
 
 namespace {
 

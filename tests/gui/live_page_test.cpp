@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "framework/file_settings_store.h"
-#include "gui_test.h"
+#include "tests/gui/support/gui_test.h"
 #include "host/menu_record.h"
 #include "host/user_settings.h"
 #include "tests/host/host_run.h"

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "gui_test.h"
+#include "tests/gui/support/gui_test.h"
 #include "model/menu_settings.h"
 #include "tests/support/temp_folder.h"
 #include "torrelux/archive.h"

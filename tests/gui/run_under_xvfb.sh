@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# run_under_xvfb.sh [--accessibility] [--dpi N] PROGRAM [ARGS...]
+# run_under_xvfb.sh [--accessibility] [--dpi N] [--scale S] PROGRAM [ARGS...]
 # Runs a GUI test program on its own virtual X server (1600x1200, 24 bits), with GDK on X11 so
-# that XTest input reaches it and text scaled for a screen of N pixels per inch (default 96).
+# that XTest input reaches it, text scaled for a screen of N pixels per inch (default 96) and,
+# with --scale, every logical pixel drawn as S x S screen pixels (GDK_SCALE, as on a HiDPI
+# screen). TORRELUX_GUI_VARIANT names the run in screenshot names: "96dpi", "96dpi_scale2".
 # With --accessibility the program runs in its own D-Bus session with the AT-SPI bus started,
 # and GTK's accessibility bridge on; otherwise the bridge is off.
 # xvfb-run -a can pick a display number that another test takes at the same moment; the server
@@ -10,19 +12,26 @@ set -uo pipefail
 
 accessibility=0
 dpi=96
+scale=1
 while [ $# -gt 0 ]; do
   case "$1" in
     --accessibility) accessibility=1; shift ;;
     --dpi) dpi="$2"; shift 2 ;;
+    --scale) scale="$2"; shift 2 ;;
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--accessibility] [--dpi N] PROGRAM [ARGS...]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [--accessibility] [--dpi N] [--scale S] PROGRAM [ARGS...]" >&2; exit 2; }
 
 export GDK_BACKEND=x11
 export GDK_DPI_SCALE
 GDK_DPI_SCALE="$(awk -v dpi="$dpi" 'BEGIN { print dpi / 96 }')"
 export TORRELUX_GUI_DPI="$dpi"
+export TORRELUX_GUI_VARIANT="${dpi}dpi"
+if [ "$scale" != 1 ]; then
+  export GDK_SCALE="$scale"
+  TORRELUX_GUI_VARIANT+="_scale$scale"
+fi
 if [ "$accessibility" = 1 ]; then export NO_AT_BRIDGE=0; else export NO_AT_BRIDGE=1; fi
 
 started="$(mktemp)"

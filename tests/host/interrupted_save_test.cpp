@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -66,14 +67,18 @@ TEST(InterruptedSave, TheProjectIsAlwaysTheOldOrTheNewOne) {
   const std::string second = ProjectWithLink(module, base, path, u"https://example.com/second");
   ASSERT_GT(first.size(), 2'000'000u);
 
-  // One whole run tells how long a save takes on this machine.
-  const auto started = Clock::now();
-  const pid_t whole = StartSetLink(path, "https://example.com/first");
-  ASSERT_GT(whole, 0);
+  // The fastest of three whole runs tells how long a save takes on this machine; the kills are
+  // spread over the first three quarters of it, so that a busy machine still interrupts most runs.
+  auto duration = Clock::duration::max();
   int status = 0;
-  waitpid(whole, &status, 0);
-  const auto duration = Clock::now() - started;
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int i = 0; i < 3; ++i) {
+    const auto started = Clock::now();
+    const pid_t whole = StartSetLink(path, "https://example.com/first");
+    ASSERT_GT(whole, 0);
+    waitpid(whole, &status, 0);
+    duration = std::min(duration, Clock::now() - started);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
   ASSERT_EQ(ReadAll(path), first);
 
   constexpr int kRuns = 60;
@@ -82,7 +87,7 @@ TEST(InterruptedSave, TheProjectIsAlwaysTheOldOrTheNewOne) {
   for (int run = 0; run < kRuns; ++run) {
     const pid_t pid = StartSetLink(path, isFirst ? "https://example.com/second" : "https://example.com/first");
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(duration * run / kRuns);
+    std::this_thread::sleep_for(duration * 3 * run / (4 * kRuns));
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     killed += WIFSIGNALED(status) ? 1 : 0;

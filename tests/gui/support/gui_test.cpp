@@ -1,4 +1,4 @@
-#include "gui_test.h"
+#include "tests/gui/support/gui_test.h"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
@@ -80,8 +80,9 @@ std::string SaveScreenshot(wxWindow* window, const std::string& what) {
     target.Blit(0, 0, size.x, size.y, &source, 0, 0);
   }
   if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) return {};
+  const char* variant = std::getenv("TORRELUX_GUI_VARIANT");
   const std::string path = std::string(folder) + "/" + (program ? program : "gui") + "_" + what + "_" +
-                           std::to_string(Dpi()) + "dpi.png";
+                           (variant ? variant : std::to_string(Dpi()) + "dpi") + ".png";
   return bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG) ? path : std::string();
 }
 

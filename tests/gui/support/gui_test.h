@@ -23,8 +23,9 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMilliseconds = 3000);
 // which would do that; the test waits until the window is mapped and focused.
 bool ShowAndFocus(wxWindow* window);
 
-// Saves what `window` shows (its client area, through a window DC) as
-// <artifacts>/<program>_<what>_<dpi>dpi.png; the path written, or empty text on failure.
+// Saves what `window` shows (its client area, through a window DC, in logical pixels) as
+// <artifacts>/<program>_<what>_<variant>.png (variant: "96dpi", "192dpi", "96dpi_scale2"); the
+// path written, or empty text on failure.
 std::string SaveScreenshot(wxWindow* window, const std::string& what);
 
 // The first window of type Control at or below `window` (depth first) that `match` accepts.
