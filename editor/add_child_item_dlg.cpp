@@ -1,8 +1,6 @@
 #include "editor/add_child_item_dlg.h"
 
-#include <wx/bmpcbox.h>
 #include <wx/button.h>
-#include <wx/clrpicker.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
@@ -14,7 +12,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "controls/colorref.h"
+#include "controls/color_picker.h"
 #include "editor/accessible_name.h"
 #include "editor/dialog_buttons.h"
 #include "editor/history_combo.h"
@@ -85,11 +83,11 @@ void CAddChildItemDlg::CreateControls() {
   grid->Add(m_text, wxSizerFlags().Expand());
   labelled.emplace_back(text, m_text);
   text = label(box, grid, "&Icon:");
-  m_icon = new wxBitmapComboBox(box, kIconId, wxString(), wxDefaultPosition, width(kListWidth), 0, nullptr, wxCB_READONLY);
+  m_icon = new wxChoice(box, kIconId, wxDefaultPosition, width(kListWidth));
   grid->Add(m_icon);
   labelled.emplace_back(text, m_icon);
   text = label(box, grid, "&Color:");
-  m_color = new wxColourPickerCtrl(box, kColorId, *wxRED, wxDefaultPosition, width(kListWidth));
+  m_color = new CColorPicker(box, kColorId, wxDefaultPosition, width(kListWidth));
   grid->Add(m_color);
   labelled.emplace_back(text, m_color);
   general->Add(grid, wxSizerFlags(1).Expand().Border());
@@ -167,7 +165,7 @@ void CAddChildItemDlg::CreateControls() {
   m_bookmark->Bind(wxEVT_CHOICE, &CAddChildItemDlg::OnBookmark, this);
   m_target->Bind(wxEVT_CHOICE, &CAddChildItemDlg::OnTarget, this);
   m_smartLink->Bind(wxEVT_CHOICE, &CAddChildItemDlg::OnSmartLink, this);
-  m_icon->Bind(wxEVT_COMBOBOX, &CAddChildItemDlg::OnIcon, this);
+  m_icon->Bind(wxEVT_CHOICE, &CAddChildItemDlg::OnIcon, this);
   AcceptOnEnter(this, m_ok);
   m_ok->Bind(wxEVT_BUTTON, &CAddChildItemDlg::OnOk, this);
 }
@@ -189,7 +187,7 @@ void CAddChildItemDlg::ReadControls() {
   m_state.m_strPageName = FromWx(m_page->GetValue());
   m_state.m_strFileName = FromWx(m_file->GetValue());
   m_state.m_strTarget = FromWx(m_value->GetValue());
-  m_state.m_clrBlock = FromWxColour(m_color->GetColour());
+  m_state.m_clrBlock = m_color->GetColor();
   m_state.m_nLinkType = static_cast<LinkType>(m_linkType->GetSelection());
   m_state.m_nTargetChoice = static_cast<TargetChoice>(std::max(0, m_target->GetSelection()));
   m_state.m_nBookmark = m_bookmark->GetSelection();
@@ -202,7 +200,7 @@ void CAddChildItemDlg::WriteControls() {
   m_page->ChangeValue(ToWx(m_state.m_strPageName));
   m_file->ChangeValue(ToWx(m_state.m_strFileName));
   m_value->ChangeValue(ToWx(m_state.m_strTarget));
-  m_color->SetColour(ToWxColour(m_state.m_clrBlock));
+  m_color->SetColor(m_state.m_clrBlock);
   m_linkType->SetSelection(static_cast<int>(m_state.m_nLinkType));
   m_target->SetSelection(static_cast<int>(m_state.m_nTargetChoice));
   ShowBookmarks();

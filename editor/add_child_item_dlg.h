@@ -13,9 +13,8 @@
 #include "editor/menu_item_state.h"
 #include "framework/settings_store.h"
 
+class CColorPicker;
 class CHistoryCombo;
-class wxBitmapComboBox;
-class wxColourPickerCtrl;
 class wxButton;
 class wxChoice;
 class wxComboBox;
@@ -96,8 +95,8 @@ class CAddChildItemDlg : public wxDialog {
   std::vector<std::u16string> m_listedBookmarks;
 
   wxTextCtrl* m_text = nullptr;
-  wxBitmapComboBox* m_icon = nullptr;
-  wxColourPickerCtrl* m_color = nullptr;
+  wxChoice* m_icon = nullptr;
+  CColorPicker* m_color = nullptr;
   wxChoice* m_linkType = nullptr;
   wxStaticText* m_urlLabel = nullptr;
   CHistoryCombo* m_url = nullptr;

@@ -9,7 +9,9 @@ wxButton* AddOkCancel(wxDialog* dialog, wxSizer* sizer) {
   auto* ok = new wxButton(dialog, wxID_OK);
   ok->SetDefault();
   buttons->AddButton(ok);
-  buttons->AddButton(new wxButton(dialog, wxID_CANCEL));
+  // Without the stock label's mnemonic, which would take Alt+C from a label of the dialog;
+  // Escape presses it.
+  buttons->AddButton(new wxButton(dialog, wxID_CANCEL, "Cancel"));
   buttons->Realize();
   sizer->Add(buttons, wxSizerFlags().Right().Border());
   return ok;

@@ -47,7 +47,14 @@ CPropertiesDlg::CPropertiesDlg(wxWindow* parent, CPropertySheetData& data, int d
 
 void CPropertiesDlg::CreateControls(int dpi) {
   auto* page = new wxBoxSizer(wxVERTICAL);
+  page->Add(CreateItemsGroup(dpi), wxSizerFlags(1).Expand().Border(wxALL));
+  page->Add(CreateLibraryGroup(), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
+  SetSizerAndFit(page);
+  BindTreeEvents();
+  m_iconFont->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ReadIconFontControls(); });
+}
 
+wxSizer* CPropertiesDlg::CreateItemsGroup(int dpi) {
   auto* items = new wxStaticBoxSizer(wxHORIZONTAL, this, "Menu Items");
   wxStaticBox* itemsBox = items->GetStaticBox();
   m_treeControl = new wxDataViewTreeCtrl(itemsBox, wxID_ANY, wxDefaultPosition,
@@ -76,8 +83,10 @@ void CPropertiesDlg::CreateControls(int dpi) {
   m_moveUp = addButton("Move &Up", &CPropertiesDlg::MoveUp);
   m_moveDown = addButton("Move &Down", &CPropertiesDlg::MoveDown);
   items->Add(buttons, wxSizerFlags().Expand().Border(wxTOP | wxRIGHT));
-  page->Add(items, wxSizerFlags(1).Expand().Border(wxALL));
+  return items;
+}
 
+wxSizer* CPropertiesDlg::CreateLibraryGroup() {
   auto* library = new wxStaticBoxSizer(wxHORIZONTAL, this, "Icon Font Library");
   wxStaticBox* libraryBox = library->GetStaticBox();
   // The label comes just before its list and names it for assistive technology.
@@ -90,9 +99,10 @@ void CPropertiesDlg::CreateControls(int dpi) {
   library->AddStretchSpacer();
   m_inlineSvg = new wxCheckBox(libraryBox, wxID_ANY, "Publish icons as inline SVG");
   library->Add(m_inlineSvg, wxSizerFlags().CenterVertical().Border(wxALL));
-  page->Add(library, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
-  SetSizerAndFit(page);
+  return library;
+}
 
+void CPropertiesDlg::BindTreeEvents() {
   m_treeControl->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, [this](wxDataViewEvent&) { UpdateMoveButtons(); });
   m_treeControl->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) { Edit(); });
   m_treeControl->Bind(wxEVT_DATAVIEW_ITEM_COLLAPSING, [this](wxDataViewEvent& event) {
@@ -101,7 +111,6 @@ void CPropertiesDlg::CreateControls(int dpi) {
   });
   m_treeControl->Bind(wxEVT_DATAVIEW_ITEM_EXPANDED, [this](wxDataViewEvent& event) { OnExpansion(event, true); });
   m_treeControl->Bind(wxEVT_DATAVIEW_ITEM_COLLAPSED, [this](wxDataViewEvent& event) { OnExpansion(event, false); });
-  m_iconFont->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ReadIconFontControls(); });
 }
 
 void CPropertiesDlg::OnExpansion(wxDataViewEvent& event, bool expanded) {

@@ -16,6 +16,7 @@ class wxChoice;
 class wxDataViewEvent;
 class wxDataViewItem;
 class wxDataViewTreeCtrl;
+class wxSizer;
 
 // Opens the menu item dialog over `item` (for a new item when `adding`) with what the sheet
 // knows: the site structure, the icon font chosen so far and the font library. Whether the
@@ -32,7 +33,7 @@ class CPropertiesDlg : public wxPanel {
   // Reads the icon font and the switch, and the items from the tree with every child.
   bool TransferDataFromWindow() override;
 
-  // The commands of the page's buttons, for the tests as for the buttons.
+  // The commands of the page's buttons.
   void Add();
   void Edit();
   void Delete();
@@ -41,15 +42,15 @@ class CPropertiesDlg : public wxPanel {
   void Copy();
   void Paste();
 
-  const CMenuTree& Tree() const { return m_tree; }
-  wxDataViewTreeCtrl* TreeControl() const { return m_treeControl; }
+ private:
   // The selected node, or null.
   CMenuTree::Node* SelectedNode() const;
   // Selects `node` (null clears the selection) and updates the Move buttons.
   void SelectNode(const CMenuTree::Node* node);
-
- private:
   void CreateControls(int dpi);
+  wxSizer* CreateItemsGroup(int dpi);
+  wxSizer* CreateLibraryGroup();
+  void BindTreeEvents();
   void FillIconFonts();
   void ReadIconFontControls();
   // The tree control's row of `node`, found by walking the rows.

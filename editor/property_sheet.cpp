@@ -9,10 +9,8 @@ CPropertySheet::CPropertySheet(wxWindow* parent, CPropertySheetData& data, int d
                                MenuItemEditor editItem)
     : wxPropertySheetDialog(parent, wxID_ANY, "Torrelux"), m_openHelp(std::move(openHelp)) {
   wxBookCtrlBase* book = GetBookCtrl();
-  m_general = new CPropertiesDlg(book, data, dpi, std::move(editItem));
-  m_style = new CStylePage(book, data);
-  book->AddPage(m_general, "General", true);
-  book->AddPage(m_style, "Style");
+  book->AddPage(new CPropertiesDlg(book, data, dpi, std::move(editItem)), "General", true);
+  book->AddPage(new CStylePage(book, data), "Style");
   CreateButtons(wxOK | wxCANCEL | wxHELP);
   LayoutDialog();
 

@@ -9,8 +9,6 @@
 #include "editor/general_page.h"
 #include "editor/property_sheet_data.h"
 
-class CStylePage;
-
 class CPropertySheet : public wxPropertySheetDialog {
  public:
   // The sheet over `data` as a child of `parent` (may be null), sized for a screen of `dpi`.
@@ -18,14 +16,9 @@ class CPropertySheet : public wxPropertySheetDialog {
   CPropertySheet(wxWindow* parent, CPropertySheetData& data, int dpi, std::function<void()> openHelp,
                  MenuItemEditor editItem);
 
-  CPropertiesDlg* GeneralPage() const { return m_general; }
-  CStylePage* StylePage() const { return m_style; }
-
  private:
   // Reads every page; on a refusal shows the page that refused. Whether all took their fields.
   bool ReadPages();
 
   std::function<void()> m_openHelp;
-  CPropertiesDlg* m_general;
-  CStylePage* m_style;
 };

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "controls/color_picker.h"
+#include "controls/font_combobox.h"
 #include "editor/accessible_name.h"
 #include "editor/template_size.h"
 #include "editor/wx_text.h"
@@ -43,42 +44,54 @@ CStylePage::CStylePage(wxWindow* parent, CPropertySheetData& data) : wxPanel(par
 
 void CStylePage::CreateControls() {
   auto* page = new wxBoxSizer(wxVERTICAL);
+  page->Add(CreateGeneralGroup(), wxSizerFlags().Expand().Border(wxALL));
+  page->Add(CreateAnimationGroup(), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
+  SetSizerAndFit(page);
+  m_font->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { FontPicked(); });
+  m_size->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { SizePicked(); });
+}
+
+wxSizer* CStylePage::CreateGeneralGroup() {
   auto* general = new wxStaticBoxSizer(wxVERTICAL, this, "General");
   wxStaticBox* box = general->GetStaticBox();
   auto* grid = new wxFlexGridSizer(4, wxSize(box->ConvertDialogToPixels(wxSize(6, 4))));
   grid->AddGrowableCol(1);
   grid->AddGrowableCol(3);
   // Each label is created just before its control and names it for assistive technology.
-  auto label = [&](wxWindow* parent, const char* text) {
-    return new wxStaticText(parent, wxID_ANY, text);
+  auto caption = [&](const char* text) {
+    auto* label = new wxStaticText(box, wxID_ANY, text);
+    grid->Add(label, wxSizerFlags().CenterVertical());
+    return label;
   };
   auto cell = [&](const char* text, auto makeControl) {
-    wxStaticText* caption = label(box, text);
-    grid->Add(caption, wxSizerFlags().CenterVertical());
+    wxStaticText* label = caption(text);
     wxWindow* control = makeControl();
-    LabelControl(caption, control);
+    LabelControl(label, control);
     SetTemplateSize(control, 85);
     grid->Add(control, wxSizerFlags().Expand());
   };
   auto numberCell = [&](const char* text, std::unique_ptr<CNumberField>& field, SpinRange range, const char* name) {
-    wxStaticText* caption = label(box, text);
-    grid->Add(caption, wxSizerFlags().CenterVertical());
+    wxStaticText* label = caption(text);
     field = std::make_unique<CNumberField>(box, range, name);
-    LabelControl(caption, field->Box());
+    LabelControl(label, field->Box());
     grid->Add(field->Sizer(), wxSizerFlags().CenterVertical());
+  };
+  // A colour picker names itself by the label before it.
+  auto colorCell = [&](const char* text, CColorPicker*& picker) {
+    caption(text);
+    picker = new CColorPicker(box, wxID_ANY, wxDefaultPosition, box->ConvertDialogToPixels(wxSize(85, 0)));
+    grid->Add(picker, wxSizerFlags().CenterVertical());
   };
 
   numberCell("Block height:", m_blockHeight, kBlockHeightRange, "Block height");
   cell("Perspective:", [&] { return m_perspective = new wxTextCtrl(box, wxID_ANY); });
-  // A colour picker names itself by the label before it.
-  auto colorCell = [&](const char* text, CColorPicker*& picker) {
-    grid->Add(label(box, text), wxSizerFlags().CenterVertical());
-    picker = new CColorPicker(box, wxID_ANY, wxDefaultPosition, box->ConvertDialogToPixels(wxSize(85, 0)));
-    grid->Add(picker, wxSizerFlags().CenterVertical());
-  };
   colorCell("Text:", m_text);
   colorCell("Text hover:", m_textHover);
-  cell("Font:", [&] { return m_font = new wxChoice(box, wxID_ANY); });
+  cell("Font:", [&] {
+    m_font = new CFontCombobox(box, wxID_ANY);
+    for (unsigned i = 0; i < m_font->GetCount(); ++i) m_fonts.push_back(FromWx(m_font->GetString(i)));
+    return m_font;
+  });
   cell("Size:", [&] {
     m_size = new wxChoice(box, wxID_ANY);
     for (int points : kFontSizes) m_size->Append(ToWx(torrelux::IntToU16(points)));
@@ -89,27 +102,28 @@ void CStylePage::CreateControls() {
   numberCell("Icon offset:", m_iconOffset, kIconOffsetRange, "Icon offset");
   numberCell("Angle increment:", m_angleIncrement, kAngleIncrementRange, "Angle increment");
   general->Add(grid, wxSizerFlags(1).Expand().Border(wxALL));
-  page->Add(general, wxSizerFlags().Expand().Border(wxALL));
+  return general;
+}
 
+wxSizer* CStylePage::CreateAnimationGroup() {
   auto* animation = new wxStaticBoxSizer(wxHORIZONTAL, this, "Animation");
-  wxStaticBox* animationBox = animation->GetStaticBox();
-  wxStaticText* easing = label(animationBox, "Easing:");
-  animation->Add(easing, wxSizerFlags().CenterVertical().Border(wxALL));
-  m_easing = MakeChoice(animationBox, kEasingNames);
+  wxStaticBox* box = animation->GetStaticBox();
+  auto caption = [&](const char* text) {
+    auto* label = new wxStaticText(box, wxID_ANY, text);
+    animation->Add(label, wxSizerFlags().CenterVertical().Border(wxALL));
+    return label;
+  };
+  wxStaticText* easing = caption("Easing:");
+  m_easing = MakeChoice(box, kEasingNames);
   LabelControl(easing, m_easing);
   SetTemplateSize(m_easing, 85);
   animation->Add(m_easing, wxSizerFlags(1).CenterVertical().Border(wxALL));
-  wxStaticText* duration = label(animationBox, "Duration:");
-  animation->Add(duration, wxSizerFlags().CenterVertical().Border(wxALL));
-  m_duration = std::make_unique<CNumberField>(animationBox, kDurationRange, "Duration");
+  wxStaticText* duration = caption("Duration:");
+  m_duration = std::make_unique<CNumberField>(box, kDurationRange, "Duration");
   LabelControl(duration, m_duration->Box());
   animation->Add(m_duration->Sizer(), wxSizerFlags().CenterVertical().Border(wxTOP | wxBOTTOM));
-  animation->Add(label(animationBox, "ms"), wxSizerFlags().CenterVertical().Border(wxALL));
-  page->Add(animation, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
-  SetSizerAndFit(page);
-
-  m_font->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { FontPicked(); });
-  m_size->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { SizePicked(); });
+  caption("ms");
+  return animation;
 }
 
 void CStylePage::ShowSettings() {

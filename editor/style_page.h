@@ -11,6 +11,7 @@
 
 class CColorPicker;
 class wxChoice;
+class wxSizer;
 class wxTextCtrl;
 
 class CStylePage : public wxPanel {
@@ -24,13 +25,10 @@ class CStylePage : public wxPanel {
   // is false.
   bool TransferDataFromWindow() override;
 
-  CNumberField& BlockHeight() { return *m_blockHeight; }
-  CNumberField& Duration() { return *m_duration; }
-  wxChoice* FontList() const { return m_font; }
-  wxChoice* SizeList() const { return m_size; }
-
  private:
   void CreateControls();
+  wxSizer* CreateGeneralGroup();
+  wxSizer* CreateAnimationGroup();
   void ShowSettings();
   void FontPicked();
   void SizePicked();

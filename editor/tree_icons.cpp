@@ -43,9 +43,7 @@ void DrawItem(wxGraphicsContext& gc, double side) {
   gc.DrawRectangle(x, y, front, front);
 }
 
-}  // namespace
-
-wxBitmapBundle MakeTreeIcon(TreeIcon which, int pixels) {
+wxBitmap DrawTreeIcon(TreeIcon which, int pixels) {
   // Drawn into an image, whose alpha channel the graphics context keeps: transparent around
   // the shapes.
   wxImage image(pixels, pixels);
@@ -60,5 +58,12 @@ wxBitmapBundle MakeTreeIcon(TreeIcon which, int pixels) {
       DrawItem(*gc, pixels);
     }
   }
-  return wxBitmapBundle(wxBitmap(image));
+  return wxBitmap(image);
+}
+
+}  // namespace
+
+wxBitmapBundle MakeTreeIcon(TreeIcon which, int pixels) {
+  // The twice as fine drawing serves screens whose toolkit doubles every pixel.
+  return wxBitmapBundle::FromBitmaps(DrawTreeIcon(which, pixels), DrawTreeIcon(which, 2 * pixels));
 }

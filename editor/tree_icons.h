@@ -5,5 +5,5 @@
 
 enum class TreeIcon { root, item };
 
-// The icon drawn at `pixels` x `pixels`.
+// The icon drawn at `pixels` x `pixels`, and at twice that for screens of a window scale of 2.
 wxBitmapBundle MakeTreeIcon(TreeIcon which, int pixels);

@@ -15,7 +15,6 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
-#include "framework/files.h"
 #include "framework/safe_files.h"
 #include "torrelux/text.h"
 
@@ -23,7 +22,7 @@ namespace torrelux {
 namespace {
 
 // A settings file larger than this is not ours: it is left alone like a damaged one.
-constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr uint64_t kMaxFileBytes = uint64_t{16} << 20;
 
 wxString ToWx(std::u16string_view text) { return wxString::FromUTF8(Utf16ToUtf8(text)); }
 std::u16string FromWx(const wxString& text) {
@@ -43,10 +42,17 @@ enum class ReadResult { ok, missing, unreadable, damaged };
 
 ReadResult ReadWhole(const std::string& path, std::string& bytes) {
   const FileStatus status = ReadRegularFile(path, kMaxFileBytes, bytes);
-  if (status) return ReadResult::ok;
-  if (status.kind == FileStatus::kTooLarge) return ReadResult::damaged;
-  const bool absent = status.kind == FileStatus::kSystem && (status.error == ENOENT || status.error == ENOTDIR);
-  return absent ? ReadResult::missing : ReadResult::unreadable;
+  switch (status.kind) {
+    case FileStatus::kOk:
+      return ReadResult::ok;
+    case FileStatus::kTooLarge:
+      return ReadResult::damaged;
+    case FileStatus::kSystem:
+      if (status.error == ENOENT || status.error == ENOTDIR) return ReadResult::missing;
+      return ReadResult::unreadable;
+    default:
+      return ReadResult::unreadable;
+  }
 }
 
 // Whether every line is one that a settings file holds: blank, a comment (';' or '#'), a
@@ -107,7 +113,11 @@ bool MakeFolders(const std::string& folder) {
 
 // Writes `bytes` to a new file beside `path`, syncs it and renames it over `path`, so that a
 // crash leaves either the old file or the new one, never a part of it.
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+bool ReplaceFileAtomically(const std::string& linkedPath, const std::string& bytes) {
+  // A settings file that is a symbolic link (kept with the user's other dotfiles) stays one:
+  // the file it leads to is replaced.
+  std::string path;
+  if (!ResolveSymlinks(linkedPath, path)) return false;
   const size_t slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
   if (!MakeFolders(folder)) return false;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "framework/program.h"
 #include "torrelux/text.h"
@@ -78,6 +79,7 @@ CEditorFrame::CEditorFrame(const ExtensionModule& module, torrelux::CSettingsSto
   m_livePage = new CLivePageSplit(this, m_document, store);
   m_livePage->onStatus = [this](const std::string& text) { SetStatusText(Wx(text)); };
   m_canvas = new CPageCanvas(m_livePage, m_document);
+  m_livePage->SetCanvas(m_canvas);
   m_canvas->onSelectionChanged = [this] {
     UpdateTitleAndMenus();
     m_livePage->ShowMenu(MenuToActOn());
@@ -89,7 +91,6 @@ CEditorFrame::CEditorFrame(const ExtensionModule& module, torrelux::CSettingsSto
   int width = 900, height = 640;
   m_settings.Size(width, height);
   SetSize(FromDIP(wxSize(width, height)));
-  m_livePage->SetCanvas(m_canvas);
   Bind(wxEVT_CLOSE_WINDOW, &CEditorFrame::OnClose, this);
   if (!path.empty()) OpenProject(path);
   AfterChange();
@@ -274,10 +275,8 @@ bool CEditorFrame::SaveProject() {
 }
 
 bool CEditorFrame::SaveProjectAs() {
-  wxFileDialog chooser(this, "Save Project As", Wx(m_settings.Folder(EFolder::kProject)), Wx(m_document.Name()),
-                       kProjectFiles, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (chooser.ShowModal() != wxID_OK) return false;
-  std::filesystem::path path(Utf8(chooser.GetPath()));
+  std::filesystem::path path = Choose(EChooser::kSaveProject, m_settings.Folder(EFolder::kProject), m_document.Name());
+  if (path.empty()) return false;
   if (!path.has_extension()) path += ".trlx";
   try {
     m_document.SaveAs(path.string());
@@ -291,6 +290,26 @@ bool CEditorFrame::SaveProjectAs() {
   return true;
 }
 
+std::string CEditorFrame::Choose(EChooser kind, const std::string& folder, const std::string& name) {
+  if (kind == EChooser::kPublishFolder) {
+    wxDirDialog chooser(this, "Publish To Folder", Wx(folder), wxDD_DEFAULT_STYLE);
+    return chooser.ShowModal() == wxID_OK ? Utf8(chooser.GetPath()) : std::string();
+  }
+  struct Form {
+    const char* title;
+    const char* files;
+    long style;
+  };
+  static const std::map<EChooser, Form> forms = {
+      {EChooser::kOpenProject, {"Open Project", kProjectFiles, wxFD_OPEN | wxFD_FILE_MUST_EXIST}},
+      {EChooser::kSaveProject, {"Save Project As", kProjectFiles, wxFD_SAVE | wxFD_OVERWRITE_PROMPT}},
+      {EChooser::kSiteStructure, {"Site Structure", kSiteFiles, wxFD_OPEN | wxFD_FILE_MUST_EXIST}},
+  };
+  const Form& form = forms.at(kind);
+  wxFileDialog chooser(this, form.title, Wx(folder), Wx(name), form.files, form.style);
+  return chooser.ShowModal() == wxID_OK ? Utf8(chooser.GetPath()) : std::string();
+}
+
 void CEditorFrame::OnNew(wxCommandEvent&) {
   if (!KeepNoChangesUnasked()) return;
   m_document.New();
@@ -300,9 +319,8 @@ void CEditorFrame::OnNew(wxCommandEvent&) {
 
 void CEditorFrame::OnOpen(wxCommandEvent&) {
   if (!KeepNoChangesUnasked()) return;
-  wxFileDialog chooser(this, "Open Project", Wx(m_settings.Folder(EFolder::kProject)), "", kProjectFiles,
-                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-  if (chooser.ShowModal() == wxID_OK) OpenProject(Utf8(chooser.GetPath()));
+  const std::string path = Choose(EChooser::kOpenProject, m_settings.Folder(EFolder::kProject), {});
+  if (!path.empty()) OpenProject(path);
 }
 
 void CEditorFrame::OnRecent(wxCommandEvent& event) {
@@ -378,10 +396,8 @@ void CEditorFrame::OnBreakpoint(wxCommandEvent&) {
 }
 
 void CEditorFrame::OnSiteStructure(wxCommandEvent&) {
-  wxFileDialog chooser(this, "Site Structure", Wx(m_settings.Folder(EFolder::kSite)), "", kSiteFiles,
-                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-  if (chooser.ShowModal() != wxID_OK) return;
-  const std::string path = Utf8(chooser.GetPath());
+  const std::string path = Choose(EChooser::kSiteStructure, m_settings.Folder(EFolder::kSite), {});
+  if (path.empty()) return;
   try {
     m_document.SetSiteFile(path);
   } catch (const std::exception& e) {
@@ -412,9 +428,8 @@ std::filesystem::path CEditorFrame::PublishInto(const std::filesystem::path& fol
 }
 
 void CEditorFrame::OnPublish(wxCommandEvent&) {
-  wxDirDialog chooser(this, "Publish To Folder", Wx(m_settings.Folder(EFolder::kPublish)), wxDD_DEFAULT_STYLE);
-  if (chooser.ShowModal() != wxID_OK) return;
-  const std::filesystem::path folder(Utf8(chooser.GetPath()));
+  const std::filesystem::path folder = Choose(EChooser::kPublishFolder, m_settings.Folder(EFolder::kPublish), {});
+  if (folder.empty()) return;
   const std::filesystem::path page = PublishInto(folder);
   if (page.empty()) return;
   m_settings.SetFolder(EFolder::kPublish, folder.string());

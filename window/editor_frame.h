@@ -41,6 +41,14 @@ class CEditorFrame : public wxFrame {
   // save failed, so the project must stay.
   bool KeepNoChangesUnasked();
 
+  // The file or folder choosers the commands open.
+  enum class EChooser { kOpenProject, kSaveProject, kSiteStructure, kPublishFolder };
+
+ protected:
+  // Asks for a file or folder of `kind`, starting in `folder` with the name `name` offered;
+  // the path chosen, or empty text when the user cancelled. Tests answer in place of the user.
+  virtual std::string Choose(EChooser kind, const std::string& folder, const std::string& name);
+
  private:
   void BuildMenuBar();
   void BuildToolBar();

@@ -1,7 +1,9 @@
 // torrelux-window: the editor window, started by `torrelux editor`. Reads its command line
 // before the toolkit starts, so that a wrong one is told without a display.
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
 
 #include <iostream>
 #include <memory>
@@ -45,6 +47,17 @@ class CEditorApp : public wxApp {
     return true;
   }
 
+  // A command that fails in a way its own messages do not cover is reported, and the window
+  // with its project stays, rather than the program ending with the changes unsaved.
+  bool OnExceptionInMainLoop() override {
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      wxMessageBox(wxString::FromUTF8(e.what()), "Torrelux", wxOK | wxICON_ERROR);
+    }
+    return true;
+  }
+
   int OnExit() override {
     torrelux::InstallSettingsStore(nullptr);
     return wxApp::OnExit();
@@ -77,6 +90,12 @@ int main(int argc, char** argv) {
       std::cerr << "torrelux editor: unexpected argument '" << arg << "'; try 'torrelux editor --help'\n";
       return 1;
     }
+  }
+  // Without a display the toolkit would report that in a window of its own, which cannot open.
+  int gtkArgc = 1;
+  if (!gtk_init_check(&gtkArgc, &argv)) {
+    std::cerr << "torrelux editor: no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?)\n";
+    return 1;
   }
   wxApp::SetInstance(new CEditorApp(std::move(arguments)));
   // The toolkit's own argument parsing would take GTK options out of the project's name.

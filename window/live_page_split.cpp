@@ -35,7 +35,7 @@ void CLivePageSplit::ShowLive(bool show) {
       };
     }
     m_pane->Show();
-    SplitVertically(m_canvas, m_pane, GetClientSize().x / 2);
+    SplitVertically(m_canvas, m_pane);
     ShowMenu(m_menu);
   } else {
     Unsplit(m_pane);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "tests/gui/support/gui_test.h"
 
@@ -25,19 +26,35 @@ T* FindModal() {
   return nullptr;
 }
 
+// The timers of Every, with whether each is done. Done ones are deleted by ForgetDoneTimers,
+// outside their own events.
+struct DriverTimer {
+  std::unique_ptr<wxTimer> timer;
+  bool done = false;
+};
+inline std::vector<std::unique_ptr<DriverTimer>>& Timers() {
+  static std::vector<std::unique_ptr<DriverTimer>> timers;
+  return timers;
+}
+inline void ForgetDoneTimers() {
+  auto& timers = Timers();
+  std::erase_if(timers, [](const std::unique_ptr<DriverTimer>& t) { return t->done; });
+}
+
 // Runs `step` from the toolkit's main loop every `period` milliseconds until it answers true.
 // Timer events, unlike CallAfter, also arrive while a step runs a nested modal loop.
 inline void Every(int period, std::function<bool()> step) {
-  auto* timer = new wxTimer();
-  timer->Bind(wxEVT_TIMER, [timer, step](wxTimerEvent&) {
-    timer->Stop();
-    if (step()) {
-      wxTheApp->CallAfter([timer] { delete timer; });
-      return;
-    }
-    timer->Start(-1, wxTIMER_ONE_SHOT);
+  auto& entry = Timers().emplace_back(std::make_unique<DriverTimer>());
+  DriverTimer* driver = entry.get();
+  driver->timer = std::make_unique<wxTimer>();
+  driver->timer->Bind(wxEVT_TIMER, [driver, step, period](wxTimerEvent&) {
+    driver->timer->Stop();
+    if (step())
+      driver->done = true;
+    else
+      driver->timer->Start(period, wxTIMER_ONE_SHOT);
   });
-  timer->Start(period, wxTIMER_ONE_SHOT);
+  driver->timer->Start(period, wxTIMER_ONE_SHOT);
 }
 
 // Once a modal T is open, focuses it and runs `drive` inside its modal loop; if the dialog is
@@ -80,6 +97,10 @@ int RunModal(T& dialog, std::function<void(T*)> drive) {
   });
   const int result = dialog.ShowModal();
   *done = true;
+  gui_test::WaitFor([] {
+    ForgetDoneTimers();
+    return Timers().empty();
+  });
   return result;
 }
 

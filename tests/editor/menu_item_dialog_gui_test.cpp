@@ -1,6 +1,7 @@
 // The menu item dialog and the page picker in real windows, driven with the keyboard and the
 // mouse through the input simulator.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <stdlib.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "controls/color_picker.h"
 #include "editor/add_child_item_dlg.h"
 #include "editor/history_combo.h"
 #include "editor/select_page_dlg.h"
@@ -96,6 +98,9 @@ TEST_F(DialogGuiTest, ANewItemLinksToAPageBookmarkWithTargetAndIcon) {
     Press('i', wxMOD_ALT);  // &Icon: "(none)", then the table
     Press(WXK_DOWN);
     Press(WXK_DOWN);
+    // The colour, as the picker's popup hands it over when the user accepts one there. (The
+    // popup opens from a deferred call, which does not run while a test step runs.)
+    Control<CColorPicker>(d, CAddChildItemDlg::kColorId)->PopupAccepted(RGB(0x2E, 0x8B, 0x57));
     gui_test::SaveScreenshot(d, "page_link");
     // Clearing the text disables OK; typing enables it again.
     Press('x', wxMOD_ALT);
@@ -111,7 +116,7 @@ TEST_F(DialogGuiTest, ANewItemLinksToAPageBookmarkWithTargetAndIcon) {
   EXPECT_EQ(U8(item.m_strUrl), "./docs/guides/about.html#team");
   EXPECT_EQ(U8(item.m_strTarget), "_blank");
   EXPECT_FALSE(item.m_strIcon.empty());
-  EXPECT_EQ(item.m_clrBlock, 0x0000FFu);
+  EXPECT_EQ(item.m_clrBlock, RGB(0x2E, 0x8B, 0x57));
 }
 
 TEST_F(DialogGuiTest, EveryLinkFormIsComposedAndReadBack) {
@@ -180,6 +185,31 @@ TEST_F(DialogGuiTest, EveryLinkFormIsComposedAndReadBack) {
               wxID_CANCEL);
     EXPECT_EQ(U8(item.m_strUrl), U8(before.m_strUrl));
   }
+}
+
+// What a screen reader reads for each control.
+TEST_F(DialogGuiTest, EveryControlHasAnAccessibleName) {
+  CMenuItem item;
+  item.m_strText = u"About us";
+  item.m_strUrl = u"./docs/guides/about.html#team";
+  RunItemDialog(item, false, [&](CAddChildItemDlg* d) {
+    const std::pair<int, const char*> names[] = {
+        {CAddChildItemDlg::kTextId, "Text"},         {CAddChildItemDlg::kIconId, "Icon"},
+        {CAddChildItemDlg::kColorId, "Color"},       {CAddChildItemDlg::kLinkTypeId, "Link To"},
+        {CAddChildItemDlg::kPageId, "Page"},         {CAddChildItemDlg::kBookmarkId, "Bookmark"},
+        {CAddChildItemDlg::kSelectId, "Select..."},  {CAddChildItemDlg::kTargetId, "Target"},
+        {CAddChildItemDlg::kValueId, "Value"},       {wxID_OK, "OK"},
+        {wxID_CANCEL, "Cancel"},
+    };
+    for (const auto& [id, name] : names) {
+      wxWindow* control = d->FindWindow(id);
+      ASSERT_NE(control, nullptr) << name;
+      GtkWidget* widget = control->GetConnectWidget() ? control->GetConnectWidget() : control->GetHandle();
+      const char* read = atk_object_get_name(gtk_widget_get_accessible(widget));
+      EXPECT_STREQ(read, name);
+    }
+    Press(WXK_ESCAPE);
+  });
 }
 
 namespace {

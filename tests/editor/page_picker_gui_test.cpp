@@ -1,5 +1,6 @@
 // The page picker in a real window, driven with the mouse through the input simulator.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include "editor/select_page_dlg.h"
 #include "framework/file_settings_store.h"
@@ -32,6 +33,7 @@ TEST_F(PagePickerGuiTest, OpensOnTheFolderExpandedLastGrowsAndPicksAPage) {
     const wxDataViewItem selected = p->Tree()->GetSelection();
     EXPECT_TRUE(!selected.IsOk() || selected == p->ItemOfNode(SiteTree::kRoot));
     gui_test::SaveScreenshot(p, "picker");
+    EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(p->Tree()->GtkGetTreeView())), "Pages");
 
     // The tree grows with the dialog; OK and Cancel keep to the corner.
     const wxRect tree0 = p->Tree()->GetRect();

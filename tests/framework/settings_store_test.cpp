@@ -115,6 +115,29 @@ TEST(FileSettingsStore, DamagedOrUnreadableFilesGiveNothingAndAreNeverWritten) {
   EXPECT_EQ(failing.Read(), held);
 }
 
+TEST(FileSettingsStore, ALinkedFileStaysLinkedAndAFifoIsNotWaitedFor) {
+  SettingsFile target;
+  target.Write("[a]\nb=c\n");
+  SettingsFile link;
+  std::filesystem::create_directories(std::filesystem::path(link.Path()).parent_path());
+  std::filesystem::create_symlink(target.Path(), link.Path());
+  {
+    CFileSettingsStore store = Open(link);
+    ASSERT_EQ(store.GetState(), CFileSettingsStore::State::loaded);
+    store.WriteValue(kKey, u"x", u"y");
+    EXPECT_TRUE(store.Flush());
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(link.Path()));
+  EXPECT_NE(target.Read().find("x=y"), std::string::npos);
+  EXPECT_NE(target.Read().find("b=c"), std::string::npos);
+
+  SettingsFile fifo;
+  std::filesystem::create_directories(std::filesystem::path(fifo.Path()).parent_path());
+  ASSERT_EQ(mkfifo(fifo.Path().c_str(), 0600), 0);
+  CFileSettingsStore store = Open(fifo);
+  EXPECT_EQ(store.GetState(), CFileSettingsStore::State::unreadable);
+}
+
 TEST(FileSettingsStore, AnUnwritableFolderKeepsValuesForTheSessionOnly) {
   SettingsFile blocker;
   blocker.Write("");

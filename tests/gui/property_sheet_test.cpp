@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -18,6 +19,8 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <wx/stopwatch.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -25,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/clipboard.h"
 #include "tests/gui/support/gui_test.h"
 #include "model/menu_settings.h"
 #include "tests/support/temp_folder.h"
@@ -153,6 +157,37 @@ class FakeOpener {
   std::string m_path;
 };
 
+// Works in the item dialog titled `title` once it opens inside the sheet's loop: its text field,
+// which must show `text` first, gets `newText` typed in, and OK is clicked. The dialog is
+// looked for from a timer, whose events also arrive while a modal loop runs.
+void WhenItemDialogOpens(const wxString& title, const wxString& text, const wxString& newText) {
+  auto* timer = new wxTimer();
+  auto started = std::make_shared<wxStopWatch>();
+  timer->Bind(wxEVT_TIMER, [=](wxTimerEvent&) {
+    wxDialog* dialog = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* open = dynamic_cast<wxDialog*>(window); open && open->IsModal() && open->GetTitle() == title) dialog = open;
+    if (!dialog && started->Time() < 10000) return;
+    timer->Stop();
+    EXPECT_NE(dialog, nullptr) << "no " << title << " dialog";
+    if (dialog && gui_test::ShowAndFocus(dialog)) {
+      auto* field = FindControl<wxTextCtrl>(dialog, [&](wxTextCtrl* box) { return box->GetValue() == text; });
+      EXPECT_NE(field, nullptr) << "no field showing " << text;
+      if (field) {
+        field->SetFocus();
+        field->SelectAll();
+        wxUIActionSimulator().Text(newText.utf8_str());
+        EXPECT_TRUE(gui_test::WaitFor([&] { return field->GetValue() == newText; }));
+        Click(FindControl<wxButton>(dialog, [](wxButton* button) { return button->GetId() == wxID_OK; }));
+      }
+    }
+    if (dialog && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+    // Last: the timer holds this handler, which must not go while it runs.
+    wxTheApp->CallAfter([timer] { delete timer; });
+  });
+  timer->Start(50);
+}
+
 // The sheet while it runs: its controls, found by their kinds and labels.
 struct Sheet {
   wxPropertySheetDialog* dialog;
@@ -269,6 +304,19 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     sheet.ClickRow(sheet.TopLevel(1));
     Click(sheet.ButtonLabelled("Delete"));
     EXPECT_EQ(sheet.Menu(), "Beta Alpha[Alpha one[Deep]]");
+    // Add proposes the first free "Item" name and appends a top-level item, whatever is
+    // selected; Edit changes the selected item and keeps its children.
+    sheet.tree->Expand(sheet.TopLevel(1));
+    const wxDataViewItem child = sheet.tree->GetNthChild(sheet.TopLevel(1), 0);
+    sheet.ClickRow(child);
+    WhenItemDialogOpens("Add Menu Item", "Item1", "Delta");
+    Click(sheet.ButtonLabelled("Add..."));
+    EXPECT_EQ(sheet.Menu(), "Beta Alpha[Alpha one[Deep]] Delta");
+    EXPECT_EQ(sheet.tree->GetSelection(), child);
+    sheet.ClickRow(sheet.TopLevel(1));
+    WhenItemDialogOpens("Edit Menu Item", "Alpha", "Alpha 2");
+    Click(sheet.ButtonLabelled("Edit..."));
+    EXPECT_EQ(sheet.Menu(), "Beta Alpha 2[Alpha one[Deep]] Delta");
     // The root stays open.
     sheet.tree->Collapse(sheet.Root());
     gui_test::Pump(50);
@@ -298,20 +346,42 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     EXPECT_TRUE(sheet.dialog->IsModal());
     EXPECT_EQ(sheet.dialog->GetBookCtrl()->GetSelection(), 1);
     blockHeight->ChangeValue("77");
+    // Numbers beyond the spin buttons' range are taken as typed, and the perspective as any text.
+    auto box = [&](const char* value) {
+      return FindControl<wxTextCtrl>(sheet.dialog, [&](wxTextCtrl* field) { return field->GetValue() == value; });
+    };
+    box("200")->ChangeValue("10000");
+    box("2000")->ChangeValue("");
     auto* size = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetCount() == 26; });
     ASSERT_NE(size, nullptr);
     Pick(size, 25);
+    // The installed fonts; the stored one (Arial) is not among them, so none is shown.
+    auto* font = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->FindString("Liberation Sans") >= 0; });
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetSelection(), wxNOT_FOUND);
+    Pick(font, font->FindString("Liberation Sans"));
     Click(Button(sheet.dialog, "OK"));
   });
+  const CMenuSettings after = StoredSettings(*object);
+  ASSERT_EQ(after.m_MenuItems.GetSize(), 3);
+  const CMenuItem& added = after.m_MenuItems[2];
+  EXPECT_EQ(added.m_strText, u"Delta");
+  EXPECT_EQ(added.m_strTextCopy, u"Delta");
+  EXPECT_TRUE(added.m_Children.IsEmpty());
   CMenuSettings expected = before;
   expected.m_MenuItems.RemoveAll();
   expected.m_MenuItems.Add(before.m_MenuItems[1]);
   expected.m_MenuItems.Add(before.m_MenuItems[0]);
+  expected.m_MenuItems[1].m_strText = expected.m_MenuItems[1].m_strTextCopy = u"Alpha 2";
+  expected.m_MenuItems.Add(added);
   expected.m_nBlockHeight = 77;
+  expected.m_nDuration = 10000;
+  expected.m_strPerspective = u"";
   expected.m_nFontSize = 96;
   expected.m_BreakpointData[u"-1"] = u"96";
   expected.m_strIconFont = u"Extra";
   expected.m_bInlineSVG = 1;
+  expected.m_strFont = u"Liberation Sans";
   EXPECT_EQ(StoredRecord(*object), RecordOf(expected));
 }
 
@@ -353,6 +423,24 @@ TEST(PropertySheet, OkWithoutChangesRecordsTheBreakpoint) {
   });
   expected.m_BreakpointData[u"768"] = u"12";
   EXPECT_EQ(StoredRecord(*object), RecordOf(expected));
+}
+
+// Another program's block under the menu format that is not a menu: Paste is offered, and
+// changes nothing.
+TEST(PropertySheet, PastingWhatIsNoMenuChangesNothing) {
+  const Bytes noMenu = {0x05, 0x00, 0xFF, 0xFE, 0xFF, 0x40, 'x'};
+  Object object = CreateObject();
+  LoadRecord(*object, SampleSettings(*object));
+  const Bytes before = StoredRecord(*object);
+  ASSERT_TRUE(torrelux::SetClipboardBytes(torrelux::RegisterClipboardFormat("CRV_MENU_DATA"), noMenu));
+  WithSheet(*object, [](Sheet& sheet) {
+    wxButton* paste = sheet.ButtonLabelled("Paste");
+    EXPECT_TRUE(paste->IsEnabled());
+    Click(paste);
+    EXPECT_EQ(sheet.Menu(), "Alpha[Alpha one[Deep]] Beta Gamma");
+    Click(Button(sheet.dialog, "OK"));
+  });
+  EXPECT_EQ(StoredRecord(*object), before);
 }
 
 // Copy in this process, paste in another: the other process is this program again, running
