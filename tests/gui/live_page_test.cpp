@@ -177,6 +177,13 @@ TEST_F(LivePage, ShowsThePublishedTowerAndFollowsAPropertiesChange) {
   frame->Document().Save();
   EXPECT_EQ(SiteFiles(pane->ShownPage().parent_path()), Published("after"));
 
+  // Undo: the page turns 3 degrees per block again.
+  const fs::path savedSite = pane->ShownPage().parent_path();
+  frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wxID_UNDO));
+  ASSERT_TRUE(gui_test::WaitFor([&] { return pane->ShownPage().parent_path() != savedSite; }, 30000));
+  Script(pane, "jQuery('#cv_1 > .block').eq(3).trigger('mouseenter')");
+  EXPECT_TRUE(gui_test::WaitFor([&] { return Script(pane, kBlocks) == TowerAt(3, 3); }, 5000)) << Script(pane, kBlocks);
+
   // Closing the window removes the private site; the next window shows the pane again.
   const fs::path root = pane->ShownPage().parent_path().parent_path();
   frame->Close(true);
