@@ -1,24 +1,13 @@
 // Cost of publishing a menu's markup and style sheet as the menu grows, next to the cost of
 // writing the same number of bytes into one pre-sized string.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <climits>
 #include <string>
 
+#include "bench/heap_kept.h"
 #include "core/corvano_extension.h"
 
 namespace {
-
-// Large texts come from heap memory that earlier iterations freed, as in a host that publishes
-// more than once, instead of fresh pages from the kernel on every iteration: zeroing those is
-// the system's cost, the same for any writer of that many bytes, and it would hide the
-// generators' own.
-const bool kHeapKept = [] {
-  mallopt(M_MMAP_MAX, 0);
-  mallopt(M_TRIM_THRESHOLD, INT_MAX);
-  return true;
-}();
 
 // `count` items cycling through the default texts, icons and colours, each with a page link.
 void FillMenu(CCorvanoExtension& object, int count) {

@@ -12,6 +12,7 @@
 #include "framework/init_gdiplus.h"
 #include "icons/icon_fonts.h"
 #include "model/host_context.h"
+#include "model/link_order.h"
 #include "model/menu_item.h"
 #include "model/menu_settings.h"
 #include "parsers/xml_document.h"
@@ -75,14 +76,15 @@ class CCorvanoExtension final : public IExtensionObject, public CMenuSettings, p
   void StoreBreakpointData();
 
   // --- links (core/) ---
-  // Links are numbered over the whole item tree in depth-first pre-order.
+  // Links are numbered over the whole item tree in depth-first pre-order, and answered from an
+  // index of the items in that order, made when first asked for after the tree changed.
   // The number of descendants of `item` (children, grandchildren, ...), not the item itself.
   int GetURLCountMenu(const CMenuItem& item);
-  // Walks the children of `parent` (the top-level items when null) in pre-order, adding 1 to
-  // `counter` per item passed; returns the item at which `counter` equals `index`, or null.
-  CMenuItem* GetMenuItem(int index, int& counter, CMenuItem* parent);
   // The item with link index `index`, or null.
   CMenuItem* FindMenuItem(int index);
+  // Call after changing the item tree (loading, the editor's OK, a paste): the index is made
+  // again when next asked for. Changing a link's text is no change of the tree.
+  void ItemsChanged();
   // The published form of a link: from "file://" through the last "/" or "" becomes "./" (and
   // the file's publish sub-folder and "/"); every other link comes back unchanged.
   std::u16string GetRealURL(const std::u16string& link);
@@ -141,4 +143,14 @@ class CCorvanoExtension final : public IExtensionObject, public CMenuSettings, p
 
   // --- fields that are not stored, besides those of CHostContext ---
   CGlyphCache m_glyphCache;
+
+ private:
+  // The items in link order and the top-level array they were taken from.
+  struct CLinkIndex {
+    std::vector<CMenuItem*> items;
+    const CMenuItem* top;
+    int topCount;
+  };
+  const std::vector<CMenuItem*>& LinkIndex();
+  std::optional<CLinkIndex> m_linkIndex;
 };

@@ -9,23 +9,22 @@ int CCorvanoExtension::GetURLCountMenu(const CMenuItem& item) {
   return count;
 }
 
-int CCorvanoExtension::GetURLCount() {
-  int count = m_MenuItems.GetSize();
-  for (const CMenuItem& item : m_MenuItems) count += GetURLCountMenu(item);
-  return count;
+void CCorvanoExtension::ItemsChanged() { m_linkIndex.reset(); }
+
+const std::vector<CMenuItem*>& CCorvanoExtension::LinkIndex() {
+  // A top-level array replaced or resized without ItemsChanged is caught as well: assigning
+  // an item array always gives it new storage.
+  const CMenuItem* top = m_MenuItems.IsEmpty() ? nullptr : &m_MenuItems[0];
+  if (!m_linkIndex || m_linkIndex->top != top || m_linkIndex->topCount != m_MenuItems.GetSize())
+    m_linkIndex = CLinkIndex{ItemsInLinkOrder(m_MenuItems), top, m_MenuItems.GetSize()};
+  return m_linkIndex->items;
 }
 
-CMenuItem* CCorvanoExtension::GetMenuItem(int index, int& counter, CMenuItem* parent) {
-  for (CMenuItem& item : parent ? parent->m_Children : m_MenuItems) {
-    if (++counter == index) return &item;
-    if (CMenuItem* found = GetMenuItem(index, counter, &item)) return found;
-  }
-  return nullptr;
-}
+int CCorvanoExtension::GetURLCount() { return static_cast<int>(LinkIndex().size()); }
 
 CMenuItem* CCorvanoExtension::FindMenuItem(int index) {
-  int counter = -1;
-  return GetMenuItem(index, counter, nullptr);
+  const std::vector<CMenuItem*>& items = LinkIndex();
+  return index >= 0 && static_cast<size_t>(index) < items.size() ? items[static_cast<size_t>(index)] : nullptr;
 }
 
 std::u16string CCorvanoExtension::GetURL(int index) {

@@ -41,5 +41,6 @@ void CCorvanoExtension::SetDefaults() {
     item.m_clrBlock = entry.block;
     m_MenuItems.Add(item);
   }
+  ItemsChanged();
   StoreBreakpointData();
 }

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "controls/color_picker.h"
+#include "controls/icon_combobox.h"
 #include "editor/accessible_name.h"
 #include "editor/dialog_buttons.h"
 #include "editor/history_combo.h"
@@ -83,7 +84,7 @@ void CAddChildItemDlg::CreateControls() {
   grid->Add(m_text, wxSizerFlags().Expand());
   labelled.emplace_back(text, m_text);
   text = label(box, grid, "&Icon:");
-  m_icon = new wxChoice(box, kIconId, wxDefaultPosition, width(kListWidth));
+  m_icon = new CIconComboBox(box, kIconId, wxDefaultPosition, width(kListWidth));
   grid->Add(m_icon);
   labelled.emplace_back(text, m_icon);
   text = label(box, grid, "&Color:");
@@ -165,17 +166,19 @@ void CAddChildItemDlg::CreateControls() {
   m_bookmark->Bind(wxEVT_CHOICE, &CAddChildItemDlg::OnBookmark, this);
   m_target->Bind(wxEVT_CHOICE, &CAddChildItemDlg::OnTarget, this);
   m_smartLink->Bind(wxEVT_CHOICE, &CAddChildItemDlg::OnSmartLink, this);
-  m_icon->Bind(wxEVT_CHOICE, &CAddChildItemDlg::OnIcon, this);
+  m_icon->Bind(wxEVT_COMBOBOX, &CAddChildItemDlg::OnIcon, this);
   AcceptOnEnter(this, m_ok);
   m_ok->Bind(wxEVT_BUTTON, &CAddChildItemDlg::OnOk, this);
 }
 
 void CAddChildItemDlg::FillIconList() {
   m_iconEntries = IconListEntries(m_setup.m_strIconFont, m_setup.m_strFontLibraryFolder);
-  wxArrayString names;
-  for (const std::u16string& entry : m_iconEntries) names.Add(ToWx(entry));
+  CHostContext host;
+  host.m_strFontLibraryFolder = m_setup.m_strFontLibraryFolder;
+  host.m_strFontAwesomeFolder = m_setup.m_strFontAwesomeFolder;
+  m_icon->SetIconFont(m_setup.m_strIconFont, host);
   m_icon->Freeze();
-  m_icon->Set(names);
+  m_icon->AppendIcons(m_iconEntries);
   m_icon->Thaw();
   // An icon missing from the list shows "(none)" and stays the item's icon.
   m_icon->SetSelection(IconEntryFor(m_iconEntries, m_state.m_strIcon));

@@ -15,6 +15,7 @@
 
 class CColorPicker;
 class CHistoryCombo;
+class CIconComboBox;
 class wxButton;
 class wxChoice;
 class wxComboBox;
@@ -31,6 +32,8 @@ struct CMenuItemDialogSetup {
   // The menu's icon font and the icon-font library folder, which decide the icon list.
   std::u16string m_strIconFont;
   std::u16string m_strFontLibraryFolder;
+  // The Font Awesome folder, where the list finds that font to draw its glyphs.
+  std::u16string m_strFontAwesomeFolder;
   // Where the URL history and the page picker's folder are kept; null: nothing is kept.
   torrelux::CSettingsStore* m_pStore = nullptr;
   // The screen's pixels per inch, which sizes the controls.
@@ -95,7 +98,7 @@ class CAddChildItemDlg : public wxDialog {
   std::vector<std::u16string> m_listedBookmarks;
 
   wxTextCtrl* m_text = nullptr;
-  wxChoice* m_icon = nullptr;
+  CIconComboBox* m_icon = nullptr;
   CColorPicker* m_color = nullptr;
   wxChoice* m_linkType = nullptr;
   wxStaticText* m_urlLabel = nullptr;

@@ -56,18 +56,22 @@ ReadResult ReadWhole(const std::string& path, std::string& bytes) {
 }
 
 // Whether every line is one that a settings file holds: blank, a comment (';' or '#'), a
-// group ("[name]") or an entry ("name=value").
+// group ("[name]", then nothing but a comment) or an entry ("name=value"). Lines end at a line
+// feed or a carriage return, as the parser takes them.
 bool IsSettingsText(std::string_view text) {
   while (!text.empty()) {
-    const size_t end = text.find('\n');
+    const size_t end = text.find_first_of("\r\n");
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    const size_t first = line.find_first_not_of(" \t\r");
+    const size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos) continue;
     line = line.substr(first);
     if (line[0] == ';' || line[0] == '#') continue;
     if (line[0] == '[') {
-      if (line.find(']') == std::string_view::npos) return false;
+      const size_t close = line.find(']');
+      if (close == std::string_view::npos) return false;
+      const size_t after = line.find_first_not_of(" \t", close + 1);
+      if (after != std::string_view::npos && line[after] != ';' && line[after] != '#') return false;
       continue;
     }
     const size_t equals = line.find('=');

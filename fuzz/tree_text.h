@@ -11,7 +11,14 @@ std::u16string TreeText(const Element& root) {
   std::vector<std::pair<const Element*, size_t>> stack{{&root, 0}};
   while (!stack.empty()) {
     auto& [element, next] = stack.back();
-    if (next == 0) out += u"<" + element->m_strName + u"|" + element->m_strAttributes + u"|" + element->m_strText;
+    if (next == 0) {
+      out += u'<';
+      out += element->m_strName;
+      out += u'|';
+      out += element->m_strAttributes;
+      out += u'|';
+      out += element->m_strText;
+    }
     if (next < element->m_children.size()) {
       const Element* child = &*element->m_children[next++];
       stack.push_back({child, 0});

@@ -2,6 +2,7 @@
 // element can be walked and read.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "fuzz/tree_text.h"
@@ -13,7 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::u16string text = torrelux::Utf8ToUtf16(bytes);
   // The file decoder splits its work at ASCII bytes; it must agree with the whole-text one.
-  if (DecodeTextBytes(bytes, false) != torrelux::Utf8ToUtf16(bytes.substr(0, bytes.find('\0')))) std::abort();
+  const std::u16string whole = torrelux::Utf8ToUtf16(bytes.substr(0, bytes.find('\0')));
+  if (DecodeTextBytes(bytes, false) != whole) std::abort();
+  std::u16string withoutBreaks = whole;
+  std::erase_if(withoutBreaks, [](char16_t c) { return c == u'\n' || c == u'\r' || c == u'\t'; });
+  if (DecodeTextBytes(bytes, true) != withoutBreaks) std::abort();
 
   CXmlDocument doc;
   doc.Parse(text);

@@ -91,7 +91,7 @@ int RunPreview(const ExtensionModule& module, const Arguments& args) {
   ProjectMenu placement;
   if (!options.project.empty()) placement = LoadProjectMenu(options.project, *object, options.menu);
   if (options.breakpoint) object->LoadBreakpointData(*options.breakpoint, 0);
-  CheckLibraryFontInputs(SetFontFolders(*object, DataFolder(), options.fontLibrary), ReadRecord(*object).m_strIconFont);
+  CheckLibraryFontInputs(SetFontFolders(*object, DataFolder(), options.fontLibrary), IconFontOf(*object));
 
   int minimumWidth = 0, height = 0;
   object->GetMinimumSize(minimumWidth, height);

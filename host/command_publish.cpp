@@ -1,5 +1,6 @@
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "host/command_line.h"
 #include "host/commands.h"
@@ -136,8 +137,8 @@ ProjectMenu MenuToPublish(const ExtensionModule& module, PublishArguments& parse
     if (!parsed.menu && project.menus.size() > 1)
       throw UsageError("the project holds " + std::to_string(project.menus.size()) +
                        " menus; publish one at a time with --menu ID");
-    menu = project.Menu(parsed.menu, parsed.project);
-    page = project.page;
+    menu = std::move(project.Menu(parsed.menu, parsed.project));
+    page = std::move(project.page);
     if (parsed.site.empty()) parsed.site = SiteFileOf(project, parsed.project);
   }
   if (parsed.id) menu.id = *parsed.id;
@@ -154,12 +155,16 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
     return 0;
   }
   PageSettings kept;
-  const ProjectMenu menu = MenuToPublish(module, parsed, kept);
+  ProjectMenu menu = MenuToPublish(module, parsed, kept);
   PublishRequest request{parsed.out,        parsed.project,    parsed.publishFolders,    parsed.fontLibrary,
                          parsed.site,       parsed.breakpoint, parsed.inlineSVG,         PageToPublish(parsed, kept)};
-  const PublishResult result = PublishMenu(module, menu, request);
+  const PublishResult result = PublishMenu(module, std::move(menu), request);
+  // One write for all the warnings: standard error is not buffered, and a large menu may name
+  // thousands of missing files.
+  std::string warnings;
   for (const std::string& file : result.missingLinkedFiles)
-    std::cerr << "torrelux publish: warning: the linked file '" << file << "' does not exist\n";
+    warnings += "torrelux publish: warning: the linked file '" + file + "' does not exist\n";
+  std::cerr << warnings;
   std::cout << "published " << result.page.string() << '\n';
   return 0;
 }

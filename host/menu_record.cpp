@@ -1,10 +1,12 @@
 #include "host/menu_record.h"
 
+#include "host/record_reader.h"
+
 CMenuSettings ReadRecord(IExtensionObject& object) {
   CMemoryStream stream;
   CArchive store(stream, CArchive::store);
   object.Serialize(store);
-  CMemoryStream bytes(stream.Bytes());
+  CRecordReader bytes(stream.Bytes());
   CArchive load(bytes, CArchive::load);
   CMenuSettings settings;
   settings.SerializeSettings(load);
@@ -15,7 +17,12 @@ void WriteRecord(IExtensionObject& object, CMenuSettings& settings) {
   CMemoryStream stream;
   CArchive store(stream, CArchive::store);
   settings.SerializeSettings(store);
-  CMemoryStream bytes(stream.Bytes());
+  CRecordReader bytes(stream.Bytes());
   CArchive load(bytes, CArchive::load);
   object.Serialize(load);
+}
+
+std::u16string IconFontOf(IExtensionObject& object) {
+  std::u16string font = object.GetFontLibrary();
+  return font.empty() ? ReadRecord(object).m_strIconFont : font;
 }

@@ -10,3 +10,6 @@
 CMenuSettings ReadRecord(IExtensionObject& object);
 // Loads `settings` into the object.
 void WriteRecord(IExtensionObject& object, CMenuSettings& settings);
+// The object's icon font (m_strIconFont): the one it publishes (GetFontLibrary), or, when it
+// publishes none (inline SVG), its record's, read only then, since that copies the whole menu.
+std::u16string IconFontOf(IExtensionObject& object);

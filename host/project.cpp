@@ -8,6 +8,7 @@
 
 #include "framework/safe_files.h"
 #include "host/atomic_file.h"
+#include "host/record_reader.h"
 #include "torrelux/archive.h"
 
 namespace {
@@ -237,7 +238,7 @@ void SaveProject(const std::string& path, const Project& project) {
 
 void LoadMenu(const ProjectMenu& menu, IExtensionObject& object, const std::string& path) {
   const std::string which = "menu " + std::to_string(menu.id);
-  CMemoryStream stream(menu.record);
+  CRecordReader stream(menu.record);
   CArchive ar(stream, CArchive::load);
   try {
     object.Serialize(ar);

@@ -9,6 +9,7 @@
 #include "host/format.h"
 #include "host/library_fonts.h"
 #include "host/menu_record.h"
+#include "host/page_text.h"
 #include "model/menu_texts.h"
 #include "torrelux/text.h"
 
@@ -38,47 +39,6 @@ const Resource* FindResource(const std::u16string& name) {
   for (const Resource& resource : kResources)
     if (name == resource.name) return &resource;
   return nullptr;
-}
-
-// The style sheet as the content of a style element: "</" would let a stored name end the
-// element, and "<\/" means the same to CSS.
-std::string StyleElementContent(const std::string& css) {
-  std::string content;
-  for (size_t start = 0;;) {
-    const size_t end = css.find("</", start);
-    content.append(css, start, end - start);
-    if (end == std::string::npos) return content;
-    content += "<\\/";
-    start = end + 2;
-  }
-}
-
-std::u16string WithId(std::u16string text, const std::u16string& id) {
-  torrelux::Replace(text, u"$ID$", id);
-  return text;
-}
-
-// The object's texts with the id in place, and the head tags of its resources.
-struct PageParts {
-  std::string head;
-  std::string css;
-  std::string bodyStart;
-  std::string markup;
-  std::string script;
-  std::string bodyEnd;
-};
-
-std::string PageText(const PageParts& parts, const std::string& wrapperStart, bool wrap, const PageFrame& frame) {
-  std::string page = frame.top;
-  page += parts.head;
-  page += "<style>\n" + parts.css + "</style>\n" + frame.headEnd + "</head>\n<body>\n" + parts.bodyStart;
-  page += frame.areaStart;
-  page += wrap ? wrapperStart + "\n" + parts.markup + "</div>\n" : parts.markup;
-  page += frame.areaEnd;
-  // The object's script runs once the document is ready.
-  page += "<script>\n$(document).ready(function()\n{\n" + parts.script + "});\n</script>\n";
-  page += frame.bodyEnd + parts.bodyEnd + "</body>\n</html>\n";
-  return page;
 }
 
 SiteError DataFolderLacks(const fs::path& data, const std::string& what) {
@@ -125,7 +85,7 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
   const std::u16string libraryFont = object.GetFontLibrary();
   if (const std::optional<fs::path> font = LibraryFontFile(options.library, libraryFont))
     entries.push_back({"icon-fonts/" + font->filename().string(), font->string()});
-  for (const fs::path& file : LibraryFontInputs(options.library, ReadRecord(object).m_strIconFont))
+  for (const fs::path& file : LibraryFontInputs(options.library, IconFontOf(object)))
     inputs.push_back({file.string(), "the icon-font library's file"});
   for (const HostPageFile& file : hostFiles) {
     inputs.push_back({(options.data / file.source).string(), "the data folder's file"});
@@ -157,13 +117,8 @@ std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
 }
 
 fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
-  const std::u16string id = torrelux::IntToU16(options.id);
-  PageParts parts;
-  parts.css = U8(WithId(object.GetCSS(), id));
-  parts.markup = U8(WithId(object.GetHtml(u""), id));
-  parts.script = U8(WithId(object.GetDocumentReadyScript(), id));
-  parts.bodyStart = U8(WithId(object.GetBeginOfBodyHTML(), id));
-  parts.bodyEnd = U8(WithId(object.GetEndOfBodyHTML(), id));
+  const std::string id = std::to_string(options.id);
+  PageParts parts = ObjectTexts(object);
 
   // Text fonts (IncludeFonts) are the reader's system fonts, named by the style sheet's
   // font-family. Font Awesome comes with its resource, whose style sheet declares its own
@@ -178,7 +133,6 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
     resources.push_back(resource);
     parts.head += std::string(resource->tag) + "\n";
   }
-  parts.head += U8(WithId(object.GetHeaderHtml(), id));
   const PageOptions pageOptions = PageFor(object, options.page);
   const std::vector<HostPageFile> hostFiles = HostPageFiles(pageOptions);
   for (const HostPageFile& file : hostFiles)
@@ -201,18 +155,17 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   WriteHostPageFiles(hostFiles, options, site);
 
   try {
-    parts.css = PublishLibraryFont(options.library, object.GetFontLibrary(), site) + parts.css;
+    parts.fontFace = PublishLibraryFont(options.library, object.GetFontLibrary(), site);
   } catch (const std::runtime_error& e) {
     throw SiteError((options.folder / e.what()).string());
   }
-  parts.css = StyleElementContent(parts.css);
 
   const RECT& r = options.rect;
-  const std::string wrapper = "<div id=\"cv_" + U8(id) + "\" style=\"position:absolute;left:" + std::to_string(r.left) +
+  const std::string wrapper = "<div id=\"cv_" + id + "\" style=\"position:absolute;left:" + std::to_string(r.left) +
                               "px;top:" + std::to_string(r.top) + "px;width:" + std::to_string(int64_t{r.right} - r.left) +
                               "px;\">";
   const fs::path page = options.folder / "index.html";
-  const std::string text = PageText(parts, wrapper, object.UseDIV() != 0, MakePageFrame(pageOptions));
+  const std::string text = PageText(parts, id, wrapper, object.UseDIV() != 0, MakePageFrame(pageOptions));
   const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   if (const torrelux::FileStatus status = WriteFileAtomically(site, "index.html", bytes); !status)
     throw SiteError(page.string() + ": " + torrelux::Describe(status));

@@ -3,6 +3,8 @@
 // block, the six faces, and the block colours.
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "icons/icon_css.h"
 #include "model/helpers.h"
@@ -184,8 +186,9 @@ std::u16string MenuCSS(const CMenuSettings& settings, const CHostContext& host) 
   w.Flush();
   // The icon rules end the style sheet: the distinct icons of the blocks, in menu order.
   std::vector<std::u16string> icons;
+  std::unordered_set<std::u16string_view> seen;  // so that many distinct icons cost no search each
   for (const CMenuItem& item : settings.m_MenuItems)
-    if (!item.m_strIcon.empty()) AddUnique(icons, item.m_strIcon);
+    if (!item.m_strIcon.empty() && seen.insert(item.m_strIcon).second) icons.push_back(item.m_strIcon);
   css += IconCSS(settings, host, icons, settings.m_nFontSize, 0);
   return css;
 }

@@ -76,11 +76,11 @@ class CJsonTreeBuilder {
     const CJsonToken& token = m_tokens[m_next];
     switch (token.m_nType) {
       case kJsonPrimitive:
-        if (token.m_nSize == 0 && element) element->m_strText = std::u16string(Text(token));
+        if (token.m_nSize == 0 && element) element->m_strText = Text(token);
         ++m_next;
         break;
       case kJsonString:
-        if (element) (token.m_nSize == 0 ? element->m_strText : element->m_strName) = std::u16string(Text(token));
+        if (element) (token.m_nSize == 0 ? element->m_strText : element->m_strName) = Text(token);
         ++m_next;
         break;
       case kJsonObject:

@@ -1,4 +1,4 @@
-// Character scans for the parsers' inner loops, eight UTF-16 units at a time with SSE2 where
+// Character scans for the parsers' inner loops, sixteen UTF-16 units at a time with SSE2 where
 // the target has it. Internal to parsers/.
 #pragma once
 
@@ -21,10 +21,19 @@ inline size_t FindEither(std::u16string_view text, size_t from, char16_t a, char
 #ifdef __SSE2__
   const __m128i wantA = _mm_set1_epi16(static_cast<short>(a));
   const __m128i wantB = _mm_set1_epi16(static_cast<short>(b));
-  for (; i + 8 <= size; i += 8) {
-    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chars, wantA), _mm_cmpeq_epi16(chars, wantB)));
+  const auto matches = [&](size_t at) {
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    return _mm_or_si128(_mm_cmpeq_epi16(chars, wantA), _mm_cmpeq_epi16(chars, wantB));
+  };
+  // Sixteen units a round: the two halves' matches packed to one byte each, one bit per unit.
+  for (; i + 16 <= size; i += 16) {
+    const int hits = _mm_movemask_epi8(_mm_packs_epi16(matches(i), matches(i + 8)));
+    if (hits != 0) return i + static_cast<unsigned>(__builtin_ctz(static_cast<unsigned>(hits)));
+  }
+  if (i + 8 <= size) {
+    const int hits = _mm_movemask_epi8(matches(i));
     if (hits != 0) return i + (static_cast<unsigned>(__builtin_ctz(static_cast<unsigned>(hits))) >> 1);
+    i += 8;
   }
 #endif
   for (; i < size; ++i)

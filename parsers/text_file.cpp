@@ -44,11 +44,12 @@ bool WidenAsciiBlock(const char* in, char16_t*& out, bool drop) {
 
 }  // namespace
 
-std::u16string DecodeTextBytes(std::string_view bytes, bool dropBreaksAndTabs) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  std::u16string text;
-  text.resize(bytes.size());
-  char16_t* out = text.data();
+namespace {
+
+// Decodes into `out`, which has room for a unit per byte (UTF-8 never takes fewer bytes than
+// UTF-16 units), and returns how many units it wrote.
+size_t DecodeInto(std::string_view bytes, bool dropBreaksAndTabs, char16_t* const start) {
+  char16_t* out = start;
   size_t i = 0;
   while (i < bytes.size()) {
 #ifdef __SSE2__
@@ -71,6 +72,16 @@ std::u16string DecodeTextBytes(std::string_view bytes, bool dropBreaksAndTabs) {
     out = std::copy(run.begin(), run.end(), out);
     i = end;
   }
-  text.resize(static_cast<size_t>(out - text.data()));
+  return static_cast<size_t>(out - start);
+}
+
+}  // namespace
+
+std::u16string DecodeTextBytes(std::string_view bytes, bool dropBreaksAndTabs) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  std::u16string text;
+  // The room is written, not filled first.
+  text.resize_and_overwrite(bytes.size(),
+                            [&](char16_t* data, size_t) { return DecodeInto(bytes, dropBreaksAndTabs, data); });
   return text;
 }

@@ -42,10 +42,10 @@ bool CXmlDocument::Load(const std::u16string& path) {
 void CXmlDocument::Reset() {
   CXmlElementStore::Forget(m_root.m_children);
   m_elements.Clear();
-  m_root.m_strName.clear();
-  m_root.m_strAttributes.clear();
-  m_root.m_strText.clear();
-  m_root.m_attributes.clear();
+  m_root.m_strName = {};
+  m_root.m_strAttributes = {};
+  m_root.m_strText = {};
+  m_root.m_attributes = {};
   m_root.m_pParent = nullptr;
   m_root.m_posChild = CXmlElement::npos;
   m_pCurrent = &m_root;
@@ -69,7 +69,7 @@ bool CXmlDocument::Parse(std::u16string text) {
         // A second '<' before the '>': the tag still runs to the '>' (classifying drops every
         // '<'), and the current element's text becomes the content gathered since the first
         // '<', which is none.
-        m_pCurrent->m_strText.clear();
+        m_pCurrent->m_strText = {};
         tagIsPlain = false;
         continue;
       }
@@ -79,9 +79,13 @@ bool CXmlDocument::Parse(std::u16string text) {
       tagStart = pos;
     } else if (inTag) {
       std::u16string_view tagText;
-      OnTag(tagIsPlain ? ClassifyPlainTag(xml.substr(tagStart + 1, pos - tagStart - 1), tagText)
-                       : ClassifyTag(xml.substr(tagStart, pos - tagStart + 1), tagText, m_tagScratch),
-            tagText);
+      if (tagIsPlain) {
+        OnTag(ClassifyPlainTag(xml.substr(tagStart + 1, pos - tagStart - 1), tagText), tagText);
+      } else {
+        // The tag's text lost characters on the way: it is kept where the tree can view it.
+        const TagKind kind = ClassifyTag(xml.substr(tagStart, pos - tagStart + 1), tagText, m_tagScratch);
+        OnTag(kind, kind == TagKind::ignored ? tagText : m_elements.KeepText(tagText));
+      }
       inTag = false;
       contentStart = pos + 1;
       contentHasStrayAngle = false;
@@ -98,10 +102,11 @@ void CXmlDocument::SetCurrentText(std::u16string_view content, bool hasStrayAngl
     m_pCurrent->m_strText = parsers_detail::TrimView(content);
     return;
   }
-  std::u16string kept;
+  char16_t* const kept = m_elements.NewChars(content.size());
+  char16_t* end = kept;
   for (char16_t c : content)
-    if (c != u'>') kept.push_back(c);
-  m_pCurrent->m_strText = parsers_detail::TrimView(kept);
+    if (c != u'>') *end++ = c;
+  m_pCurrent->m_strText = parsers_detail::TrimView(std::u16string_view(kept, static_cast<size_t>(end - kept)));
 }
 
 void CXmlDocument::OnTag(TagKind kind, std::u16string_view text) {
@@ -112,14 +117,35 @@ void CXmlDocument::OnTag(TagKind kind, std::u16string_view text) {
     if (!m_root.m_strName.empty()) target = m_pCurrent = AddChild(*m_pCurrent);
     target->m_strName = text.substr(0, space);
     if (space == npos) {
-      target->m_strAttributes.clear();
+      target->m_strAttributes = {};
     } else {
       target->m_strAttributes = parsers_detail::TrimView(text.substr(space + 1));
-      target->ParseAttributes(target->m_strAttributes);
+      SetAttributes(*target, target->m_strAttributes);
     }
     if (kind == TagKind::start) return;
   }
   if (m_pCurrent->m_pParent) m_pCurrent = m_pCurrent->m_pParent;
+}
+
+void CXmlDocument::SetAttributes(CXmlElement& element, std::u16string_view raw) {
+  using parsers_detail::Find;
+  m_attributeScratch.clear();
+  size_t scan = 0;
+  for (;;) {
+    const size_t equals = Find(raw, scan, u'=');
+    if (equals == npos) break;
+    const std::u16string_view name = parsers_detail::TrimView(raw.substr(scan, equals - scan));
+    const size_t open = Find(raw, equals + 1, u'"');
+    if (open == npos) {
+      m_attributeScratch.push_back({name, {}});
+      break;
+    }
+    const size_t close = Find(raw, open + 1, u'"');
+    m_attributeScratch.push_back({name, raw.substr(open + 1, close == npos ? npos : close - open - 1)});
+    if (close == npos) break;
+    scan = close + 1;
+  }
+  element.m_attributes = m_elements.Keep(m_attributeScratch);
 }
 
 CXmlDocument::TagKind CXmlDocument::ClassifyTag(std::u16string_view buffer, std::u16string_view& text,

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,15 +40,44 @@ class CXmlChildren {
   std::size_t m_capacity = 0;
 };
 
+// One attribute as written: its name, trimmed, and the text between its double quotes.
+struct CXmlAttribute {
+  std::u16string_view m_strName;
+  std::u16string_view m_strValue;
+};
+
+// The attributes of an element in the order written, read-only, kept by the document. A name
+// written twice is listed twice; the later value is the one that counts.
+class CXmlAttributes {
+ public:
+  using value_type = CXmlAttribute;
+  using const_iterator = const CXmlAttribute*;
+  using iterator = const_iterator;
+
+  const_iterator begin() const { return m_data; }
+  const_iterator end() const { return m_data + m_size; }
+  std::size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  const CXmlAttribute& operator[](std::size_t index) const { return m_data[index]; }
+  // The attribute written last under exactly `name` (names compare case-sensitively), or null.
+  const CXmlAttribute* Find(std::u16string_view name) const;
+
+ private:
+  friend class CXmlElementStore;
+  const CXmlAttribute* m_data = nullptr;
+  std::size_t m_size = 0;
+};
+
 // One element: a name, the raw attribute text and its attributes, character content and the
-// child elements. The elements of a tree belong to its document.
+// child elements. The elements of a tree belong to its document, and so does the text their
+// names, attributes and content view: the document's own text, or, where the content had to
+// lose characters on the way, its store.
 class CXmlElement {
  public:
   // The value of m_posChild when no walk is under way.
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
   CXmlElement() = default;
-  virtual ~CXmlElement() = default;
   CXmlElement(const CXmlElement&) = delete;
   CXmlElement& operator=(const CXmlElement&) = delete;
 
@@ -57,33 +85,29 @@ class CXmlElement {
   std::u16string GetAttribute(std::u16string_view name) const;
   // The character content with its entity and character references decoded.
   std::u16string GetText() const;
-  // Adds the name="value" pairs of raw attribute text to m_attributes; a later value replaces
-  // an earlier one of the same name. Values are kept as written; only double quotes delimit.
-  void ParseAttributes(std::u16string_view raw);
 
   // The start tag's text before its first space; in a tree built from JSON, the key.
-  std::u16string m_strName;
+  std::u16string_view m_strName;
   // The start tag's text after that first space, trimmed: the raw attribute text.
-  std::u16string m_strAttributes;
+  std::u16string_view m_strAttributes;
   // Child elements in document order, owned by the document.
   CXmlChildren m_children;
-  // Attribute values by attribute name; names compare case-sensitively.
-  std::map<std::u16string, std::u16string, std::less<>> m_attributes;
+  // The name="value" pairs of the raw attribute text; values are kept as written.
+  CXmlAttributes m_attributes;
   // The containing element; null for the root. Not owned.
   CXmlElement* m_pParent = nullptr;
   // Index in m_children of the child that GetNextChild returns next; npos when the walk is over.
   std::size_t m_posChild = npos;
   // Character content, trimmed, with references left as written.
-  std::u16string m_strText;
+  std::u16string_view m_strText;
 };
 
-// Where a document keeps its elements and their child lists: blocks that grow with the tree.
-// Elements are constructed as they are handed out and destroyed all together, without
-// recursion.
+// Where a document keeps its elements, their child and attribute lists and the few texts that
+// are not views of the document's text: blocks that grow with the tree and are released all
+// together. Everything kept here is trivially destructible, so nothing is destroyed one by one.
 class CXmlElementStore {
  public:
   CXmlElementStore() = default;
-  ~CXmlElementStore() { Clear(); }
   CXmlElementStore(const CXmlElementStore&) = delete;
   CXmlElementStore& operator=(const CXmlElementStore&) = delete;
 
@@ -91,24 +115,27 @@ class CXmlElementStore {
   CXmlElement* New();
   // Appends `child` to `children`, which must be empty or have been filled by this store.
   void Append(CXmlChildren& children, CXmlElement* child);
+  // A copy of the attributes, valid until Clear.
+  CXmlAttributes Keep(const std::vector<CXmlAttribute>& attributes);
+  // Room for `count` characters, valid until Clear.
+  char16_t* NewChars(std::size_t count);
+  // A copy of `text`, valid until Clear.
+  std::u16string_view KeepText(std::u16string_view text);
   // Empties `children` without touching the storage; for lists whose storage Clear releases.
   static void Forget(CXmlChildren& children) { children = CXmlChildren(); }
-  // Destroys every element and releases all storage.
+  // Releases all storage.
   void Clear();
 
  private:
-  CXmlElement** NewSlots(std::size_t count);
+  template <typename T>
+  T* Allocate(std::size_t count) {
+    return static_cast<T*>(Allocate(sizeof(T) * count));
+  }
+  void* Allocate(std::size_t bytes);
 
-  struct Block {
-    CXmlElement* elements;
-    std::size_t used;
-    std::size_t capacity;
-  };
-  std::vector<Block> m_blocks;
-  // Storage for child lists: a list that outgrows its slots moves to twice as many.
-  std::vector<std::unique_ptr<CXmlElement*[]>> m_slotBlocks;
-  std::size_t m_nSlotsLeft = 0;
-  CXmlElement** m_pNextSlot = nullptr;
+  std::vector<std::unique_ptr<std::max_align_t[]>> m_blocks;
+  std::byte* m_pNext = nullptr;
+  std::size_t m_nLeft = 0;
 };
 
 // A document: the root element and every element of its tree, which it owns. Element pointers
@@ -156,7 +183,8 @@ class CXmlDocument {
   // Appends a new empty element, owned by this document, to the parent's children.
   CXmlElement* AddChild(CXmlElement& parent);
 
-  // Copy of the text last parsed.
+  // Copy of the text last parsed, which the tree's names, attributes and texts view: changing
+  // it leaves them dangling.
   std::u16string m_strXml;
   // The document element.
   CXmlElement m_root;
@@ -167,8 +195,10 @@ class CXmlDocument {
   void Reset();
   void SetCurrentText(std::u16string_view content, bool hasStrayAngles);
   void OnTag(TagKind kind, std::u16string_view text);
+  void SetAttributes(CXmlElement& element, std::u16string_view raw);
 
   std::u16string m_tagScratch;
+  std::vector<CXmlAttribute> m_attributeScratch;
   CXmlElementStore m_elements;
 };
 

@@ -1,26 +1,49 @@
 #include <algorithm>
-#include <memory>
+#include <type_traits>
 
 #include "parsers/xml_document.h"
 
-CXmlElement* CXmlElementStore::New() {
-  if (m_blocks.empty() || m_blocks.back().used == m_blocks.back().capacity) {
-    // Blocks double up to 256 elements (some 50 KB, below the size that malloc maps afresh
-    // from the system each time), so small documents stay small and large ones allocate rarely.
-    const std::size_t capacity = m_blocks.size() < 4 ? std::size_t{16} << m_blocks.size() : 256;
+static_assert(std::is_trivially_destructible_v<CXmlElement> && std::is_trivially_destructible_v<CXmlAttribute>,
+              "the store releases its blocks without destroying what they hold");
+
+namespace {
+
+// Every piece is rounded up to this, so that any piece after it is aligned for any type kept.
+constexpr std::size_t kAlignment = alignof(std::max_align_t);
+// Blocks double from 4 KB to 64 KB (below the size from which malloc maps memory afresh from
+// the system each time), so small documents stay small and large ones allocate rarely.
+constexpr std::size_t kFirstBlock = 4096;
+constexpr std::size_t kLargestBlock = 65536;
+
+}  // namespace
+
+void* CXmlElementStore::Allocate(std::size_t bytes) {
+  bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
+  if (bytes > m_nLeft) {
+    const std::size_t blockSize = std::min(kFirstBlock << std::min<std::size_t>(m_blocks.size(), 4), kLargestBlock);
+    // A piece larger than a quarter block gets a block of its own, so the current one stays.
+    const bool ownBlock = bytes > blockSize / 4;
+    const std::size_t size = ownBlock ? bytes : blockSize;
     m_blocks.reserve(m_blocks.size() + 1);
-    m_blocks.push_back({std::allocator<CXmlElement>().allocate(capacity), 0, capacity});
+    m_blocks.push_back(std::make_unique_for_overwrite<std::max_align_t[]>(size / kAlignment));
+    auto* block = reinterpret_cast<std::byte*>(m_blocks.back().get());
+    if (ownBlock) return block;
+    m_pNext = block;
+    m_nLeft = size;
   }
-  Block& block = m_blocks.back();
-  CXmlElement* element = new (block.elements + block.used) CXmlElement;
-  ++block.used;
-  return element;
+  void* piece = m_pNext;
+  m_pNext += bytes;
+  m_nLeft -= bytes;
+  return piece;
 }
+
+CXmlElement* CXmlElementStore::New() { return new (Allocate<CXmlElement>(1)) CXmlElement; }
 
 void CXmlElementStore::Append(CXmlChildren& children, CXmlElement* child) {
   if (children.m_size == children.m_capacity) {
+    // A list that outgrows its slots moves to twice as many.
     const std::size_t capacity = children.m_capacity == 0 ? 1 : children.m_capacity * 2;
-    CXmlElement** slots = NewSlots(capacity);
+    CXmlElement** slots = Allocate<CXmlElement*>(capacity);
     std::copy(children.m_data, children.m_data + children.m_size, slots);
     children.m_data = slots;
     children.m_capacity = capacity;
@@ -28,33 +51,26 @@ void CXmlElementStore::Append(CXmlChildren& children, CXmlElement* child) {
   children.m_data[children.m_size++] = child;
 }
 
-CXmlElement** CXmlElementStore::NewSlots(std::size_t count) {
-  // Slot blocks double from 64 to 4096 slots, as element blocks do.
-  const std::size_t blockSize = m_slotBlocks.size() < 6 ? std::size_t{64} << m_slotBlocks.size() : 4096;
-  m_slotBlocks.reserve(m_slotBlocks.size() + 1);
-  if (count > blockSize / 4) {
-    // A long list gets a block of its own.
-    m_slotBlocks.push_back(std::make_unique_for_overwrite<CXmlElement*[]>(count));
-    return m_slotBlocks.back().get();
-  }
-  if (count > m_nSlotsLeft) {
-    m_slotBlocks.push_back(std::make_unique_for_overwrite<CXmlElement*[]>(blockSize));
-    m_pNextSlot = m_slotBlocks.back().get();
-    m_nSlotsLeft = blockSize;
-  }
-  CXmlElement** slots = m_pNextSlot;
-  m_pNextSlot += count;
-  m_nSlotsLeft -= count;
-  return slots;
+CXmlAttributes CXmlElementStore::Keep(const std::vector<CXmlAttribute>& attributes) {
+  CXmlAttributes kept;
+  if (attributes.empty()) return kept;
+  CXmlAttribute* data = Allocate<CXmlAttribute>(attributes.size());
+  std::copy(attributes.begin(), attributes.end(), data);
+  kept.m_data = data;
+  kept.m_size = attributes.size();
+  return kept;
+}
+
+char16_t* CXmlElementStore::NewChars(std::size_t count) { return Allocate<char16_t>(count); }
+
+std::u16string_view CXmlElementStore::KeepText(std::u16string_view text) {
+  char16_t* kept = NewChars(text.size());
+  std::copy(text.begin(), text.end(), kept);
+  return {kept, text.size()};
 }
 
 void CXmlElementStore::Clear() {
-  for (Block& block : m_blocks) {
-    std::destroy_n(block.elements, block.used);
-    std::allocator<CXmlElement>().deallocate(block.elements, block.capacity);
-  }
   m_blocks.clear();
-  m_slotBlocks.clear();
-  m_nSlotsLeft = 0;
-  m_pNextSlot = nullptr;
+  m_pNext = nullptr;
+  m_nLeft = 0;
 }

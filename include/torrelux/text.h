@@ -52,6 +52,15 @@ TORRELUX_FRAMEWORK_API char32_t NextUtf8(std::string_view utf8, size_t& i);
 TORRELUX_FRAMEWORK_API std::u16string Utf8ToUtf16(std::string_view utf8);
 // UTF-16 to UTF-8. An unpaired surrogate becomes U+FFFD.
 TORRELUX_FRAMEWORK_API std::string Utf16ToUtf8(std::u16string_view utf16);
+// Appends the UTF-8 form of `utf16` to `out`, as Utf16ToUtf8 gives it, except that every
+// `placeholder` (left to right, not overlapping; none when it is empty) is written as the bytes
+// of `replacement`. Takes room for MostUtf8Bytes at once, so a string reserved for that much
+// is not moved.
+TORRELUX_FRAMEWORK_API void AppendUtf8(std::string& out, std::u16string_view utf16,
+                                       std::u16string_view placeholder = {}, std::string_view replacement = {});
+// The most bytes that AppendUtf8 of these may append.
+TORRELUX_FRAMEWORK_API size_t MostUtf8Bytes(std::u16string_view utf16, std::u16string_view placeholder = {},
+                                            std::string_view replacement = {});
 // Windows-1252 bytes to UTF-16, one character per byte; the five unassigned bytes map to the
 // C1 control of the same value.
 TORRELUX_FRAMEWORK_API std::u16string Cp1252ToUtf16(std::string_view bytes);

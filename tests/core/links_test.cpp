@@ -45,6 +45,42 @@ TEST(Links, NumberedDepthFirstOverTheWholeTree) {
   EXPECT_EQ(object.GetURL(4), u"");
 }
 
+// The index of links is made again whenever the tree changes: a load, an assignment of the
+// whole tree, or a change below the top level that ItemsChanged announces.
+TEST(Links, TheIndexFollowsTheTree) {
+  CCorvanoExtension object;
+  BuildTree(object);
+  ASSERT_EQ(object.GetURL(4), u"B");
+
+  // A load of as many top-level items into the same storage, with a child more.
+  CCorvanoExtension loaded;
+  ASSERT_EQ(loaded.GetURLCount(), 7);
+  CCorvanoExtension source;
+  source.m_MenuItems[0].m_Children.Add(Item(u"child"));
+  CMemoryStream stream;
+  CArchive store(stream, CArchive::store);
+  source.Serialize(store);
+  CMemoryStream bytes(stream.Bytes());
+  CArchive load(bytes, CArchive::load);
+  loaded.Serialize(load);
+  EXPECT_EQ(loaded.GetURLCount(), 8);
+  EXPECT_EQ(loaded.GetURL(1), u"child");
+
+  CMenuItemArray other;
+  other.Add(Item(u"C"));
+  other.Add(Item(u"D"));
+  object.m_MenuItems = other;
+  EXPECT_EQ(object.GetURLCount(), 2);
+  EXPECT_EQ(object.GetURL(1), u"D");
+
+  object.m_MenuItems[1].m_Children.Add(Item(u"D1"));
+  object.ItemsChanged();
+  EXPECT_EQ(object.GetURLCount(), 3);
+  EXPECT_EQ(object.GetURL(2), u"D1");
+  object.SetURL(2, u"./d1.html");
+  EXPECT_EQ(object.m_MenuItems[1].m_Children[0].m_strUrl, u"./d1.html");
+}
+
 TEST(Links, EmptyMenu) {
   CCorvanoExtension object;
   object.m_MenuItems.RemoveAll();

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "controls/color_picker.h"
+#include "controls/color_popup.h"
 #include "editor/add_child_item_dlg.h"
 #include "editor/history_combo.h"
 #include "editor/select_page_dlg.h"
@@ -53,6 +54,7 @@ class DialogGuiTest : public testing::Test {
     setup.m_bAddMode = addMode;
     setup.m_pSiteStructure = &m_site.m_root;
     setup.m_strIconFont = u"Font Awesome";
+    setup.m_strFontAwesomeFolder = u"" TORRELUX_BINARY_DIR "/share/torrelux/font-awesome/fonts/";
     setup.m_pStore = m_store.get();
     setup.m_nDpi = gui_test::Dpi();
     return setup;
@@ -76,12 +78,28 @@ class DialogGuiTest : public testing::Test {
 TEST_F(DialogGuiTest, ANewItemLinksToAPageBookmarkWithTargetAndIcon) {
   CMenuItem item;
   item.m_strText = u"New item";
+  COLORREF picked = 0;
   const int result = RunItemDialog(item, true, [&](CAddChildItemDlg* d) {
     EXPECT_EQ(d->GetTitle(), "Add Menu Item");
     EXPECT_EQ(Text(Control<wxChoice>(d, CAddChildItemDlg::kLinkTypeId)->GetStringSelection()), "Page in this project");
     EXPECT_EQ(Text(Control<wxTextCtrl>(d, CAddChildItemDlg::kPageId)->GetValue()), "Click 'Select' to choose a page");
     EXPECT_TRUE(d->FindWindow(wxID_OK)->IsEnabled());
     gui_test::SaveScreenshot(d, "new_item");
+
+    // The colour: a click opens the picker's popup on red; the keys move to another colour.
+    auto* picker = Control<CColorPicker>(d, CAddChildItemDlg::kColorId);
+    Click(picker);
+    ASSERT_TRUE(gui_test::WaitFor([&] { return picker->IsPopupOpen(); }));
+    // The arrows go round the palette through "More Colors..."; stop on a colour, not there,
+    // since Enter there opens the system's colour dialog.
+    for (int i = 0; i < 3 && picker->GetPopup()->State().HotIndex() < 0; ++i) Press(WXK_RIGHT);
+    Press(WXK_RIGHT);
+    ASSERT_GE(picker->GetPopup()->State().HotIndex(), 0);
+    gui_test::SaveScreenshot(picker->GetPopup(), "colour_popup");
+    Press(WXK_RETURN);
+    ASSERT_TRUE(gui_test::WaitFor([&] { return !picker->IsPopupOpen(); }));
+    picked = picker->GetColor();
+    EXPECT_NE(picked, 0x0000FFu);
 
     dialog_driver::WhenOpen<CSelectPageDlg>([](CSelectPageDlg* p) {
       gui_test::SaveScreenshot(p, "picker_from_dialog");
@@ -98,9 +116,6 @@ TEST_F(DialogGuiTest, ANewItemLinksToAPageBookmarkWithTargetAndIcon) {
     Press('i', wxMOD_ALT);  // &Icon: "(none)", then the table
     Press(WXK_DOWN);
     Press(WXK_DOWN);
-    // The colour, as the picker's popup hands it over when the user accepts one there. (The
-    // popup opens from a deferred call, which does not run while a test step runs.)
-    Control<CColorPicker>(d, CAddChildItemDlg::kColorId)->PopupAccepted(RGB(0x2E, 0x8B, 0x57));
     gui_test::SaveScreenshot(d, "page_link");
     // Clearing the text disables OK; typing enables it again.
     Press('x', wxMOD_ALT);
@@ -116,7 +131,8 @@ TEST_F(DialogGuiTest, ANewItemLinksToAPageBookmarkWithTargetAndIcon) {
   EXPECT_EQ(U8(item.m_strUrl), "./docs/guides/about.html#team");
   EXPECT_EQ(U8(item.m_strTarget), "_blank");
   EXPECT_FALSE(item.m_strIcon.empty());
-  EXPECT_EQ(item.m_clrBlock, RGB(0x2E, 0x8B, 0x57));
+  EXPECT_EQ(item.m_clrBlock, picked);
+  EXPECT_NE(item.m_clrBlock, 0x0000FFu);
 }
 
 TEST_F(DialogGuiTest, EveryLinkFormIsComposedAndReadBack) {

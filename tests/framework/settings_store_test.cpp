@@ -81,6 +81,9 @@ TEST(FileSettingsStore, DamagedOrUnreadableFilesGiveNothingAndAreNeverWritten) {
       {"not UTF-8", "[Software/Torrelux/torrelux/URL_History]\nURL_History0=caf\xe9\n"},
       {"a line without '='", "[Software/Torrelux/torrelux/URL_History]\nURL_History0=http://a/\nplain words\n"},
       {"an unclosed group", "[Software/Torrelux/torrelux/URL_History\nURL_History0=http://a/\n"},
+      {"text after a group", "[Software/Torrelux/torrelux/URL_History] x\nURL_History0=http://a/\n"},
+      // The parser ends lines at a carriage return too: the second part is a line of its own.
+      {"a line after a carriage return", "[a]\nb=c\rplain words\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -54,3 +54,114 @@ TEST(Text, ReplaceCountsNonOverlappingHits) {
   EXPECT_EQ(Replace(text, u"", u"x"), 0);
   EXPECT_EQ(Replace(text, u"zz", u"x"), 0);
 }
+
+// The placeholder-free conversion as one character at a time, to hold the fast one against.
+std::string PlainUtf8(std::u16string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    else if (c >= 0xD800 && c <= 0xDFFF)
+      c = 0xFFFD;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+      out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (c & 0x3F))};
+    } else {
+      out += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+              static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    }
+  }
+  return out;
+}
+
+TEST(AppendUtf8, EdgeCases) {
+  struct Case {
+    std::u16string text;
+    const char* expected;
+  } cases[] = {
+      {u"", ""},
+      {u"plain", "plain"},
+      {u"\u007F\u0080\u07FF\u0800\uFFFF", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF"},
+      {u"\uD7FF\uE000", "\xED\x9F\xBF\xEE\x80\x80"},
+      {u"\U00010000\U0010FFFF", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+      // Unpaired surrogates: alone, at the end, reversed, a high one before another high one.
+      {std::u16string(1, u'\xD800'), "\xEF\xBF\xBD"},
+      {std::u16string(1, u'\xDFFF'), "\xEF\xBF\xBD"},
+      {u"a" + std::u16string(1, u'\xDBFF'), "a\xEF\xBF\xBD"},
+      {std::u16string{u'\xDC00', u'\xD800'}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {std::u16string{u'\xD800', u'\xD800', u'\xDC00'}, "\xEF\xBF\xBD\xF0\x90\x80\x80"},
+      {std::u16string{u'\xD800', u'x'}, "\xEF\xBF\xBDx"},
+      // A pair split across the sixteen-unit rounds, and a lone surrogate at a round's end.
+      {std::u16string(15, u'a') + u"\U0001F600" + std::u16string(20, u'b'),
+       "aaaaaaaaaaaaaaa\xF0\x9F\x98\x80" "bbbbbbbbbbbbbbbbbbbb"},
+      {std::u16string(15, u'a') + std::u16string(1, u'\xD83D') + std::u16string(16, u'b'),
+       "aaaaaaaaaaaaaaa\xEF\xBF\xBD" "bbbbbbbbbbbbbbbb"},
+      {std::u16string(31, u'a') + u"\u00E9", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xC3\xA9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(PlainUtf8(c.text));
+    std::string out = "<";
+    AppendUtf8(out, c.text);
+    EXPECT_EQ(out, std::string("<") + c.expected);
+    EXPECT_EQ(Utf16ToUtf8(c.text), c.expected);
+    EXPECT_LE(out.size() - 1, MostUtf8Bytes(c.text));
+  }
+}
+
+TEST(AppendUtf8, ReplacesThePlaceholderWhileConverting) {
+  struct Case {
+    std::u16string text;
+    std::string replacement;
+    const char* expected;
+  } cases[] = {
+      {u"#cv_$ID$ .b", "17", "#cv_17 .b"},
+      {u"$ID$", "17", "17"},
+      {u"$ID$$ID$", "", ""},
+      // Left to right, not overlapping; a partial one stays as written.
+      {u"$ID$ID$", "7", "7ID$"},
+      {u"$I$ID", "7", "$I$ID"},
+      {u"x$ID", "7", "x$ID"},
+      {u"\u00E9$ID$\U0001F600", "-2147483648", "\xC3\xA9-2147483648\xF0\x9F\x98\x80"},
+      // The replacement does not pair with the surrogates around it.
+      {std::u16string(1, u'\xD800') + u"$ID$" + std::u16string(1, u'\xDC00'), "1", "\xEF\xBF\xBD" "1\xEF\xBF\xBD"},
+      // Around the sixteen-unit rounds: inside one, across two, at the very end.
+      {std::u16string(14, u'a') + u"$ID$" + std::u16string(14, u'b'), "9",
+       "aaaaaaaaaaaaaa9bbbbbbbbbbbbbb"},
+      {std::u16string(32, u'a') + u"$ID$", "9", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(PlainUtf8(c.text));
+    std::string out;
+    AppendUtf8(out, c.text, u"$ID$", c.replacement);
+    EXPECT_EQ(out, c.expected);
+    EXPECT_LE(out.size(), MostUtf8Bytes(c.text, u"$ID$", c.replacement));
+  }
+  // A long replacement of many placeholders fits the room taken for it.
+  std::u16string many;
+  for (int i = 0; i < 100; ++i) many += u"$ID$";
+  std::string out;
+  AppendUtf8(out, many, u"$ID$", "-2147483648");
+  EXPECT_EQ(out.size(), 1100u);
+  EXPECT_LE(out.size(), MostUtf8Bytes(many, u"$ID$", "-2147483648"));
+}
+
+// Every text of a few units from an alphabet of the awkward ones, at every offset from the
+// sixteen-unit rounds, against the conversion one character at a time.
+TEST(AppendUtf8, AgreesWithACharacterLoop) {
+  const char16_t alphabet[] = {u'a', u'$', u'\u00E9', u'\u20AC', u'\xD83D', u'\xDE00', u'\xFFFF'};
+  for (size_t prefix = 0; prefix < 18; ++prefix) {
+    for (int code = 0; code < 7 * 7 * 7; ++code) {
+      std::u16string text(prefix, u'p');
+      for (int k = 0, c = code; k < 3; ++k, c /= 7) text += alphabet[c % 7];
+      text += u"tail";
+      std::string out;
+      AppendUtf8(out, text);
+      ASSERT_EQ(out, PlainUtf8(text)) << prefix << ' ' << code;
+    }
+  }
+}

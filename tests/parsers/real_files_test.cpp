@@ -89,7 +89,7 @@ TEST(RealFiles, MaterialIconsGlyphMap) {
     CXmlElement* name = doc.GetFirstChild(code);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->m_strName, u"name");
-    names[code->m_strName] = name->GetText();
+    names[std::u16string(code->m_strName)] = name->GetText();
   }
   EXPECT_EQ(names[u"e88a"], u"Home");
   EXPECT_EQ(names[u"e84d"], u"3d Rotation");

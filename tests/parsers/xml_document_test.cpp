@@ -3,7 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "parsers/xml_document.h"
 #include "tests/parsers/tree_dump.h"
@@ -126,14 +127,14 @@ TEST(XmlParse, ClassifyTag) {
   }
 }
 
-TEST(XmlParse, ParseAttributes) {
-  using Map = std::map<std::u16string, std::u16string, std::less<>>;
+TEST(XmlParse, Attributes) {
+  using Pairs = std::vector<std::pair<std::u16string, std::u16string>>;
   struct Case {
     const char16_t* raw;
-    Map attributes;
+    Pairs attributes;  // as written, in order
   } cases[] = {
       {u"a=\"1\" b = \"two words\"", {{u"a", u"1"}, {u"b", u"two words"}}},
-      {u"x=\"1\" x=\"2\"", {{u"x", u"2"}}},
+      {u"x=\"1\" x=\"2\"", {{u"x", u"1"}, {u"x", u"2"}}},
       {u"disabled", {}},
       {u"x=\"&amp;\"", {{u"x", u"&amp;"}}},
       // Only double quotes delimit: the scan runs on to the next one.
@@ -144,10 +145,18 @@ TEST(XmlParse, ParseAttributes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(torrelux::Utf16ToUtf8(c.raw));
-    CXmlElement element;
-    element.ParseAttributes(c.raw);
-    EXPECT_EQ(element.m_attributes, c.attributes);
+    CXmlDocument doc;
+    doc.Parse(u"<e " + std::u16string(c.raw) + u">");
+    Pairs found;
+    for (const CXmlAttribute& attribute : doc.m_root.m_attributes)
+      found.emplace_back(attribute.m_strName, attribute.m_strValue);
+    EXPECT_EQ(found, c.attributes);
   }
+  // Of a name written twice, the later value counts.
+  CXmlDocument doc;
+  doc.Parse(u"<e x=\"1\" y=\"\" x=\"2\">");
+  EXPECT_EQ(doc.m_root.GetAttribute(u"x"), u"2");
+  EXPECT_EQ(doc.m_root.GetAttribute(u"y"), u"");
 }
 
 TEST(XmlParse, ChildWalk) {

@@ -1,0 +1,31 @@
+// The published page as UTF-8: the host's own text around the object's texts, which are
+// converted straight into the page with the object's id in place of $ID$.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/site_page.h"
+#include "torrelux/extension.h"
+
+// What goes into the page: the object's texts as it gave them, $ID$ and all, and the host's
+// UTF-8 pieces.
+struct PageParts {
+  std::string head;          // tags of the resources the object names
+  std::u16string header;     // GetHeaderHtml
+  std::string fontFace;      // the library icon font's rule, before the style sheet
+  std::u16string css;        // GetCSS
+  std::u16string bodyStart;  // GetBeginOfBodyHTML
+  std::u16string markup;     // GetHtml
+  std::u16string script;     // GetDocumentReadyScript
+  std::u16string bodyEnd;    // GetEndOfBodyHTML
+};
+
+// The object's texts, each asked for once.
+PageParts ObjectTexts(IExtensionObject& object);
+
+// The page, written once into one string whose room is taken for all of it beforehand: the
+// markup sits in `wrapperStart` ... </div> when `wrap`, the host's `frame` around the object's
+// texts, and the script runs once the document is ready.
+std::string PageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
+                     const PageFrame& frame);
