@@ -5,8 +5,10 @@
 #include "editor/run_property_sheet.h"
 
 void CCorvanoExtension::Properties(void* parent) {
-  const bool accepted = EditProperties(*this, m_strFontLibraryFolder, &m_SiteStructure, [parent](CPropertySheetData& data) {
-    return RunPropertySheet(parent, data, OpenHelpFile);
-  });
-  if (accepted) StoreBreakpointData();
+  const bool accepted =
+      EditProperties(*this, m_strFontLibraryFolder, &m_SiteStructure,
+                     [parent](CPropertySheetData& data) { return RunPropertySheet(parent, data, OpenHelpFile); });
+  if (!accepted) return;
+  ItemsChanged();
+  StoreBreakpointData();
 }

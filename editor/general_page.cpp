@@ -57,9 +57,13 @@ void CPropertiesDlg::CreateControls(int dpi) {
 wxSizer* CPropertiesDlg::CreateItemsGroup(int dpi) {
   auto* items = new wxStaticBoxSizer(wxHORIZONTAL, this, "Menu Items");
   wxStaticBox* itemsBox = items->GetStaticBox();
-  m_treeControl = new wxDataViewTreeCtrl(itemsBox, wxID_ANY, wxDefaultPosition,
-                                         itemsBox->ConvertDialogToPixels(wxSize(264, 199)), wxDV_NO_HEADER | wxDV_SINGLE);
+  m_treeControl =
+      new wxDataViewTreeCtrl(itemsBox, wxID_ANY, wxDefaultPosition, itemsBox->ConvertDialogToPixels(wxSize(264, 199)),
+                             wxDV_NO_HEADER | wxDV_SINGLE);
   SetAccessibleName(m_treeControl, "Menu Items");
+  // Labels change only through the item dialog: the tree's own in-place editing, which a click
+  // on the selected row would start, is off, so a double click opens the dialog.
+  m_treeControl->GetColumn(0)->GetRenderer()->SetMode(wxDATAVIEW_CELL_INERT);
   const int iconSize = torrelux::ListIconSize(dpi);
   wxVector<wxBitmapBundle> icons;
   icons.push_back(MakeTreeIcon(TreeIcon::root, iconSize));

@@ -16,8 +16,7 @@ std::vector<std::u16string> IconFontChoices(const std::u16string& libraryFolder)
   return choices;
 }
 
-int IconFontSelection(const std::vector<std::u16string>& choices, const std::u16string& iconFont,
-                      bool hasLibrary) {
+int IconFontSelection(const std::vector<std::u16string>& choices, const std::u16string& iconFont, bool hasLibrary) {
   for (size_t i = 0; i < choices.size(); ++i)
     if (torrelux::EqualsNoCase(choices[i], iconFont)) return static_cast<int>(i);
   return hasLibrary && !choices.empty() ? 0 : -1;

@@ -11,5 +11,4 @@ std::vector<std::u16string> IconFontChoices(const std::u16string& libraryFolder)
 
 // The entry to select for the stored icon font: the one equal to it ignoring case; failing that
 // the first entry when a library is set, or none (-1) when it is not.
-int IconFontSelection(const std::vector<std::u16string>& choices, const std::u16string& iconFont,
-                      bool hasLibrary);
+int IconFontSelection(const std::vector<std::u16string>& choices, const std::u16string& iconFont, bool hasLibrary);

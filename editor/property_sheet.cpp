@@ -19,12 +19,18 @@ CPropertySheet::CPropertySheet(wxWindow* parent, CPropertySheetData& data, int d
     const int old = event.GetOldSelection();
     if (old != wxNOT_FOUND && !book->GetPage(static_cast<size_t>(old))->TransferDataFromWindow()) event.Veto();
   });
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-    if (ReadPages()) EndModal(wxID_OK);
-  }, wxID_OK);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-    if (m_openHelp) m_openHelp();
-  }, wxID_HELP);
+  Bind(
+      wxEVT_BUTTON,
+      [this](wxCommandEvent&) {
+        if (ReadPages()) EndModal(wxID_OK);
+      },
+      wxID_OK);
+  Bind(
+      wxEVT_BUTTON,
+      [this](wxCommandEvent&) {
+        if (m_openHelp) m_openHelp();
+      },
+      wxID_HELP);
 }
 
 bool CPropertySheet::ReadPages() {

@@ -11,7 +11,8 @@ bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
 int FirstWithPrefix(const std::vector<std::u16string>& names, std::u16string_view prefix) {
   for (size_t i = 0; i < names.size(); ++i)
-    if (names[i].size() >= prefix.size() && torrelux::EqualsNoCase(std::u16string_view(names[i]).substr(0, prefix.size()), prefix))
+    if (names[i].size() >= prefix.size() &&
+        torrelux::EqualsNoCase(std::u16string_view(names[i]).substr(0, prefix.size()), prefix))
       return static_cast<int>(i);
   return -1;
 }

@@ -6,9 +6,11 @@
 #include "host/site_file.h"
 #include "host/site_writer.h"
 
-PublishResult PublishMenu(const ExtensionModule& module, const ProjectMenu& menu, const PublishRequest& request) {
+PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request) {
   const ExtensionModule::Object object = module.CreateObject();
   LoadMenu(menu, *object, request.project);
+  // The object holds the menu now; its record's bytes are not needed for the publish.
+  menu.record = std::vector<uint8_t>();
   if (request.inlineSVG) {
     CMenuSettings record = ReadRecord(*object);
     record.m_bInlineSVG = 1;
@@ -24,7 +26,7 @@ PublishResult PublishMenu(const ExtensionModule& module, const ProjectMenu& menu
   object->SetPublishFolders(publishFolders);
   if (!request.site.empty()) object->SetSiteStructure(ReadSiteFile(request.site).c_str());
   const std::string libraryFolder = SetFontFolders(*object, data, request.fontLibrary);
-  CheckLibraryFontInputs(libraryFolder, ReadRecord(*object).m_strIconFont);
+  CheckLibraryFontInputs(libraryFolder, IconFontOf(*object));
 
   PublishResult result;
   result.missingLinkedFiles = MissingLinkedFiles(*object);

@@ -35,4 +35,4 @@ struct PublishResult {
 // `module`. Throws ProjectError for a record the module cannot read and std::runtime_error (a
 // SiteError among them) naming the file for anything that stops the publish; nothing is
 // written then. A linked file that is missing does not stop it: it is listed in the result.
-PublishResult PublishMenu(const ExtensionModule& module, const ProjectMenu& menu, const PublishRequest& request);
+PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request);

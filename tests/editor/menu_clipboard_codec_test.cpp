@@ -41,13 +41,13 @@ TEST(MenuClipboardCodec, WritesTopLevelTextsWithoutColourOrChildren) {
   home.m_strIcon = u"home";
   home.m_clrBlock = 0x9CBC1A;
   home.m_Children.Add(MakeItem(u"child"));
-  const Bytes expected = {0x01, 0x00,                                      // one record
-                          0xFF, 0xFE, 0xFF, 0x02, 'H', 0, 0xE9, 0,          // text
-                          0xFF, 0xFE, 0xFF, 0x00,                           // link
-                          0xFF, 0xFE, 0xFF, 0x00,                           // target
-                          0xFF, 0xFE, 0xFF, 0x04, 'h', 0, 'o', 0, 'm', 0, 'e', 0,  // icon
-                          0xFF, 0xFE, 0xFF, 0x00,                           // second text
-                          0x00, 0x00};                                      // no children
+  const Bytes expected = {0x01, 0x00,                                               // one record
+                          0xFF, 0xFE, 0xFF, 0x02, 'H', 0, 0xE9, 0,                  // text
+                          0xFF, 0xFE, 0xFF, 0x00,                                   // link
+                          0xFF, 0xFE, 0xFF, 0x00,                                   // target
+                          0xFF, 0xFE, 0xFF, 0x04, 'h', 0, 'o',  0, 'm', 0, 'e', 0,  // icon
+                          0xFF, 0xFE, 0xFF, 0x00,                                   // second text
+                          0x00, 0x00};                                              // no children
   EXPECT_EQ(EncodeMenuClipboard(MakeItems({home})), expected);
   EXPECT_EQ(EncodeMenuClipboard({}), (Bytes{0x00, 0x00}));
 }

@@ -22,8 +22,8 @@ std::u16string Shape(const Node& node) {
 Node& Child(Node& node, size_t index) { return *node.children.at(index); }
 
 CMenuItemArray SampleItems() {
-  return MakeItems({MakeItem(u"A", {MakeItem(u"a1", {MakeItem(u"x")}), MakeItem(u"a2")}), MakeItem(u"B"),
-                    MakeItem(u"C")});
+  return MakeItems(
+      {MakeItem(u"A", {MakeItem(u"a1", {MakeItem(u"x")}), MakeItem(u"a2")}), MakeItem(u"B"), MakeItem(u"C")});
 }
 
 }  // namespace
@@ -122,9 +122,12 @@ TEST(MenuTree, MoveButtonsFollowTheSelection) {
     bool down;
   };
   const Case cases[] = {
-      {"nothing", nullptr, false, false},        {"root", &tree.Root(), false, false},
-      {"first", &a, false, true},                {"middle", &Child(tree.Root(), 1), true, true},
-      {"last", &Child(tree.Root(), 2), true, false}, {"only child", &Child(Child(a, 0), 0), false, false},
+      {"nothing", nullptr, false, false},
+      {"root", &tree.Root(), false, false},
+      {"first", &a, false, true},
+      {"middle", &Child(tree.Root(), 1), true, true},
+      {"last", &Child(tree.Root(), 2), true, false},
+      {"only child", &Child(Child(a, 0), 0), false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

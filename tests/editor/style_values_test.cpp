@@ -8,10 +8,21 @@ TEST(StyleValues, WholeNumbers) {
     std::optional<int> expected;
   };
   const Case cases[] = {
-      {u"50", 50},          {u" \t-12 ", -12},         {u"+7", 7},       {u"10000", 10000},
-      {u"2147483647", 2147483647}, {u"-2147483648", -2147483647 - 1}, {u"2147483648", std::nullopt},
-      {u"99999999999999999999", std::nullopt}, {u"", std::nullopt}, {u" ", std::nullopt}, {u"-", std::nullopt},
-      {u"12px", std::nullopt}, {u"1 2", std::nullopt},   {u"0x10", std::nullopt}, {u"1.5", std::nullopt},
+      {u"50", 50},
+      {u" \t-12 ", -12},
+      {u"+7", 7},
+      {u"10000", 10000},
+      {u"2147483647", 2147483647},
+      {u"-2147483648", -2147483647 - 1},
+      {u"2147483648", std::nullopt},
+      {u"99999999999999999999", std::nullopt},
+      {u"", std::nullopt},
+      {u" ", std::nullopt},
+      {u"-", std::nullopt},
+      {u"12px", std::nullopt},
+      {u"1 2", std::nullopt},
+      {u"0x10", std::nullopt},
+      {u"1.5", std::nullopt},
       {u"\u0664\u0662", std::nullopt},
   };
   for (const Case& c : cases) {

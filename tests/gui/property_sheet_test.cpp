@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "framework/clipboard.h"
-#include "tests/gui/support/gui_test.h"
 #include "model/menu_settings.h"
+#include "tests/gui/support/gui_test.h"
 #include "tests/support/temp_folder.h"
 #include "torrelux/archive.h"
 #include "torrelux/extension.h"
@@ -159,14 +159,17 @@ class FakeOpener {
 
 // Works in the item dialog titled `title` once it opens inside the sheet's loop: its text field,
 // which must show `text` first, gets `newText` typed in, and OK is clicked. The dialog is
-// looked for from a timer, whose events also arrive while a modal loop runs.
-void WhenItemDialogOpens(const wxString& title, const wxString& text, const wxString& newText) {
+// looked for from a timer, whose events also arrive while a modal loop runs. The flag returned
+// is set once the dialog has been worked.
+std::shared_ptr<bool> WhenItemDialogOpens(const wxString& title, const wxString& text, const wxString& newText) {
   auto* timer = new wxTimer();
   auto started = std::make_shared<wxStopWatch>();
+  auto worked = std::make_shared<bool>(false);
   timer->Bind(wxEVT_TIMER, [=](wxTimerEvent&) {
     wxDialog* dialog = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
-      if (auto* open = dynamic_cast<wxDialog*>(window); open && open->IsModal() && open->GetTitle() == title) dialog = open;
+      if (auto* open = dynamic_cast<wxDialog*>(window); open && open->IsModal() && open->GetTitle() == title)
+        dialog = open;
     if (!dialog && started->Time() < 10000) return;
     timer->Stop();
     EXPECT_NE(dialog, nullptr) << "no " << title << " dialog";
@@ -179,6 +182,7 @@ void WhenItemDialogOpens(const wxString& title, const wxString& text, const wxSt
         wxUIActionSimulator().Text(newText.utf8_str());
         EXPECT_TRUE(gui_test::WaitFor([&] { return field->GetValue() == newText; }));
         Click(FindControl<wxButton>(dialog, [](wxButton* button) { return button->GetId() == wxID_OK; }));
+        *worked = true;
       }
     }
     if (dialog && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
@@ -186,6 +190,7 @@ void WhenItemDialogOpens(const wxString& title, const wxString& text, const wxSt
     wxTheApp->CallAfter([timer] { delete timer; });
   });
   timer->Start(50);
+  return worked;
 }
 
 // The sheet while it runs: its controls, found by their kinds and labels.
@@ -197,14 +202,20 @@ struct Sheet {
   wxDataViewItem TopLevel(unsigned index) const { return tree->GetNthChild(Root(), index); }
   std::string Menu() const { return Rows(tree, Root()); }
   wxButton* ButtonLabelled(const char* label) const { return Button(dialog, label); }
-  // Clicks a row, as the user selects it.
-  void ClickRow(const wxDataViewItem& row) const {
+  // Clicks a row, as the user selects it, or double-clicks it.
+  void ClickRow(const wxDataViewItem& row, bool twice = false) const {
     // Clicks closer together than the double-click time (400 ms) would open the item dialog.
     gui_test::Pump(500);
     const wxRect rect = tree->GetItemRect(row);
     wxUIActionSimulator simulator;
-    simulator.MouseMove(tree->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)));
+    wxWindow* rows = tree->GetMainWindow();
+    simulator.MouseMove(rows->ClientToScreen(wxPoint(rect.x + rect.width / 3, rect.y + rect.height / 2)));
     gui_test::Pump(30);
+    if (twice) {
+      simulator.MouseDblClick();
+      gui_test::Pump(100);
+      return;
+    }
     simulator.MouseClick();
     EXPECT_TRUE(gui_test::WaitFor([&] { return tree->GetSelection() == row; })) << tree->GetItemText(row);
   }
@@ -263,8 +274,11 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
   Object object = CreateObject();
   LoadRecord(*object, SampleSettings(*object));
   TempFolder library;
-  for (const char* folder : {"Glyphs", "_work", "Extra.Set"}) std::filesystem::create_directory(library.Path() / folder);
+  for (const char* folder : {"Glyphs", "_work", "Extra.Set"})
+    std::filesystem::create_directory(library.Path() / folder);
   object->SetFontLibraryFolder((library.Text() + u"/").c_str(), u"");
+  // The links as the host numbers them, asked for once before the sheet changes the tree.
+  ASSERT_EQ(object->GetURLCount(), 5);
   const CMenuSettings before = StoredSettings(*object);
   WithSheet(*object, [&](Sheet& sheet) {
     EXPECT_EQ(sheet.Menu(), "Alpha[Alpha one[Deep]] Beta Gamma");
@@ -309,21 +323,29 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     sheet.tree->Expand(sheet.TopLevel(1));
     const wxDataViewItem child = sheet.tree->GetNthChild(sheet.TopLevel(1), 0);
     sheet.ClickRow(child);
-    WhenItemDialogOpens("Add Menu Item", "Item1", "Delta");
+    auto worked = WhenItemDialogOpens("Add Menu Item", "Item1", "Delta");
     Click(sheet.ButtonLabelled("Add..."));
+    EXPECT_TRUE(*worked);
     EXPECT_EQ(sheet.Menu(), "Beta Alpha[Alpha one[Deep]] Delta");
     EXPECT_EQ(sheet.tree->GetSelection(), child);
     sheet.ClickRow(sheet.TopLevel(1));
-    WhenItemDialogOpens("Edit Menu Item", "Alpha", "Alpha 2");
+    worked = WhenItemDialogOpens("Edit Menu Item", "Alpha", "Alpha 2");
     Click(sheet.ButtonLabelled("Edit..."));
+    EXPECT_TRUE(*worked);
     EXPECT_EQ(sheet.Menu(), "Beta Alpha 2[Alpha one[Deep]] Delta");
+    // A double click edits too (and does not edit the row's label in place).
+    worked = WhenItemDialogOpens("Edit Menu Item", "Delta", "Delta 2");
+    sheet.ClickRow(sheet.TopLevel(2), true);
+    EXPECT_TRUE(gui_test::WaitFor([&] { return *worked; }));
+    EXPECT_EQ(sheet.Menu(), "Beta Alpha 2[Alpha one[Deep]] Delta 2");
     // The root stays open.
     sheet.tree->Collapse(sheet.Root());
     gui_test::Pump(50);
     EXPECT_TRUE(sheet.tree->IsExpanded(sheet.Root()));
 
     // The icon fonts: the built-in one, then the library's in the folder's order.
-    auto* iconFont = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetString(0) == "Font Awesome"; });
+    auto* iconFont =
+        FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetString(0) == "Font Awesome"; });
     ASSERT_NE(iconFont, nullptr);
     EXPECT_TRUE(iconFont->IsEnabled());
     EXPECT_EQ(iconFont->GetCount(), 3u);
@@ -356,7 +378,8 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
     ASSERT_NE(size, nullptr);
     Pick(size, 25);
     // The installed fonts; the stored one (Arial) is not among them, so none is shown.
-    auto* font = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->FindString("Liberation Sans") >= 0; });
+    auto* font =
+        FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->FindString("Liberation Sans") >= 0; });
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->GetSelection(), wxNOT_FOUND);
     Pick(font, font->FindString("Liberation Sans"));
@@ -365,8 +388,8 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
   const CMenuSettings after = StoredSettings(*object);
   ASSERT_EQ(after.m_MenuItems.GetSize(), 3);
   const CMenuItem& added = after.m_MenuItems[2];
-  EXPECT_EQ(added.m_strText, u"Delta");
-  EXPECT_EQ(added.m_strTextCopy, u"Delta");
+  EXPECT_EQ(added.m_strText, u"Delta 2");
+  EXPECT_EQ(added.m_strTextCopy, u"Delta 2");
   EXPECT_TRUE(added.m_Children.IsEmpty());
   CMenuSettings expected = before;
   expected.m_MenuItems.RemoveAll();
@@ -383,6 +406,12 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
   expected.m_bInlineSVG = 1;
   expected.m_strFont = u"Liberation Sans";
   EXPECT_EQ(StoredRecord(*object), RecordOf(expected));
+  // The links follow the new tree: Beta, Alpha 2 with its two descendants, Delta 2.
+  ASSERT_EQ(object->GetURLCount(), 5);
+  EXPECT_EQ(object->GetURL(0), u"https://example.com/Beta");
+  EXPECT_EQ(object->GetURL(1), u"https://example.com/Alpha");
+  EXPECT_EQ(object->GetURL(3), u"https://example.com/Deep");
+  EXPECT_EQ(object->GetURL(4), added.m_strUrl);
 }
 
 TEST(PropertySheet, CancelAndTheCloseBoxChangeNothing) {
@@ -415,7 +444,8 @@ TEST(PropertySheet, OkWithoutChangesRecordsTheBreakpoint) {
   object->LoadBreakpointData(768, 0);
   CMenuSettings expected = StoredSettings(*object);
   WithSheet(*object, [](Sheet& sheet) {
-    auto* iconFont = FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetString(0) == "Font Awesome"; });
+    auto* iconFont =
+        FindControl<wxChoice>(sheet.dialog, [](wxChoice* list) { return list->GetString(0) == "Font Awesome"; });
     EXPECT_FALSE(iconFont->IsEnabled());
     EXPECT_EQ(iconFont->GetCount(), 1u);
     EXPECT_EQ(iconFont->GetSelection(), wxNOT_FOUND);
