@@ -37,3 +37,14 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   if (request.findings) result.findings = FindProblems(module, ReadRecord(*object), menu.rect, libraryFolder);
   return result;
 }
+
+PageOptions KeptPage(const PageSettings& kept, const std::string& path) {
+  PageOptions page;
+  if (!kept.language.empty()) page.language = kept.language;
+  if (!kept.title.empty()) {
+    page.title = kept.title;
+  } else if (!path.empty()) {
+    page.title = std::filesystem::path(path).stem().string();
+  }
+  return page;
+}
