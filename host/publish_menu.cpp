@@ -30,10 +30,21 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
 
   PublishResult result;
   result.missingLinkedFiles = MissingLinkedFiles(*object);
-  SiteOptions options{request.out, data, libraryFolder, menu.id, menu.rect, request.publishFolders, {}};
+  SiteOptions options{request.out, data, libraryFolder, menu.id, menu.rect, request.publishFolders, {}, request.page};
   if (!request.project.empty()) options.inputs.push_back({request.project, "the project"});
   if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure"});
   result.page = WriteSite(*object, options);
   if (request.findings) result.findings = FindProblems(module, ReadRecord(*object), menu.rect, libraryFolder);
   return result;
+}
+
+PageOptions KeptPage(const PageSettings& kept, const std::string& path) {
+  PageOptions page;
+  if (!kept.language.empty()) page.language = kept.language;
+  if (!kept.title.empty()) {
+    page.title = kept.title;
+  } else if (!path.empty()) {
+    page.title = std::filesystem::path(path).stem().string();
+  }
+  return page;
 }

@@ -208,11 +208,17 @@ void CEditorDocument::SetBreakpoint(int breakpoint) {
   for (const ExtensionModule::Object& object : m_objects) object->LoadBreakpointData(breakpoint, 0);
 }
 
-PublishResult CEditorDocument::Publish(size_t index, const std::filesystem::path& folder) const {
-  const Project project = Snapshot();
+PublishRequest CEditorDocument::PublishRequestOf(const Project& project) const {
   PublishRequest request;
-  request.out = folder;
   request.project = m_path;
   request.site = SiteFileOf(project, m_path);
+  request.page = KeptPage(project.page.language, project.page.title, m_path);
+  return request;
+}
+
+PublishResult CEditorDocument::Publish(size_t index, const std::filesystem::path& folder) const {
+  const Project project = Snapshot();
+  PublishRequest request = PublishRequestOf(project);
+  request.out = folder;
   return PublishMenu(m_module, project.menus[index], request);
 }

@@ -73,6 +73,8 @@ class CEditorDocument {
 
   // The project as it would be saved now, each menu as high as its object asks.
   Project Snapshot() const;
+  // What `torrelux publish` of the saved `project` (a Snapshot) takes, but for the site folder.
+  PublishRequest PublishRequestOf(const Project& project) const;
   // Publishes the menu as `torrelux publish` publishes the saved project with --menu.
   PublishResult Publish(size_t index, const std::filesystem::path& folder) const;
 

@@ -17,6 +17,7 @@
 
 #include "framework/program.h"
 #include "torrelux/text.h"
+#include "window/live_page_split.h"
 #include "window/page_canvas.h"
 
 namespace {
@@ -28,6 +29,7 @@ enum {
   kIdPublish,
   kIdPreviewInBrowser,
   kIdAddMenu,
+  kIdLivePage,
   kIdRecentFirst,
   kIdRecentLast = kIdRecentFirst + static_cast<int>(CRecentProjects::kMaxProjects) - 1,
 };
@@ -74,8 +76,14 @@ CEditorFrame::CEditorFrame(const ExtensionModule& module, torrelux::CSettingsSto
   BuildMenuBar();
   BuildToolBar();
   CreateStatusBar();
-  m_canvas = new CPageCanvas(this, m_document);
-  m_canvas->onSelectionChanged = [this] { UpdateTitleAndMenus(); };
+  m_livePage = new CLivePageSplit(this, m_document, store);
+  m_livePage->onStatus = [this](const std::string& text) { SetStatusText(Wx(text)); };
+  m_canvas = new CPageCanvas(m_livePage, m_document);
+  m_livePage->SetCanvas(m_canvas);
+  m_canvas->onSelectionChanged = [this] {
+    UpdateTitleAndMenus();
+    m_livePage->ShowMenu(MenuToActOn());
+  };
   m_canvas->onOpenProperties = [this] {
     wxCommandEvent event;
     OnProperties(event);
@@ -120,6 +128,9 @@ void CEditorFrame::BuildMenuBar() {
   auto* site = new wxMenu;
   site->Append(kIdSiteStructure, "Site &Structure...\tCtrl+Shift+T");
 
+  auto* view = new wxMenu;
+  view->AppendCheckItem(kIdLivePage, "&Live page\tF11");
+
   auto* publish = new wxMenu;
   publish->Append(kIdPublish, "&Publish...\tCtrl+E");
   publish->Append(kIdPreviewInBrowser, "Preview in &Browser\tF12");
@@ -128,6 +139,7 @@ void CEditorFrame::BuildMenuBar() {
   bar->Append(file, "&File");
   bar->Append(edit, "&Edit");
   bar->Append(menu, "&Menu");
+  bar->Append(view, "&View");
   bar->Append(site, "&Site");
   bar->Append(publish, "&Publish");
   SetMenuBar(bar);
@@ -152,6 +164,8 @@ void CEditorFrame::BuildMenuBar() {
   };
   for (const auto& [id, handler] : handlers) Bind(wxEVT_MENU, handler, this, id);
   Bind(wxEVT_MENU, &CEditorFrame::OnRecent, this, kIdRecentFirst, kIdRecentLast);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_livePage->ShowLive(!m_livePage->IsLiveShown()); }, kIdLivePage);
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(m_livePage->IsLiveShown()); }, kIdLivePage);
 }
 
 void CEditorFrame::BuildToolBar() {
@@ -194,6 +208,7 @@ void CEditorFrame::UpdateTitleAndMenus() {
 void CEditorFrame::AfterChange() {
   if (m_canvas) m_canvas->Refresh();
   UpdateTitleAndMenus();
+  if (m_canvas) m_livePage->ShowMenu(MenuToActOn());
 }
 
 void CEditorFrame::ShowError(const std::string& message) {

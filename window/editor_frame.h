@@ -14,6 +14,7 @@
 #include "window/recent_projects.h"
 #include "window/window_settings.h"
 
+class CLivePageSplit;
 class CPageCanvas;
 class wxMenu;
 
@@ -27,6 +28,8 @@ class CEditorFrame : public wxFrame {
 
   CEditorDocument& Document() { return m_document; }
   CPageCanvas* Canvas() const { return m_canvas; }
+  // The page canvas with the "Live page" pane beside it.
+  CLivePageSplit* LivePage() const { return m_livePage; }
   // The folder Preview in Browser publishes into; empty before the first preview.
   const std::filesystem::path& PreviewFolder() const { return m_previewFolder; }
 
@@ -78,6 +81,7 @@ class CEditorFrame : public wxFrame {
   CEditorDocument m_document;
   CRecentProjects m_recent;
   CWindowSettings m_settings;
+  CLivePageSplit* m_livePage = nullptr;
   CPageCanvas* m_canvas = nullptr;
   wxMenu* m_recentMenu = nullptr;
   std::filesystem::path m_previewFolder;

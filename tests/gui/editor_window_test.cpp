@@ -29,6 +29,7 @@
 #include "tests/gui/support/gui_test.h"
 #include "host/menu_record.h"
 #include "tests/host/host_run.h"
+#include "tests/support/site_files.h"
 #include "tests/support/temp_folder.h"
 #include "window/editor_frame.h"
 #include "window/page_canvas.h"
@@ -38,13 +39,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <typename Control>
-Control* FindControl(wxWindow* window, const std::function<bool(Control*)>& match = nullptr) {
-  if (auto* control = dynamic_cast<Control*>(window); control && (!match || match(control))) return control;
-  for (wxWindow* child : window->GetChildren())
-    if (Control* found = FindControl<Control>(child, match)) return found;
-  return nullptr;
-}
+using gui_test::FindControl;
 
 void Click(wxWindow* window) {
   wxUIActionSimulator simulator;
@@ -59,14 +54,6 @@ void Press(int key, int modifiers = wxMOD_NONE) {
   wxUIActionSimulator simulator;
   simulator.Char(key, modifiers);
   gui_test::Pump(100);
-}
-
-// Every file below `folder` by its name there, with its bytes.
-std::map<std::string, std::string> SiteFiles(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadAll(entry.path());
-  return files;
 }
 
 // Runs `work` on the property sheet once it shows, from inside its modal loop; a sheet that

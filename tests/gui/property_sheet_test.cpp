@@ -39,6 +39,8 @@ extern char** environ;
 
 namespace {
 
+using gui_test::FindControl;
+
 using Bytes = std::vector<uint8_t>;
 using Object = std::unique_ptr<IExtensionObject, DeleteExtensionObjectFn>;
 
@@ -103,14 +105,6 @@ CMenuSettings SampleSettings(IExtensionObject& object) {
   settings.m_MenuItems.Add(Item(u"Gamma", 0x0000AA));
   settings.m_strIconFont = u"Glyphs";
   return settings;
-}
-
-template <typename Control>
-Control* FindControl(wxWindow* window, const std::function<bool(Control*)>& match = nullptr) {
-  if (auto* control = dynamic_cast<Control*>(window); control && (!match || match(control))) return control;
-  for (wxWindow* child : window->GetChildren())
-    if (Control* found = FindControl<Control>(child, match)) return found;
-  return nullptr;
 }
 
 wxButton* Button(wxWindow* window, const wxString& label) {

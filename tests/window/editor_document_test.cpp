@@ -11,19 +11,12 @@
 
 #include "host/menu_record.h"
 #include "tests/host/host_run.h"
+#include "tests/support/site_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every file below `folder` by its name there, with its bytes.
-std::map<std::string, std::string> SiteFiles(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadAll(entry.path());
-  return files;
-}
 
 class EditorDocument : public testing::Test {
  protected:

@@ -28,6 +28,15 @@ bool ShowAndFocus(wxWindow* window);
 // path written, or empty text on failure.
 std::string SaveScreenshot(wxWindow* window, const std::string& what);
 
+// The first window of type Control at or below `window` (depth first) that `match` accepts.
+template <typename Control>
+Control* FindControl(wxWindow* window, const std::function<bool(Control*)>& match = nullptr) {
+  if (auto* control = dynamic_cast<Control*>(window); control && (!match || match(control))) return control;
+  for (wxWindow* child : window->GetChildren())
+    if (Control* found = FindControl<Control>(child, match)) return found;
+  return nullptr;
+}
+
 // The centre of `window` in screen coordinates, where a simulated click lands.
 wxPoint ScreenCentre(const wxWindow* window);
 
