@@ -149,14 +149,15 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
 
   // One write for all the warnings: standard error is not buffered, and a large menu may name
   // thousands of missing files.
+  const std::vector<LinkedFile> linked = LinkedFiles(*object, parsed.publishFolders);
   std::string warnings;
-  for (const std::string& file : MissingLinkedFiles(*object))
+  for (const std::string& file : MissingLinkedFiles(linked))
     warnings += "torrelux publish: warning: the linked file '" + file + "' does not exist\n";
   std::cerr << warnings;
   SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, parsed.publishFolders, {}};
-  if (!parsed.project.empty()) options.inputs.push_back({parsed.project, "the project"});
-  if (!parsed.site.empty()) options.inputs.push_back({parsed.site, "the site structure"});
-  const std::filesystem::path page = WriteSite(*object, options);
+  if (!parsed.project.empty()) options.inputs.push_back({parsed.project, "the project", {}});
+  if (!parsed.site.empty()) options.inputs.push_back({parsed.site, "the site structure", {}});
+  const std::filesystem::path page = WriteSite(*object, options, linked);
   std::cout << "published " << page.string() << '\n';
   return 0;
 }

@@ -43,47 +43,45 @@ const Resource* FindResource(const std::u16string& name) {
 
 // Refuses, before anything is written, a publish that would write through a symbolic link or
 // over a file it reads.
-void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::vector<const Resource*>& resources,
-               const torrelux::CFolder& site) {
-  std::vector<SiteEntry> entries = LinkedFileEntries(object, options.publishFolders);
+void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked,
+               const std::vector<const Resource*>& resources, const torrelux::CFolder& site) {
+  std::vector<SiteEntry> entries;
   std::vector<SiteInput> inputs = options.inputs;
-  for (const SiteEntry& linked : entries) inputs.push_back({linked.source, "the linked file"});
+  for (const LinkedFile& file : linked) {
+    if (file.entry.empty()) continue;
+    entries.push_back({file.entry, file.source});
+    // A linked file that is not there is copied by nobody, so nothing can be written over it.
+    if (file.exists) inputs.push_back({file.source, "the linked file", file.id});
+  }
   for (const Resource* resource : resources)
     for (SiteEntry& entry : ResourceEntries(options.data / resource->source, resource->target)) {
-      inputs.push_back({entry.source, "the data folder's file"});
+      inputs.push_back({entry.source, "the data folder's file", {}});
       entries.push_back(std::move(entry));
     }
   const std::u16string libraryFont = object.GetFontLibrary();
   if (const std::optional<fs::path> font = LibraryFontFile(options.library, libraryFont))
     entries.push_back({"icon-fonts/" + font->filename().string(), font->string()});
   for (const fs::path& file : LibraryFontInputs(options.library, IconFontOf(object)))
-    inputs.push_back({file.string(), "the icon-font library's file"});
+    inputs.push_back({file.string(), "the icon-font library's file", {}});
   entries.push_back({"index.html", ""});
   CheckSiteEntries(site, options.folder.string(), entries, inputs);
 }
 
 }  // namespace
 
-std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
+std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked) {
   std::vector<std::string> missing;
-  const int count = object.GetURLCount();
-  for (int i = 0; i < count; ++i) {
-    const std::u16string link = object.GetURL(i);
-    const size_t scheme = link.find(kFileScheme);
-    if (scheme == std::u16string::npos) continue;
-    std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
+  for (const LinkedFile& file : linked) {
+    if (file.exists) continue;
+    std::string name = file.source;
     // No file's name holds a zero character; the warning shows it as \0.
-    if (file.find('\0') != std::string::npos) {
-      for (size_t at; (at = file.find('\0')) != std::string::npos;) file.replace(at, 1, "\\0");
-      missing.push_back(file);
-    } else if (!torrelux::PathExists(file)) {
-      missing.push_back(file);
-    }
+    for (size_t at; (at = name.find('\0')) != std::string::npos;) name.replace(at, 1, "\\0");
+    missing.push_back(std::move(name));
   }
   return missing;
 }
 
-fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
+fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked) {
   const std::string id = std::to_string(options.id);
   PageParts parts = ObjectTexts(object);
 
@@ -105,7 +103,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   torrelux::CFolder site;
   if (const torrelux::FileStatus status = site.Open(options.folder.string(), true); !status)
     throw SiteError(options.folder.string() + ": " + torrelux::Describe(status));
-  CheckSite(object, options, resources, site);
+  CheckSite(object, options, linked, resources, site);
   // Linked files first, so that the page and its resources win a clash of names.
   const std::u16string publishFolder = torrelux::Utf8ToUtf16((options.folder / "").string());
   object.CopyFiles(publishFolder.c_str(), u"");

@@ -35,7 +35,8 @@ struct SiteOptions {
 // Returns the page's path. Throws SiteError before writing anything when a resource is not in
 // the data folder, or when an entry to be written is a symbolic link, is not a regular file or
 // is a file the publish reads (the inputs, the linked files, the resources, the library font).
-std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options);
+// `linked` are the object's linked files (LinkedFiles).
+std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked);
 
-// The local files that the object's links name ("file://" links) and that do not exist.
-std::vector<std::string> MissingLinkedFiles(IExtensionObject& object);
+// The linked files that do not exist, in link order, a zero character shown as \0.
+std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked);
