@@ -6,8 +6,9 @@
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/format.h"
-#include "host/menu_record.h"
 #include "host/project.h"
+#include "host/record_reader.h"
+#include "model/menu_settings.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -33,15 +34,36 @@ void CollectLabels(const CMenuItemArray& items, int depth, std::vector<std::stri
   }
 }
 
+// The labels of a stored menu record, read from its bytes so that the object's menu is not
+// copied again; a record the object cannot load gives none (loading it names the fault).
+std::vector<std::string> RecordLabels(const std::vector<uint8_t>& record) {
+  std::vector<std::string> labels;
+  CRecordReader stream(record);
+  CArchive ar(stream, CArchive::load);
+  CMenuSettings settings;
+  try {
+    settings.SerializeSettings(ar);
+  } catch (const CArchiveException&) {
+    return labels;
+  }
+  CollectLabels(settings.m_MenuItems, 0, labels);
+  return labels;
+}
+
 }  // namespace
 
 int RunLinks(const ExtensionModule& module, const Arguments& args) {
   const LinkArguments parsed = Parse(args);
   if (parsed.words.size() != 1) throw UsageError("links takes one project file");
+  const std::string& path = parsed.words[0];
+  Project project = ReadProject(path);
+  ProjectMenu& menu = project.Menu(parsed.menu, path);
+  // The labels first, so that the menu is held twice only while its record is read for them:
+  // the object stores exactly the record it loads.
+  const std::vector<std::string> labels = RecordLabels(menu.record);
   const ExtensionModule::Object object = module.CreateObject();
-  LoadProjectMenu(parsed.words[0], *object, parsed.menu);
-  std::vector<std::string> labels;
-  CollectLabels(ReadRecord(*object).m_MenuItems, 0, labels);
+  LoadMenu(menu, *object, path);
+  project = Project();
   const int count = object->GetURLCount();
   for (int i = 0; i < count; ++i) {
     std::cout << i << '\t' << U8(object->GetURL(i));
