@@ -145,7 +145,10 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   object->SetPublishFolders(parsed.publishFolders);
   if (!parsed.site.empty()) object->SetSiteStructure(ReadSiteFile(parsed.site).c_str());
   const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
-  CheckLibraryFontInputs(libraryFolder, IconFontOf(*object));
+  // Asked once: with inline SVG icons the object names no library font, and the name is read
+  // from a copy of its whole record.
+  const std::u16string iconFont = IconFontOf(*object);
+  CheckLibraryFontInputs(libraryFolder, iconFont);
 
   // One write for all the warnings: standard error is not buffered, and a large menu may name
   // thousands of missing files.
@@ -154,7 +157,7 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   for (const std::string& file : MissingLinkedFiles(linked))
     warnings += "torrelux publish: warning: the linked file '" + file + "' does not exist\n";
   std::cerr << warnings;
-  SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, parsed.publishFolders, {}};
+  SiteOptions options{parsed.out, data, libraryFolder, iconFont, menu.id, menu.rect, parsed.publishFolders, {}};
   if (!parsed.project.empty()) options.inputs.push_back({parsed.project, "the project", {}});
   if (!parsed.site.empty()) options.inputs.push_back({parsed.site, "the site structure", {}});
   const std::filesystem::path page = WriteSite(*object, options, linked);

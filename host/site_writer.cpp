@@ -8,7 +8,6 @@
 #include "host/atomic_file.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
-#include "host/menu_record.h"
 #include "host/page_text.h"
 #include "model/menu_texts.h"
 #include "torrelux/text.h"
@@ -61,7 +60,7 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
   const std::u16string libraryFont = object.GetFontLibrary();
   if (const std::optional<fs::path> font = LibraryFontFile(options.library, libraryFont))
     entries.push_back({"icon-fonts/" + font->filename().string(), font->string()});
-  for (const fs::path& file : LibraryFontInputs(options.library, IconFontOf(object)))
+  for (const fs::path& file : LibraryFontInputs(options.library, options.iconFont))
     inputs.push_back({file.string(), "the icon-font library's file", {}});
   entries.push_back({"index.html", ""});
   CheckSiteEntries(site, options.folder.string(), entries, inputs);

@@ -20,6 +20,7 @@ struct SiteOptions {
   std::filesystem::path folder;  // the site folder; created when missing
   std::filesystem::path data;    // the host's data folder (see host/data_folder.h)
   std::filesystem::path library;  // the icon-font library handed to the object
+  std::u16string iconFont;        // the object's icon font (IconFontOf)
   int32_t id = 1;
   RECT rect{};
   std::vector<std::u16string> publishFolders;  // as handed to the object
