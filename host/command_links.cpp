@@ -6,9 +6,8 @@
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/format.h"
+#include "host/menu_record.h"
 #include "host/project.h"
-#include "host/record_reader.h"
-#include "model/menu_settings.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -34,22 +33,6 @@ void CollectLabels(const CMenuItemArray& items, int depth, std::vector<std::stri
   }
 }
 
-// The labels of a stored menu record, read from its bytes so that the object's menu is not
-// copied again; a record the object cannot load gives none (loading it names the fault).
-std::vector<std::string> RecordLabels(const std::vector<uint8_t>& record) {
-  std::vector<std::string> labels;
-  CRecordReader stream(record);
-  CArchive ar(stream, CArchive::load);
-  CMenuSettings settings;
-  try {
-    settings.SerializeSettings(ar);
-  } catch (const CArchiveException&) {
-    return labels;
-  }
-  CollectLabels(settings.m_MenuItems, 0, labels);
-  return labels;
-}
-
 }  // namespace
 
 int RunLinks(const ExtensionModule& module, const Arguments& args) {
@@ -60,7 +43,9 @@ int RunLinks(const ExtensionModule& module, const Arguments& args) {
   ProjectMenu& menu = project.Menu(parsed.menu, path);
   // The labels first, so that the menu is held twice only while its record is read for them:
   // the object stores exactly the record it loads.
-  const std::vector<std::string> labels = RecordLabels(menu.record);
+  std::vector<std::string> labels;
+  if (const std::optional<CMenuSettings> settings = DecodeRecord(menu.record))
+    CollectLabels(settings->m_MenuItems, 0, labels);
   const ExtensionModule::Object object = module.CreateObject();
   LoadMenu(menu, *object, path);
   project = Project();

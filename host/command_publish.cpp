@@ -128,15 +128,20 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
     return 0;
   }
   ProjectMenu menu = MenuToPublish(module, parsed);
+  // --inline-svg changes the record before the object loads it, so the menu is not copied out
+  // of the object and back; the icon font, which the object then names nowhere, comes along.
+  std::optional<std::u16string> storedIconFont;
+  if (parsed.inlineSVG) {
+    if (std::optional<CMenuSettings> settings = DecodeRecord(menu.record)) {
+      settings->m_bInlineSVG = 1;
+      menu.record = EncodeRecord(*settings);
+      storedIconFont = std::move(settings->m_strIconFont);
+    }
+  }
   const ExtensionModule::Object object = module.CreateObject();
   LoadMenu(menu, *object, parsed.project);
   // The object holds the menu now; its record's bytes are not needed for the publish.
   menu.record = std::vector<uint8_t>();
-  if (parsed.inlineSVG) {
-    CMenuSettings record = ReadRecord(*object);
-    record.m_bInlineSVG = 1;
-    WriteRecord(*object, record);
-  }
   if (parsed.breakpoint) object->LoadBreakpointData(*parsed.breakpoint, 0);
 
   const std::filesystem::path data = DataFolder();
@@ -147,7 +152,7 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
   // Asked once: with inline SVG icons the object names no library font, and the name is read
   // from a copy of its whole record.
-  const std::u16string iconFont = IconFontOf(*object);
+  const std::u16string iconFont = storedIconFont ? *storedIconFont : IconFontOf(*object);
   CheckLibraryFontInputs(libraryFolder, iconFont);
 
   // One write for all the warnings: standard error is not buffered, and a large menu may name

@@ -26,3 +26,23 @@ std::u16string IconFontOf(IExtensionObject& object) {
   std::u16string font = object.GetFontLibrary();
   return font.empty() ? ReadRecord(object).m_strIconFont : font;
 }
+
+std::optional<CMenuSettings> DecodeRecord(const std::vector<uint8_t>& record) {
+  CRecordReader stream(record);
+  CArchive ar(stream, CArchive::load);
+  CMenuSettings settings;
+  try {
+    settings.SerializeSettings(ar);
+  } catch (const CArchiveException&) {
+    return std::nullopt;
+  }
+  if (ar.BytesLeft() != 0) return std::nullopt;
+  return settings;
+}
+
+std::vector<uint8_t> EncodeRecord(CMenuSettings& settings) {
+  CMemoryStream stream;
+  CArchive ar(stream, CArchive::store);
+  settings.SerializeSettings(ar);
+  return stream.Bytes();
+}

@@ -185,6 +185,7 @@ Project ReadProject(const std::string& path) {
   CheckHeader(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), path);
   if (file.Size() > torrelux::kMaxProjectBytes)
     throw ProjectError(Reason(path, torrelux::Describe({torrelux::FileStatus::kTooLarge, 0, torrelux::kMaxProjectBytes})));
+  bytes.reserve(static_cast<size_t>(file.Size()));  // read in place, never moved while it grows
   if (const torrelux::FileStatus status = file.Read(file.Size() - bytes.size(), bytes); !status)
     throw ProjectError(Reason(path, torrelux::Describe(status)));
   return DecodeProject(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), path);
