@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <string>
 
+#include "framework/file_settings_store.h"
 #include "host/commands.h"
 #include "host/project.h"
 #include "torrelux/exceptions.h"
@@ -12,6 +13,11 @@
 #ifndef TORRELUX_VERSION
 #define TORRELUX_VERSION "0.0.0"
 #endif
+
+// The host's registry key name and profile name: its per-user settings live under
+// "Software\Torrelux\torrelux" of its settings file.
+constexpr char16_t kSettingsRegistryKey[] = u"Torrelux";
+constexpr char16_t kSettingsProfileName[] = u"torrelux";
 
 namespace {
 
@@ -27,7 +33,8 @@ void PrintHelp(std::ostream& out) {
          "  --module PATH   the extension module (default: $TORRELUX_MODULE, else torrelux.cvx64\n"
          "                  beside this program)\n"
          "  --help          show this help and exit\n"
-         "  --version       show the version and exit\n";
+         "  --version       show the version and exit\n"
+         "\n'torrelux COMMAND --help' shows a command's options.\n";
 }
 
 const Command* FindCommand(const std::string& name) {
@@ -51,36 +58,44 @@ int RunHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
       out << "torrelux " << TORRELUX_VERSION << '\n';
       return kExitOk;
     }
-    if (arg == "--module" && i + 1 < argc) {
-      modulePath = argv[++i];
-    } else if (arg.rfind("--module=", 0) == 0) {
-      modulePath = arg.substr(9);
+    if (arg == "--module" || arg.rfind("--module=", 0) == 0) {
+      modulePath = arg == "--module" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(9);
+      if (modulePath.empty()) {
+        err << "torrelux: --module needs the module's file; try 'torrelux --help'\n";
+        return kExitUsage;
+      }
     } else if (!arg.empty() && arg[0] == '-') {
       err << "torrelux: unknown option '" << arg << "'; try 'torrelux --help'\n";
-      return kExitFailure;
+      return kExitUsage;
     } else {
       break;
     }
   }
   if (i >= argc) {
     err << "torrelux: no command given; try 'torrelux --help'\n";
-    return kExitFailure;
+    return kExitUsage;
   }
   const Command* command = FindCommand(argv[i]);
   if (!command) {
     err << "torrelux: unknown command '" << argv[i] << "'; try 'torrelux --help'\n";
-    return kExitFailure;
+    return kExitUsage;
   }
   const Arguments args(argv + i + 1, argv + argc);
+  // The per-user settings that the module's dialogs keep (the URL history, the folder
+  // expanded last), read from the user's configuration folder.
+  torrelux::CFileSettingsStore settings(torrelux::DefaultSettingsFile(), kSettingsRegistryKey, kSettingsProfileName);
+  const torrelux::CScopedSettingsStore installed(&settings);
   try {
+    // The module is loaded when the command first needs it: help texts and refused command
+    // lines do without one.
     const ExtensionModule module(FindModule(modulePath));
     return command->run(module, args);
   } catch (const ModuleError& e) {
     err << "torrelux: " << e.what() << '\n';
     return kExitModule;
   } catch (const UsageError& e) {
-    err << "torrelux " << command->name << ": " << e.what() << "; try 'torrelux --help'\n";
-    return kExitFailure;
+    err << "torrelux " << command->name << ": " << e.what() << "; try 'torrelux " << command->name << " --help'\n";
+    return kExitUsage;
   } catch (const ProjectError& e) {
     err << "torrelux " << command->name << ": " << e.what() << '\n';
     return kExitFailure;

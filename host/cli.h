@@ -3,7 +3,8 @@
 
 #include <ostream>
 
-// 0 success; 1 a wrong command line or a failed command; 2 the module cannot be used.
-enum ExitStatus { kExitOk = 0, kExitFailure = 1, kExitModule = 2 };
+// 0 success; 1 a command that failed (or, for `check --strict`, found something); 2 a command
+// that did not run: its command line was refused, or the module cannot be used.
+enum ExitStatus { kExitOk = 0, kExitFailure = 1, kExitUsage = 2, kExitModule = 2 };
 
 int RunHost(int argc, char** argv, std::ostream& out, std::ostream& err);

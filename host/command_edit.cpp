@@ -1,71 +1,100 @@
-// torrelux edit: changes a project's settings and top-level items from the command line, through
-// the object's own stored record, and saves the project atomically.
+// torrelux edit: changes a project's settings and items from the command line, through the
+// object's own stored record, and saves the project atomically.
 #include <algorithm>
 #include <iostream>
-#include <map>
 #include <optional>
 
+#include "host/command_line.h"
+#include "host/cli.h"
 #include "host/commands.h"
+#include "host/data_folder.h"
 #include "host/format.h"
+#include "host/icon_names.h"
+#include "host/item_path.h"
+#include "host/menu_findings.h"
 #include "host/menu_record.h"
 #include "host/project.h"
+#include "host/setting_names.h"
 #include "model/breakpoints.h"
 #include "torrelux/text.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: torrelux edit PROJECT [SETTING...] [--add TEXT | --item N] [ITEM-FIELD...] [--remove N]\n"
+    "Usage: torrelux edit PROJECT [SETTING...] [--add TEXT | --add-child PATH TEXT | --item PATH] [ITEM-FIELD...]\n"
+    "                     [--remove PATH] [--menu ID] [--keep-icons] [--font-library DIR]\n"
     "Changes the menu stored in PROJECT and saves it. Options apply in the order given.\n"
     "  --menu ID    the project's menu with this id (default: its first menu)\n"
     "Settings:\n"
     "  --font NAME  --size PT  --style normal|italic|bold|bold-italic  --align left|center|right\n"
     "  --block-height PX  --icon-offset PX  --angle DEG  --perspective PX  --duration MS\n"
-    "  --easing N  --text-colour #RRGGBB  --hover-colour #RRGGBB  --icon-font NAME\n"
-    "  --inline-svg on|off\n"
-    "Items (top level, numbered from 1):\n"
-    "  --add TEXT      append an item and make it the one the item fields change\n"
-    "  --item N        make item N the one the item fields change\n"
-    "  --remove N      remove item N with its children\n"
-    "Item fields: --text TEXT  --link URL  --target NAME  --icon NAME  --colour #RRGGBB\n";
+    "  --easing NAME|N  (linear, ease, ease-in, ease-out, ease-in-out, 'cubic-bezier 1' to\n"
+    "                   'cubic-bezier 8', or their number from 0 to 12)\n"
+    "  --text-colour COLOUR  --hover-colour COLOUR  --icon-font NAME  --inline-svg on|off\n"
+    "Items, by their path as `torrelux show` prints it: 2 is the second item, 2.1 its first child:\n"
+    "  --add TEXT             append a top-level item; the item fields then change it\n"
+    "  --add-child PATH TEXT  append a child item to item PATH; the item fields then change it\n"
+    "  --item PATH            the item that the item fields change\n"
+    "  --remove PATH          remove the item with its children\n"
+    "Item fields: --text TEXT  --link URL  --target NAME  --icon NAME  --colour COLOUR\n"
+    "COLOUR is #RRGGBB or #RGB. A link is a web address, mailto:ADDRESS, or file://PATH of a\n"
+    "local file to publish with the site.\n"
+    "Icons and icon fonts are checked: `torrelux icons` lists the fonts, `torrelux icons FONT` a\n"
+    "font's icon names. A switch of --icon-font is refused while items have icons the new font\n"
+    "lacks, unless\n"
+    "  --keep-icons         switches all the same (those items then show no icon)\n"
+    "  --font-library DIR   the icon-font library (default: icon-fonts/ in the data folder)\n";
 
-COLORREF ColourOption(const std::string& option, const std::string& text) {
-  unsigned rgb = 0;
-  size_t used = 0;
-  bool valid = text.size() == 7 && text[0] == '#';
-  try {
-    if (valid) rgb = static_cast<unsigned>(std::stoul(text.substr(1), &used, 16));
-  } catch (const std::exception&) {
-    valid = false;
-  }
-  if (!valid || used != 6) throw UsageError(option + " needs a colour #RRGGBB, not '" + text + "'");
-  return RGB(rgb >> 16, rgb >> 8, rgb);
-}
+const std::vector<CKnownOption> kOptions = {
+    {"--menu", kMenuValue},       {"--font", "a font name"},          {"--size", "a size in points"},
+    {"--style", "a style"},       {"--align", "an alignment"},        {"--block-height", "a height in pixels"},
+    {"--icon-offset", "pixels"},  {"--angle", "degrees"},             {"--perspective", "pixels"},
+    {"--duration", "milliseconds"}, {"--easing", "an easing"},        {"--text-colour", "a colour"},
+    {"--hover-colour", "a colour"}, {"--icon-font", "an icon font"},  {"--inline-svg", "on or off"},
+    {"--add", "the item's text"}, {"--add-child", "an item path", "the item's text"},
+    {"--item", "an item path"},   {"--remove", "an item path"},       {"--text", "a text"},
+    {"--link", "a link"},         {"--target", "a target name"},      {"--icon", "an icon name"},
+    {"--colour", "a colour"},     {"--keep-icons", nullptr},          {"--font-library", "a folder"},
+};
 
-int Choice(const std::string& option, const std::string& text, const std::map<std::string, int>& choices) {
-  const auto found = choices.find(text);
-  if (found != choices.end()) return found->second;
-  std::string names;
-  for (const auto& [name, value] : choices) names += (names.empty() ? "" : "|") + name;
-  throw UsageError(option + " needs one of " + names + ", not '" + text + "'");
-}
+const char* const kOnOff[] = {"off", "on"};
 
+// Applies the options to a record, in order, and keeps the item that the item fields change.
 class RecordEditor {
  public:
   explicit RecordEditor(CMenuSettings& record) : m_record(record) {}
 
-  // Applies one option with its value; false when the option is not an edit.
-  bool Apply(const std::string& option, const std::string& value) {
+  void Apply(const std::vector<std::pair<std::string, std::string>>& options) {
+    for (size_t i = 0; i < options.size(); ++i) {
+      const auto& [option, value] = options[i];
+      if (option == "--add-child") {
+        AddChild(value, options[++i].second);
+      } else if (!ApplySetting(option, value)) {
+        ApplyToItem(option, value);
+      }
+    }
+  }
+
+  // The links that this edit set, by the paths their items had then.
+  const std::vector<std::pair<std::string, std::u16string>>& LinksSet() const { return m_linksSet; }
+  // Whether this edit added child items.
+  bool AddedChildren() const { return m_addedChildren; }
+  // The icon names that this edit gave.
+  const std::vector<std::u16string>& IconsGiven() const { return m_iconsGiven; }
+
+ private:
+  bool ApplySetting(const std::string& option, const std::string& value) {
     const std::u16string text = torrelux::Utf8ToUtf16(value);
     if (option == "--font") {
+      if (value.empty()) throw UsageError("--font needs a font name");
       m_record.m_strFont = text;
     } else if (option == "--size") {
       m_record.m_nFontSize = WholeNumber(option, value, 1, 999);
       RecordSizeForCurrentBreakpoint();
     } else if (option == "--style") {
-      m_record.m_nFontStyle = Choice(option, value, {{"normal", 0}, {"italic", 1}, {"bold", 2}, {"bold-italic", 3}});
+      m_record.m_nFontStyle = ValueOf(option, value, FontStyleNames());
     } else if (option == "--align") {
-      m_record.m_nAlignment = Choice(option, value, {{"left", 0}, {"center", 1}, {"right", 2}});
+      m_record.m_nAlignment = ValueOf(option, value, AlignmentNames());
     } else if (option == "--block-height") {
       m_record.m_nBlockHeight = WholeNumber(option, value, 0, 999);
     } else if (option == "--icon-offset") {
@@ -77,47 +106,63 @@ class RecordEditor {
     } else if (option == "--duration") {
       m_record.m_nDuration = WholeNumber(option, value, 0, 9999);
     } else if (option == "--easing") {
-      m_record.m_nEasing = WholeNumber(option, value, 0, 99);
+      m_record.m_nEasing = ValueOf(option, value, EasingNames(), true);
     } else if (option == "--text-colour") {
       m_record.m_clrText = ColourOption(option, value);
     } else if (option == "--hover-colour") {
       m_record.m_clrTextHover = ColourOption(option, value);
     } else if (option == "--icon-font") {
+      if (value.empty()) throw UsageError("--icon-font needs an icon font");
       m_record.m_strIconFont = text;
     } else if (option == "--inline-svg") {
-      m_record.m_bInlineSVG = Choice(option, value, {{"on", 1}, {"off", 0}});
+      m_record.m_bInlineSVG = ValueOf(option, value, kOnOff);
     } else if (option == "--add") {
-      CMenuItem item;
-      item.m_strText = item.m_strTextCopy = text;
-      m_current = m_record.m_MenuItems.Add(item);
+      m_current = {m_record.m_MenuItems.Add(NewItem(text))};
     } else if (option == "--item") {
-      m_current = ItemIndex(option, value);
+      m_current = ParseItemPath(option, value);
+      ItemAt(m_record.m_MenuItems, m_current, option);
     } else if (option == "--remove") {
-      m_record.m_MenuItems.RemoveAt(ItemIndex(option, value));
-      m_current = -1;
+      const ItemPath path = ParseItemPath(option, value);
+      ArrayHolding(m_record.m_MenuItems, path, option).RemoveAt(path.back());
+      m_current.clear();
     } else {
-      return ApplyToItem(option, value, text);
+      return false;
     }
     return true;
   }
 
- private:
-  bool ApplyToItem(const std::string& option, const std::string& value, const std::u16string& text) {
-    static const char* const kItemFields[] = {"--text", "--link", "--target", "--icon", "--colour"};
-    if (std::find(std::begin(kItemFields), std::end(kItemFields), option) == std::end(kItemFields)) return false;
-    if (m_current < 0) throw UsageError(option + " needs an item: give --add TEXT or --item N first");
-    CMenuItem& item = m_record.m_MenuItems[m_current];
-    if (option == "--text") item.m_strText = item.m_strTextCopy = text;
-    if (option == "--link") item.m_strUrl = text;
-    if (option == "--target") item.m_strTarget = text;
-    if (option == "--icon") item.m_strIcon = text;
-    if (option == "--colour") item.m_clrBlock = ColourOption(option, value);
-    return true;
+  void AddChild(const std::string& parentPath, const std::string& value) {
+    ItemPath path = ParseItemPath("--add-child", parentPath);
+    CMenuItem& parent = ItemAt(m_record.m_MenuItems, path, "--add-child");
+    // A stored record holds items at most kMaxItemDepth levels deep.
+    if (path.size() >= static_cast<size_t>(kMaxItemDepth))
+      throw UsageError("--add-child " + parentPath + ": items nest at most " + std::to_string(kMaxItemDepth) + " levels deep");
+    path.push_back(parent.m_Children.Add(NewItem(torrelux::Utf8ToUtf16(value))));
+    m_current = path;
+    m_addedChildren = true;
   }
 
-  int ItemIndex(const std::string& option, const std::string& value) const {
-    if (m_record.m_MenuItems.IsEmpty()) throw UsageError(option + ": the menu has no items");
-    return WholeNumber(option, value, 1, m_record.m_MenuItems.GetSize()) - 1;
+  void ApplyToItem(const std::string& option, const std::string& value) {
+    if (m_current.empty()) throw UsageError(option + " needs an item: give --add TEXT, --add-child PATH TEXT or --item PATH first");
+    CMenuItem& item = ItemAt(m_record.m_MenuItems, m_current, option);
+    const std::u16string text = torrelux::Utf8ToUtf16(value);
+    if (option == "--text") item.m_strText = item.m_strTextCopy = text;
+    if (option == "--link") {
+      item.m_strUrl = text;
+      m_linksSet.emplace_back(PathText(m_current), text);
+    }
+    if (option == "--target") item.m_strTarget = text;
+    if (option == "--icon") {
+      item.m_strIcon = text;
+      m_iconsGiven.push_back(text);
+    }
+    if (option == "--colour") item.m_clrBlock = ColourOption(option, value);
+  }
+
+  static CMenuItem NewItem(const std::u16string& text) {
+    CMenuItem item;
+    item.m_strText = item.m_strTextCopy = text;
+    return item;
   }
 
   // As the property sheet's OK does: the edited size becomes the size of the breakpoint that is
@@ -125,40 +170,96 @@ class RecordEditor {
   void RecordSizeForCurrentBreakpoint() { StoreBreakpointData(m_record, kDefaultBreakpoint); }
 
   CMenuSettings& m_record;
-  int m_current = -1;
+  ItemPath m_current;
+  std::vector<std::pair<std::string, std::u16string>> m_linksSet;
+  std::vector<std::u16string> m_iconsGiven;
+  bool m_addedChildren = false;
 };
+
+// The items, at every level, whose icons `font` lacks, with their paths.
+std::vector<std::pair<std::string, std::u16string>> IconsLacking(const CMenuItemArray& items, const CIconFont& font) {
+  std::vector<std::pair<std::string, std::u16string>> lacking;
+  ForEachItem(items, [&](const ItemPath& path, const CMenuItem& item) {
+    if (!item.m_strIcon.empty() && !font.Has(item.m_strIcon)) lacking.emplace_back(PathText(path), item.m_strIcon);
+  });
+  return lacking;
+}
+
+// Refuses what the module would not find: an icon font that is not here, and icons the menu's
+// font lacks. Returns the items whose icons a switched font lacks.
+std::vector<std::pair<std::string, std::u16string>> CheckIcons(const CMenuSettings& record, const std::u16string& fontBefore,
+                                                               const std::vector<std::u16string>& iconsGiven,
+                                                               const std::string& library) {
+  const bool switched = record.m_strIconFont != fontBefore;
+  if (!switched && iconsGiven.empty()) return {};
+  if (switched && !IsKnownIconFont(library, record.m_strIconFont))
+    throw UsageError(UnknownIconFontMessage("--icon-font", library, record.m_strIconFont));
+  const CIconFont font(library, record.m_strIconFont);
+  for (const std::u16string& icon : iconsGiven)
+    if (!icon.empty() && !font.Has(icon)) throw UsageError(UnknownIconMessage("--icon", font, icon));
+  return switched ? IconsLacking(record.m_MenuItems, font) : std::vector<std::pair<std::string, std::u16string>>{};
+}
 
 }  // namespace
 
 int RunEdit(const ExtensionModule& module, const Arguments& args) {
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+  const CCommandLine line = SplitCommandLine(args, kOptions);
+  if (line.help) {
     std::cout << kUsage;
     return 0;
   }
-  if (args.empty() || args[0].empty() || args[0][0] == '-') throw UsageError("name the project file to edit first");
-  const std::string& path = args[0];
-  const ExtensionModule::Object object = module.CreateObject();
-  std::vector<std::pair<std::string, std::string>> edits;
+  if (line.words.empty()) throw UsageError("name the project file to edit first");
+  if (line.words.size() > 1) throw UsageError("unexpected '" + line.words[1] + "'; edit takes one project file");
+  const std::string& path = line.words[0];
   std::optional<int32_t> menuId;
-  for (size_t i = 1; i < args.size(); i += 2) {
-    const std::string& option = args[i];
-    if (i + 1 >= args.size()) throw UsageError(option.rfind("--", 0) == 0 ? option + " needs a value" : "unexpected '" + option + "'");
-    if (option == "--menu") {
-      menuId = MenuOption(args[i + 1]);
+  bool keepIcons = false;
+  std::string fontLibrary;
+  std::vector<std::pair<std::string, std::string>> edits;
+  for (const auto& option : line.options) {
+    if (option.first == "--menu") {
+      menuId = MenuOption(option.second);
+    } else if (option.first == "--keep-icons") {
+      keepIcons = true;
+    } else if (option.first == "--font-library") {
+      fontLibrary = FontLibraryOption(option.second);
     } else {
-      edits.emplace_back(option, args[i + 1]);
+      edits.push_back(option);
     }
   }
+  const std::string library = fontLibrary.empty() ? IconFontLibraryFolder(DataFolder()) : fontLibrary;
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(menuId, path);
+  const ExtensionModule::Object object = module.CreateObject();
   LoadMenu(menu, *object, path);
   CMenuSettings record = ReadRecord(*object);
+  const std::u16string fontBefore = record.m_strIconFont;
   RecordEditor editor(record);
-  for (const auto& [option, value] : edits)
-    if (!editor.Apply(option, value)) throw UsageError("unknown option '" + option + "'");
+  editor.Apply(edits);
+  const auto lacking = CheckIcons(record, fontBefore, editor.IconsGiven(), library);
+  if (!lacking.empty() && !keepIcons) {
+    std::cerr << "torrelux edit: --icon-font '" << U8(record.m_strIconFont) << "' lacks the icons of " << lacking.size()
+              << (lacking.size() == 1 ? " item:\n" : " items:\n");
+    for (const auto& [itemPath, icon] : lacking) std::cerr << "  " << itemPath << ": " << U8(icon) << '\n';
+    std::cerr << "torrelux edit: give them icons of the font with --item PATH --icon NAME (torrelux icons '"
+              << U8(record.m_strIconFont) << "' lists them), or switch all the same with --keep-icons\n";
+    return kExitUsage;
+  }
   WriteRecord(*object, record);
   StoreMenu(*object, menu);
   SaveProject(path, project);
   std::cout << "saved " << path << " (" << record.m_MenuItems.GetSize() << " items)\n";
+  for (const auto& [itemPath, icon] : lacking)
+    std::cerr << "torrelux edit: warning: " << itemPath << ": the icon '" << U8(icon) << "' is not an icon of "
+              << U8(record.m_strIconFont) << ", so the item shows none\n";
+  // Child items are kept, edited and linked like any other, but a user who adds them should
+  // know that the page leaves them out.
+  if (editor.AddedChildren())
+    ForEachItem(record.m_MenuItems, [](const ItemPath& itemPath, const CMenuItem& item) {
+      if (itemPath.size() == 2)
+        std::cerr << "torrelux edit: warning: " << PathText(itemPath) << ": " << HiddenChildFinding(item) << '\n';
+    });
+  for (const auto& [itemPath, link] : editor.LinksSet())
+    if (IsScriptLink(link)) std::cerr << "torrelux edit: warning: " << itemPath << ": " << ScriptLinkFinding() << '\n';
+  if (record.m_MenuItems.IsEmpty()) std::cerr << "torrelux edit: warning: " << EmptyMenuFinding() << '\n';
   return 0;
 }

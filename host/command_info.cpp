@@ -1,12 +1,26 @@
 #include <iomanip>
 #include <iostream>
 
+#include "host/command_line.h"
 #include "host/commands.h"
 #include "host/format.h"
 #include "host/menu_record.h"
 
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: torrelux info\n"
+    "Prints the module's description, toolbar text and version, and the default menu.\n";
+
+}  // namespace
+
 int RunInfo(const ExtensionModule& module, const Arguments& args) {
-  if (!args.empty()) throw UsageError("info takes no arguments");
+  const CCommandLine line = SplitCommandLine(args, {});
+  if (line.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (!line.words.empty()) throw UsageError("info takes no arguments");
   const ExtensionModule::Object object = module.CreateObject();
   int width = 0, height = 0;
   object->GetMinimumSize(width, height);

@@ -1,7 +1,6 @@
 #include "host/command_line.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -10,13 +9,16 @@ const CKnownOption* FindOption(const std::vector<CKnownOption>& known, const std
   return found == known.end() ? nullptr : &*found;
 }
 
-}  // namespace
-
-CCommandLine SplitCommandLine(const Arguments& args, const std::vector<CKnownOption>& known, size_t wordsBeforeRaw) {
+CCommandLine Split(const Arguments& args, const std::vector<CKnownOption>& known, size_t wordsBeforeRaw) {
   CCommandLine line;
+  bool raw = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (line.words.size() >= wordsBeforeRaw || arg.size() < 2 || arg[0] != '-') {
+    if (arg == "--" && !raw) {
+      raw = true;
+      continue;
+    }
+    if (raw || line.words.size() >= wordsBeforeRaw || arg.size() < 2 || arg[0] != '-') {
       line.words.push_back(arg);
       continue;
     }
@@ -27,16 +29,37 @@ CCommandLine SplitCommandLine(const Arguments& args, const std::vector<CKnownOpt
     const size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
     const std::string name = arg.substr(0, equals);
     const CKnownOption* option = FindOption(known, name);
-    if (!option || (!option->value && equals != std::string::npos)) throw UsageError("unknown option '" + arg + "'");
+    if (!option || ((!option->value || option->second) && equals != std::string::npos))
+      throw UsageError("unknown option '" + arg + "'");
     if (!option->value) {
       line.options.emplace_back(name, std::string());
     } else if (equals != std::string::npos) {
       line.options.emplace_back(name, arg.substr(equals + 1));
-    } else if (i + 1 < args.size()) {
-      line.options.emplace_back(name, args[++i]);
     } else {
-      throw UsageError(name + " needs " + option->value);
+      const size_t count = option->second ? 2 : 1;
+      if (i + count >= args.size())
+        throw UsageError(name + " needs " + option->value + (option->second ? std::string(" and ") + option->second : ""));
+      for (size_t k = 0; k < count; ++k) line.options.emplace_back(name, args[++i]);
     }
   }
   return line;
+}
+
+bool AsksForHelp(const Arguments& args) {
+  const auto end = std::find(args.begin(), args.end(), "--");
+  return std::find(args.begin(), end, "--help") != end || std::find(args.begin(), end, "-h") != end;
+}
+
+}  // namespace
+
+CCommandLine SplitCommandLine(const Arguments& args, const std::vector<CKnownOption>& known, size_t wordsBeforeRaw) {
+  try {
+    return Split(args, known, wordsBeforeRaw);
+  } catch (const UsageError&) {
+    // Asking for help is never refused: "--help" beside a wrong option still shows the usage.
+    if (!AsksForHelp(args)) throw;
+    CCommandLine help;
+    help.help = true;
+    return help;
+  }
 }

@@ -7,6 +7,7 @@
 #include "host/data_folder.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
+#include "host/menu_findings.h"
 #include "host/menu_record.h"
 #include "host/project.h"
 #include "host/site_file.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
     "                        [--font-library DIR] [--site FILE] [--inline-svg] [--menu ID] [--breakpoint N]\n"
+    "                        [--quiet]\n"
     "Publishes the project's menu (the one --menu names when it holds several), or the default\n"
     "menu when no project is named, into DIR:\n"
     "DIR/index.html, the page's script and fonts, and the local files the menu links to.\n"
@@ -31,7 +33,9 @@ constexpr char kUsage[] =
     "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n"
     "  --menu ID                      the project's menu with this id (needed when it holds several)\n"
     "  --breakpoint N                 publish the menu as it is at the responsive breakpoint N: its\n"
-    "                                 font size for N where one is stored (default -1)\n";
+    "                                 font size for N where one is stored (default -1)\n"
+    "  --quiet                        leave out the warnings that `torrelux check` would give\n"
+    "The warnings of `torrelux check` go to standard error.\n";
 
 struct PublishArguments {
   std::string project;
@@ -44,6 +48,7 @@ struct PublishArguments {
   std::optional<int32_t> menu;
   std::optional<int> breakpoint;
   bool inlineSVG = false;
+  bool quiet = false;
   bool help = false;
 };
 
@@ -66,7 +71,7 @@ PublishArguments Parse(const Arguments& args) {
   const CCommandLine line = SplitCommandLine(
       args, {{"--out", "a value"}, {"--width", "a value"}, {"--id", "a value"}, {"--publish-folder", "a value"},
              {"--font-library", "a value"}, {"--site", "a file"}, {"--menu", kMenuValue}, {"--breakpoint", "a value"},
-             {"--inline-svg", nullptr}});
+             {"--inline-svg", nullptr}, {"--quiet", nullptr}});
   PublishArguments parsed;
   parsed.help = line.help;
   for (const auto& [option, value] : line.options) {
@@ -88,6 +93,8 @@ PublishArguments Parse(const Arguments& args) {
       parsed.menu = MenuOption(value);
     } else if (option == "--breakpoint") {
       parsed.breakpoint = BreakpointOption(value);
+    } else if (option == "--quiet") {
+      parsed.quiet = true;
     } else {
       parsed.inlineSVG = true;
     }
@@ -155,17 +162,14 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   const std::u16string iconFont = storedIconFont ? *storedIconFont : IconFontOf(*object);
   CheckLibraryFontInputs(libraryFolder, iconFont);
 
-  // One write for all the warnings: standard error is not buffered, and a large menu may name
-  // thousands of missing files.
   const std::vector<LinkedFile> linked = LinkedFiles(*object, parsed.publishFolders);
-  std::string warnings;
-  for (const std::string& file : MissingLinkedFiles(linked))
-    warnings += "torrelux publish: warning: the linked file '" + file + "' does not exist\n";
-  std::cerr << warnings;
   SiteOptions options{parsed.out, data, libraryFolder, iconFont, menu.id, menu.rect, parsed.publishFolders, {}};
   if (!parsed.project.empty()) options.inputs.push_back({parsed.project, "the project", {}});
   if (!parsed.site.empty()) options.inputs.push_back({parsed.site, "the site structure", {}});
   const std::filesystem::path page = WriteSite(*object, options, linked);
+  // What check would find goes with a site that was written, not with a refusal.
+  if (!parsed.quiet)
+    PrintFindings(std::cerr, "torrelux publish: warning: ", FindProblems(module, ReadRecord(*object), menu.rect, libraryFolder));
   std::cout << "published " << page.string() << '\n';
   return 0;
 }

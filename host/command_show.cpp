@@ -7,8 +7,10 @@
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/format.h"
+#include "host/item_path.h"
 #include "host/menu_record.h"
 #include "host/project.h"
+#include "host/setting_names.h"
 #include "host/site_file.h"
 #include "parsers/xml_document.h"
 #include "torrelux/text.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr char kUsage[] =
     "Usage: torrelux show [PROJECT] [--menu ID] [--site FILE]\n"
     "Prints the settings and the item tree of every menu of PROJECT, or of the default menu.\n"
+    "Each item is shown with its path, which edit, links and set-link take: 2 is the second\n"
+    "item, 2.1 its first child.\n"
     "  --menu ID     only the menu with this id\n"
     "  --site FILE   hand the menu a site structure (XML, UTF-8) and list its folders and pages\n";
 
@@ -27,37 +31,31 @@ constexpr int kMaxIndentDepth = 40;
 
 std::string Indent(int depth) { return std::string(2 + 2 * std::min(depth, kMaxIndentDepth), ' '); }
 
-void PrintItems(const CMenuItemArray& items, int depth) {
-  for (const CMenuItem& item : items) {
-    std::cout << Indent(depth) << U8(item.m_strText) << "  [icon " << U8(item.m_strIcon)
-              << ", colour " << WebColor(item.m_clrBlock);
+// Each item with its path, which edit, links and set-link take, indented by its depth.
+void PrintItems(const CMenuItemArray& items) {
+  ForEachItem(items, [](const ItemPath& path, const CMenuItem& item) {
+    std::cout << Indent(static_cast<int>(path.size())) << PathText(path) << "  " << U8(item.m_strText) << "  [icon "
+              << U8(item.m_strIcon) << ", colour " << WebColor(item.m_clrBlock);
     if (!item.m_strUrl.empty()) std::cout << ", link " << U8(item.m_strUrl);
     if (!item.m_strTarget.empty()) std::cout << ", target " << U8(item.m_strTarget);
     std::cout << "]\n";
-    PrintItems(item.m_Children, depth + 1);
-  }
-}
-
-// A stored choice by name, or its number when it is outside the names.
-std::string Named(int value, std::initializer_list<const char*> names) {
-  return value >= 0 && static_cast<size_t>(value) < names.size() ? names.begin()[value] : std::to_string(value);
+  });
 }
 
 void PrintSettings(const CMenuSettings& s) {
   std::cout << "  Font:         " << U8(s.m_strFont) << ", " << s.m_nFontSize << " pt, "
-            << Named(s.m_nFontStyle, {"normal", "italic", "bold", "bold-italic"}) << ", aligned "
-            << Named(s.m_nAlignment, {"left", "center", "right"}) << '\n'
+            << NameOf(s.m_nFontStyle, FontStyleNames()) << ", aligned " << NameOf(s.m_nAlignment, AlignmentNames()) << '\n'
             << "  Blocks:       " << s.m_nBlockHeight << " px high, each turned " << s.m_nAngleIncrement
             << " degrees more, perspective " << U8(s.m_strPerspective) << '\n'
             << "  Colours:      text " << WebColor(s.m_clrText) << ", hover " << WebColor(s.m_clrTextHover) << '\n'
-            << "  Animation:    " << s.m_nDuration << " ms, easing " << s.m_nEasing << '\n'
+            << "  Animation:    " << s.m_nDuration << " ms, easing " << NameOf(s.m_nEasing, EasingNames()) << '\n'
             << "  Icons:        " << U8(s.m_strIconFont) << ", offset " << s.m_nIconOffset << " px, inline SVG "
             << (s.m_bInlineSVG ? "on" : "off") << '\n'
             << "  Breakpoints:  ";
   const char* separator = "";
   for (const auto& [key, value] : s.m_BreakpointData) std::cout << std::exchange(separator, ", ") << U8(key) << ": " << U8(value);
   std::cout << "\n  Items:\n";
-  PrintItems(s.m_MenuItems, 1);
+  PrintItems(s.m_MenuItems);
 }
 
 // The folders and pages as the page picker shows them: other elements are left out with all

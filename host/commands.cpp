@@ -4,21 +4,23 @@
 #include <filesystem>
 
 #include "framework/files.h"
+#include "host/format.h"
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"info", "info", "print the module's description, version and the default menu", RunInfo},
       {"new", "new PROJECT [--force | --add]", "create a project holding the default menu; --add adds one to a project", RunNew},
-      {"edit", "edit PROJECT [OPTION VALUE...]", "change a project's settings and items (edit --help)", RunEdit},
-      {"preview", "preview [PROJECT] -o FILE.png", "draw the menu, or the default menu, as the editor shows it (preview --help)",
-       RunPreview},
-      {"publish", "publish [PROJECT] --out DIR", "publish the menu, or the default menu, as a web site (publish --help)", RunPublish},
-      {"links", "links PROJECT [--menu ID]", "list every item's link with its index", RunLinks},
-      {"set-link", "set-link PROJECT INDEX URL", "change the link of the item with that index (see links)", RunSetLink},
+      {"edit", "edit PROJECT [OPTION VALUE...]", "change a project's settings and items", RunEdit},
+      {"icons", "icons [FONT] [--search TEXT]", "list the icon fonts a menu can use, or one font's icon names", RunIcons},
+      {"check", "check PROJECT [--strict]", "report what would spoil the published menu: contrast, files, labels", RunCheck},
+      {"preview", "preview [PROJECT] -o FILE.png", "draw the menu, or the default menu, as the editor shows it", RunPreview},
+      {"publish", "publish [PROJECT] --out DIR", "publish the menu, or the default menu, as a web site", RunPublish},
+      {"links", "links PROJECT", "list every item's link with its path", RunLinks},
+      {"set-link", "set-link PROJECT PATH URL", "change the link of the item with that path (see links)", RunSetLink},
       {"show", "show [PROJECT] [--site FILE]", "print every menu's settings and items; with --site, list a site too",
        RunShow},
-      {"export", "export PROJECT [-o FILE]", "write a menu's settings and items as JSON (export --help)", RunExport},
-      {"import", "import PROJECT FILE", "apply a JSON file of settings and items to a menu (import --help)", RunImport},
+      {"export", "export PROJECT [-o FILE]", "write a menu's settings and items as JSON", RunExport},
+      {"import", "import PROJECT FILE", "apply a JSON file of settings and items to a menu", RunImport},
   };
   return commands;
 }
@@ -30,6 +32,12 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
     throw UsageError(option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
                      ", not '" + text + "'");
   return value;
+}
+
+COLORREF ColourOption(const std::string& option, const std::string& text) {
+  const std::optional<COLORREF> colour = ParseWebColor(text);
+  if (!colour) throw UsageError(option + " needs a colour #RRGGBB or #RGB, not '" + text + "'");
+  return *colour;
 }
 
 const char kMenuValue[] = "a menu id";

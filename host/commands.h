@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/module_loader.h"
+#include "torrelux/types.h"
 
 class UsageError : public std::runtime_error {
  public:
@@ -24,6 +25,8 @@ struct Command {
 
 // The value of `text`, a whole number from `low` to `high` given to `option`; else UsageError.
 int WholeNumber(const std::string& option, const std::string& text, int low, int high);
+// The value of a colour option, "#RRGGBB" or "#RGB"; else UsageError.
+COLORREF ColourOption(const std::string& option, const std::string& text);
 // The --menu option as every command that takes a project spells it, for SplitCommandLine.
 extern const char kMenuValue[];
 // The value of --menu, a menu id; else UsageError.
@@ -36,7 +39,9 @@ std::string FontLibraryOption(const std::string& value);
 // Every command, in the order that --help lists them.
 const std::vector<Command>& Commands();
 
+int RunCheck(const ExtensionModule& module, const Arguments& args);
 int RunExport(const ExtensionModule& module, const Arguments& args);
+int RunIcons(const ExtensionModule& module, const Arguments& args);
 int RunImport(const ExtensionModule& module, const Arguments& args);
 int RunEdit(const ExtensionModule& module, const Arguments& args);
 int RunLinks(const ExtensionModule& module, const Arguments& args);

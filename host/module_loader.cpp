@@ -18,27 +18,34 @@ std::u16string ReadText(GetTextFn get) {
 
 }  // namespace
 
-ExtensionModule::ExtensionModule(const std::string& path) : m_path(path) {
-  m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!m_handle) {
+const ExtensionModule::EntryPoints& ExtensionModule::Loaded() const {
+  if (m_handle) return m_entries;
+  void* handle = dlopen(m_path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
     const char* why = dlerror();
-    throw ModuleError("cannot load module " + path + ": " + (why ? why : "unknown error"));
+    throw ModuleError("cannot load module " + m_path + ": " + (why ? why : "unknown error"));
   }
+  m_handle = handle;
   try {
-    m_create = reinterpret_cast<CreateExtensionObjectFn>(Resolve("CreateExtensionObject"));
-    m_delete = reinterpret_cast<DeleteExtensionObjectFn>(Resolve("DeleteExtensionObject"));
-    m_getDescription = reinterpret_cast<GetTextFn>(Resolve("GetDescription"));
-    m_getToolbarBitmap = reinterpret_cast<GetToolbarBitmapFn>(Resolve("GetToolbarBitmap"));
-    m_getToolbarText = reinterpret_cast<GetTextFn>(Resolve("GetToolbarText"));
+    m_entries.create = reinterpret_cast<CreateExtensionObjectFn>(Resolve("CreateExtensionObject"));
+    m_entries.deleteObject = reinterpret_cast<DeleteExtensionObjectFn>(Resolve("DeleteExtensionObject"));
+    m_entries.getDescription = reinterpret_cast<GetTextFn>(Resolve("GetDescription"));
+    m_entries.getToolbarBitmap = reinterpret_cast<GetToolbarBitmapFn>(Resolve("GetToolbarBitmap"));
+    m_entries.getToolbarText = reinterpret_cast<GetTextFn>(Resolve("GetToolbarText"));
   } catch (...) {
-    dlclose(m_handle);
+    dlclose(handle);
+    m_handle = nullptr;
+    m_entries = {};
     throw;
   }
+  return m_entries;
 }
 
-ExtensionModule::~ExtensionModule() { dlclose(m_handle); }
+ExtensionModule::~ExtensionModule() {
+  if (m_handle) dlclose(m_handle);
+}
 
-void* ExtensionModule::Resolve(const char* name) {
+void* ExtensionModule::Resolve(const char* name) const {
   dlerror();
   void* symbol = dlsym(m_handle, name);
   if (!symbol) throw ModuleError("module " + m_path + " lacks the entry point " + name);
@@ -46,13 +53,14 @@ void* ExtensionModule::Resolve(const char* name) {
 }
 
 ExtensionModule::Object ExtensionModule::CreateObject() const {
-  IExtensionObject* object = m_create();
+  const EntryPoints& entries = Loaded();
+  IExtensionObject* object = entries.create();
   if (!object) throw ModuleError("module " + m_path + " created no object");
-  return Object(object, ObjectDeleter{m_delete});
+  return Object(object, ObjectDeleter{entries.deleteObject});
 }
 
-std::u16string ExtensionModule::Description() const { return ReadText(m_getDescription); }
-std::u16string ExtensionModule::ToolbarText() const { return ReadText(m_getToolbarText); }
+std::u16string ExtensionModule::Description() const { return ReadText(Loaded().getDescription); }
+std::u16string ExtensionModule::ToolbarText() const { return ReadText(Loaded().getToolbarText); }
 
 std::string FindModule(const std::string& option) {
   if (!option.empty()) return option;

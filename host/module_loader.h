@@ -1,4 +1,5 @@
-// Loads the extension module with dlopen and resolves its five entry points.
+// Loads the extension module with dlopen and resolves its five entry points, on first use, so
+// that a command that only prints its help or refuses its command line needs no module.
 #pragma once
 
 #include <memory>
@@ -15,8 +16,8 @@ class ModuleError : public std::runtime_error {
 
 class ExtensionModule {
  public:
-  // Throws ModuleError with dlerror()'s text when the file cannot be loaded or an entry is missing.
-  explicit ExtensionModule(const std::string& path);
+  // Names the module file; nothing is loaded yet.
+  explicit ExtensionModule(const std::string& path) : m_path(path) {}
   ~ExtensionModule();
   ExtensionModule(const ExtensionModule&) = delete;
   ExtensionModule& operator=(const ExtensionModule&) = delete;
@@ -27,24 +28,30 @@ class ExtensionModule {
   };
   using Object = std::unique_ptr<IExtensionObject, ObjectDeleter>;
 
-  // A new object; throws ModuleError when the module returns none. Destroy every object before
-  // the module.
+  // Each call loads the module first if it is not loaded yet, and throws ModuleError with
+  // dlerror()'s text when the file cannot be loaded or an entry point is missing.
+  // A new object; ModuleError when the module returns none. Destroy every object before the
+  // module.
   Object CreateObject() const;
   std::u16string Description() const;
   std::u16string ToolbarText() const;
-  cairo_surface_t* ToolbarBitmap() const { return m_getToolbarBitmap(); }
+  cairo_surface_t* ToolbarBitmap() const { return Loaded().getToolbarBitmap(); }
   const std::string& Path() const { return m_path; }
 
  private:
-  void* Resolve(const char* name);
+  struct EntryPoints {
+    CreateExtensionObjectFn create = nullptr;
+    DeleteExtensionObjectFn deleteObject = nullptr;
+    GetTextFn getDescription = nullptr;
+    GetTextFn getToolbarText = nullptr;
+    GetToolbarBitmapFn getToolbarBitmap = nullptr;
+  };
+  const EntryPoints& Loaded() const;
+  void* Resolve(const char* name) const;
 
   std::string m_path;
-  void* m_handle = nullptr;
-  CreateExtensionObjectFn m_create = nullptr;
-  DeleteExtensionObjectFn m_delete = nullptr;
-  GetTextFn m_getDescription = nullptr;
-  GetTextFn m_getToolbarText = nullptr;
-  GetToolbarBitmapFn m_getToolbarBitmap = nullptr;
+  mutable void* m_handle = nullptr;
+  mutable EntryPoints m_entries;
 };
 
 // Where the module is: the --module option, else $TORRELUX_MODULE, else torrelux.cvx64 beside

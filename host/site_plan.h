@@ -22,9 +22,8 @@ struct SiteInput {
   std::optional<torrelux::FileId> id;  // its identity when already looked up (then it exists)
 };
 
-// A "file://" link of the object, at any level of its tree, looked up once for every use the
-// publish makes of it: the warning for a missing file, the entry its copy takes, and the file
-// that must not be written over.
+// A "file://" link of the object, at any level of its tree, looked up once for the checks before
+// a publish: the entry its copy takes, and the file that must not be written over.
 struct LinkedFile {
   std::string source;  // the path after "file://", UTF-8; it may hold a zero character
   // Where the object's CopyFiles puts the copy: the text after the last "/" or "\" of the

@@ -68,18 +68,6 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
 
 }  // namespace
 
-std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked) {
-  std::vector<std::string> missing;
-  for (const LinkedFile& file : linked) {
-    if (file.exists) continue;
-    std::string name = file.source;
-    // No file's name holds a zero character; the warning shows it as \0.
-    for (size_t at; (at = name.find('\0')) != std::string::npos;) name.replace(at, 1, "\\0");
-    missing.push_back(std::move(name));
-  }
-  return missing;
-}
-
 fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked) {
   const std::string id = std::to_string(options.id);
   PageParts parts = ObjectTexts(object);

@@ -38,6 +38,3 @@ struct SiteOptions {
 // is a file the publish reads (the inputs, the linked files, the resources, the library font).
 // `linked` are the object's linked files (LinkedFiles).
 std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked);
-
-// The linked files that do not exist, in link order, a zero character shown as \0.
-std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked);

@@ -93,7 +93,7 @@ function publish(source) {
   const made = spawnSync(MAKE_PROJECT, [project, source.iconFont, ...source.icons.map(([n]) => n)], { encoding: 'utf8' });
   assert.equal(made.stderr, '');
   assert.equal(made.status, 0);
-  const run = spawnSync(HOST, ['publish', project, '--out', site], { encoding: 'utf8' });
+  const run = spawnSync(HOST, ['publish', project, '--quiet', '--out', site], { encoding: 'utf8' });
   assert.equal(run.stderr, '');
   assert.equal(run.status, 0);
   return { site, slug };

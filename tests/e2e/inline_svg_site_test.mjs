@@ -24,7 +24,7 @@ test('the default menu with inline SVG icons', async (t) => {
     rmSync(work, { recursive: true, force: true });
   });
 
-  const run = spawnSync(HOST, ['publish', '--inline-svg', '--out', site], { encoding: 'utf8' });
+  const run = spawnSync(HOST, ['publish', '--quiet', '--inline-svg', '--out', site], { encoding: 'utf8' });
   assert.equal(run.stderr, '');
   assert.equal(run.status, 0);
 

@@ -53,7 +53,7 @@ test('the published default menu turns its blocks in a real browser', async (t) 
     }
   });
 
-  const run = spawnSync(HOST, ['publish', '--out', site], { encoding: 'utf8' });
+  const run = spawnSync(HOST, ['publish', '--quiet', '--out', site], { encoding: 'utf8' });
   assert.equal(run.stderr, '');
   assert.equal(run.status, 0);
   assert.equal(run.stdout, `published ${site}/index.html\n`);

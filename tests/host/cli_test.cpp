@@ -34,10 +34,12 @@ TEST(Host, WrongCommandLines) {
     int status;
     const char* err;
   } cases[] = {
-      {"", 1, "torrelux: no command given; try 'torrelux --help'\n"},
-      {"frobnicate", 1, "torrelux: unknown command 'frobnicate'; try 'torrelux --help'\n"},
-      {"--bogus info", 1, "torrelux: unknown option '--bogus'; try 'torrelux --help'\n"},
-      {"info extra", 1, "torrelux info: info takes no arguments; try 'torrelux --help'\n"},
+      {"", 2, "torrelux: no command given; try 'torrelux --help'\n"},
+      {"frobnicate", 2, "torrelux: unknown command 'frobnicate'; try 'torrelux --help'\n"},
+      {"--bogus info", 2, "torrelux: unknown option '--bogus'; try 'torrelux --help'\n"},
+      {"info extra", 2, "torrelux info: info takes no arguments; try 'torrelux info --help'\n"},
+      {"--module", 2, "torrelux: --module needs the module's file; try 'torrelux --help'\n"},
+      {"--module= info", 2, "torrelux: --module needs the module's file; try 'torrelux --help'\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -45,6 +47,27 @@ TEST(Host, WrongCommandLines) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, c.err);
   }
+}
+
+// Help texts and refused command lines need no module: none is loaded before the command runs.
+TEST(Host, EveryCommandHasHelpAndNamesItInItsUsageErrors) {
+  const std::string noModule = "--module /nonexistent/torrelux.cvx64 ";
+  for (const std::string command :
+       {"info", "new", "edit", "icons", "check", "preview", "publish", "links", "set-link", "show", "export", "import"}) {
+    SCOPED_TRACE(command);
+    const HostRun help = Host(noModule + command + " --help");
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.err, "");
+    const std::string usage = "Usage: torrelux " + command;
+    EXPECT_TRUE(help.out.rfind(usage + " ", 0) == 0 || help.out.rfind(usage + "\n", 0) == 0) << help.out;
+    // Help is shown beside a wrong option too, in either order.
+    EXPECT_EQ(Host(noModule + command + " --bogus --help").out, help.out);
+    const HostRun wrong = Host(noModule + command + " --bogus");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, "torrelux " + command + ": unknown option '--bogus'; try 'torrelux " + command + " --help'\n");
+    EXPECT_EQ(wrong.out, "");
+  }
+  EXPECT_EQ(Host(noModule + "--help").status, 0);
 }
 
 TEST(Host, AModuleThatCannotBeUsedGivesOneLineAndStatus2) {

@@ -4,7 +4,8 @@
 
 namespace {
 
-const std::vector<CKnownOption> kKnown = {{"--menu", "a menu id"}, {"-o", "a value"}, {"--add", nullptr}};
+const std::vector<CKnownOption> kKnown = {
+    {"--menu", "a menu id"}, {"-o", "a value"}, {"--add", nullptr}, {"--pair", "a path", "a text"}};
 
 std::string Split(const Arguments& args, size_t wordsBeforeRaw = SIZE_MAX) {
   try {
@@ -36,6 +37,14 @@ TEST(CommandLine, SplitsOptionsAndWordsAlike) {
       {{"--add=yes"}, SIZE_MAX, "error: unknown option '--add=yes'"},
       {{"-o=x"}, SIZE_MAX, "error: unknown option '-o=x'"},
       {{"--size", "3"}, SIZE_MAX, "error: unknown option '--size'"},
+      {{"--", "--menu", "-o", "--"}, SIZE_MAX, "[--menu][-o][--]"},
+      {{"p", "x", "--", "--", "-y"}, 2, "[p][x][--][-y]"},
+      {{"--pair", "2", "-T", "--add"}, SIZE_MAX, "--pair=2;--pair=-T;--add=;"},
+      {{"--pair", "2"}, SIZE_MAX, "error: --pair needs a path and a text"},
+      {{"--pair=2", "T"}, SIZE_MAX, "error: unknown option '--pair=2'"},
+      {{"--size", "3", "--help"}, SIZE_MAX, "help;"},
+      {{"-h", "--menu"}, SIZE_MAX, "help;"},
+      {{"--size", "--", "--help"}, SIZE_MAX, "error: unknown option '--size'"},
   };
   for (const auto& c : cases) EXPECT_EQ(Split(c.args, c.wordsBeforeRaw), c.split) << testing::PrintToString(c.args);
 }

@@ -79,15 +79,15 @@ TEST_F(ExportImport, FaultsGiveOneLineAndLeaveTheProjectAsItWas) {
       {Quoted(m_temp.Path()), m_temp.Path().string() + ": not a regular file"},
       {Quoted(File("ok.json")) + " --menu 9", project + ": the project holds no menu with id 9"},
       {Quoted(File("ok.json")) + " --menu x",
-       "--menu needs a whole number from 0 to 2147483647, not 'x'; try 'torrelux --help'"},
-      {Quoted(File("ok.json")) + " extra", "unexpected 'extra'; try 'torrelux --help'"},
-      {"", "name the project file and the JSON file to import; try 'torrelux --help'"},
+       "--menu needs a whole number from 0 to 2147483647, not 'x'; try 'torrelux import --help'"},
+      {Quoted(File("ok.json")) + " extra", "unexpected 'extra'; try 'torrelux import --help'"},
+      {"", "name the project file and the JSON file to import; try 'torrelux import --help'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     const HostRun run = Host("import " + Quoted(project) + " " + c.args);
-    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "torrelux import: " + c.err + "\n");
+    EXPECT_EQ(run.status, StatusFor(run.err));
     EXPECT_EQ(run.out, "");
   }
   EXPECT_EQ(ReadAll(project), before);
@@ -96,9 +96,9 @@ TEST_F(ExportImport, FaultsGiveOneLineAndLeaveTheProjectAsItWas) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "torrelux export: " + File("none.trlx") + ": No such file or directory\n");
   const HostRun overProject = Host("export " + Quoted(project) + " -o " + Quoted(project));
-  EXPECT_EQ(overProject.status, 1);
+  EXPECT_EQ(overProject.status, 2);
   EXPECT_EQ(overProject.err,
-            "torrelux export: -o names the project itself; give another file; try 'torrelux --help'\n");
+            "torrelux export: -o names the project itself; give another file; try 'torrelux export --help'\n");
   EXPECT_EQ(ReadAll(project), before);
   const HostRun noFolder = Host("export " + Quoted(project) + " -o " + Quoted(File("no/such/menu.json")));
   EXPECT_EQ(noFolder.status, 1);
@@ -118,7 +118,7 @@ TEST_F(ExportImport, EachCommandHasHelp) {
 TEST_F(ExportImport, AWorkedProjectRoundTripsThroughSaveAndLoad) {
   const std::string project = File("menu.trlx");
   ASSERT_EQ(Host("new " + Quoted(project)).status, 0);
-  ASSERT_EQ(Host("set-link " + Quoted(project) + " 1 https://example.com/about").status, 0);
+  ASSERT_EQ(Host("set-link " + Quoted(project) + " 2 https://example.com/about").status, 0);
   Write("change.json", "{\"font\": \"Verdana\", \"breakpoints\": {\"768\": \"10\"}, \"inlineSVG\": true}\n");
   ASSERT_EQ(Host("import " + Quoted(project) + " " + Quoted(File("change.json"))).status, 0);
   const HostRun published = Host("publish " + Quoted(project) + " --out " + Quoted(File("site")));

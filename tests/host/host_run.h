@@ -40,3 +40,7 @@ inline HostRun Host(const std::string& args, const std::string& env = "", int se
   std::filesystem::remove(err);
   return run;
 }
+
+// The exit status that goes with an error message: a refused command line names the help to
+// read and exits with 2, a command that ran and failed exits with 1.
+inline int StatusFor(const std::string& err) { return err.find(" --help'\n") != std::string::npos ? 2 : 1; }

@@ -154,7 +154,7 @@ TEST_F(InputBounds, SavesFollowLinksAndLeaveReadOnlyFilesAlone) {
   fs::create_directories(W() / "real");
   fs::rename(m_project, W() / "real/p.trlx");
   fs::create_symlink("real/p.trlx", m_project);
-  ASSERT_EQ(Run("set-link " + Quoted(m_project) + " 0 https://example.com/a").status, 0);
+  ASSERT_EQ(Run("set-link " + Quoted(m_project) + " 1 https://example.com/a").status, 0);
   EXPECT_TRUE(fs::is_symlink(m_project));
   EXPECT_NE(Run("links " + Quoted(W() / "real/p.trlx")).out.find("https://example.com/a"), std::string::npos);
 
@@ -165,7 +165,7 @@ TEST_F(InputBounds, SavesFollowLinksAndLeaveReadOnlyFilesAlone) {
 
   fs::permissions(W() / "real/p.trlx", fs::perms(0444));
   const std::string before = Bytes(W() / "real/p.trlx");
-  const HostRun run = Run("set-link " + Quoted(m_project) + " 0 https://example.com/b");
+  const HostRun run = Run("set-link " + Quoted(m_project) + " 1 https://example.com/b");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "torrelux set-link: " + m_project.string() + ": read-only, so it is left as it is\n");
   EXPECT_EQ(Bytes(W() / "real/p.trlx"), before);
@@ -180,7 +180,7 @@ TEST_F(InputBounds, TheNextSaveRemovesWhatKilledSavesLeft) {
   const fs::path live = W() / (".p.trlx.tmp-" + std::to_string(getpid()));
   const fs::path other = W() / (".q.trlx.tmp-" + std::to_string(child));
   for (const fs::path& file : {stale, live, other}) std::ofstream(file) << "left behind";
-  ASSERT_EQ(Run("set-link " + Quoted(m_project) + " 0 https://example.com/a").status, 0);
+  ASSERT_EQ(Run("set-link " + Quoted(m_project) + " 1 https://example.com/a").status, 0);
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_TRUE(fs::exists(live));
   EXPECT_TRUE(fs::exists(other));

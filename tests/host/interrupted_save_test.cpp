@@ -22,13 +22,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Starts `torrelux set-link PROJECT 0 URL` with its output thrown away.
+// Starts `torrelux set-link PROJECT 1 URL` with its output thrown away.
 pid_t StartSetLink(const std::string& project, const std::string& url) {
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> words = {TORRELUX_HOST_PATH, "set-link", project, "0", url};
+  std::vector<std::string> words = {TORRELUX_HOST_PATH, "set-link", project, "1", url};
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -38,7 +38,7 @@ pid_t StartSetLink(const std::string& project, const std::string& url) {
   return error == 0 ? pid : -1;
 }
 
-// The bytes of the project after `torrelux set-link PROJECT 0 URL`, made without the host.
+// The bytes of the project after `torrelux set-link PROJECT 1 URL`, made without the host.
 std::string ProjectWithLink(const ExtensionModule& module, Project project, const std::string& path,
                             const char16_t* url) {
   auto object = module.CreateObject();

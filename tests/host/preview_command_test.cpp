@@ -77,19 +77,19 @@ TEST(Preview, WrongArgumentsAndFailures) {
     const char* args;
     const char* err;
   } cases[] = {
-      {"preview", "torrelux preview: name the image to write with -o FILE.png; try 'torrelux --help'\n"},
-      {"preview -o", "torrelux preview: -o needs a value; try 'torrelux --help'\n"},
+      {"preview", "torrelux preview: name the image to write with -o FILE.png; try 'torrelux preview --help'\n"},
+      {"preview -o", "torrelux preview: -o needs a value; try 'torrelux preview --help'\n"},
       {"preview -o x.png --width 0",
-       "torrelux preview: --width needs a whole number from 1 to 32767, not '0'; try 'torrelux --help'\n"},
+       "torrelux preview: --width needs a whole number from 1 to 32767, not '0'; try 'torrelux preview --help'\n"},
       {"preview -o x.png --dpi 96dpi",
-       "torrelux preview: --dpi needs a whole number from 24 to 960, not '96dpi'; try 'torrelux --help'\n"},
-      {"preview -o x.png --zoom 2", "torrelux preview: unknown option '--zoom'; try 'torrelux --help'\n"},
-      {"preview a b -o x.png", "torrelux preview: one project file at a time; try 'torrelux --help'\n"},
+       "torrelux preview: --dpi needs a whole number from 24 to 960, not '96dpi'; try 'torrelux preview --help'\n"},
+      {"preview -o x.png --zoom 2", "torrelux preview: unknown option '--zoom'; try 'torrelux preview --help'\n"},
+      {"preview a b -o x.png", "torrelux preview: one project file at a time; try 'torrelux preview --help'\n"},
       {"preview /nonexistent.trlx -o x.png", "torrelux preview: /nonexistent.trlx: No such file or directory\n"},
       {"preview -o /nonexistent/x.png",
        "torrelux preview: cannot write /nonexistent/x.png: error while writing to output stream\n"},
       {"preview -o x.png --font-library /nonexistent",
-       "torrelux preview: --font-library needs an existing folder, not '/nonexistent'; try 'torrelux --help'\n"},
+       "torrelux preview: --font-library needs an existing folder, not '/nonexistent'; try 'torrelux preview --help'\n"},
       {"preview --width 32767 --dpi 192 -o x.png",
        "torrelux preview: the image would be 65534 x 700 pixels; at most 32767 either way and 67108864 in all\n"},
       {"preview --width 2000 --dpi 960 -o x.png",
@@ -98,8 +98,8 @@ TEST(Preview, WrongArgumentsAndFailures) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     const HostRun run = Host(c.args);
-    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, StatusFor(run.err));
   }
   EXPECT_FALSE(fs::exists("x.png"));
   const HostRun help = Host("preview --help");

@@ -21,7 +21,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 TEST(Publish, DefaultMenuGivesAPageWithItsScriptAndFonts) {
   TempFolder temp;
   const fs::path site = temp.Path() / "new/site";
-  const HostRun run = Host("publish --out " + Quoted(site));
+  const HostRun run = Host("publish --quiet --out " + Quoted(site));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "published " + (site / "index.html").string() + "\n");
@@ -64,7 +64,8 @@ TEST(Publish, ProjectWithLinkedFilesAndOverrides) {
   const HostRun run =
       Host("publish " + Quoted(project) + " --out=" + Quoted(site) + " --id 9 --width 240 --publish-folder .PDF=Files");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "torrelux publish: warning: the linked file '/nonexistent/gone.doc' does not exist\n");
+  EXPECT_TRUE(Contains(run.err, "\ntorrelux publish: warning: 2: the linked file '/nonexistent/gone.doc' does not exist\n"))
+      << run.err;
   EXPECT_EQ(ReadAll(site / "files/Price List.pdf"), "prices");
 
   const std::string page = ReadAll(site / "index.html");
@@ -83,33 +84,33 @@ TEST(Publish, WrongCommandLines) {
   struct Case {
     std::string args, err;
   } cases[] = {
-      {"publish", "torrelux publish: name the site folder with --out DIR; try 'torrelux --help'\n"},
-      {"publish --out", "torrelux publish: --out needs a value; try 'torrelux --help'\n"},
+      {"publish", "torrelux publish: name the site folder with --out DIR; try 'torrelux publish --help'\n"},
+      {"publish --out", "torrelux publish: --out needs a value; try 'torrelux publish --help'\n"},
       {"publish" + out + " --width 0",
-       "torrelux publish: --width needs a whole number from 1 to 100000, not '0'; try 'torrelux --help'\n"},
+       "torrelux publish: --width needs a whole number from 1 to 100000, not '0'; try 'torrelux publish --help'\n"},
       {"publish" + out + " --width 12px",
-       "torrelux publish: --width needs a whole number from 1 to 100000, not '12px'; try 'torrelux --help'\n"},
+       "torrelux publish: --width needs a whole number from 1 to 100000, not '12px'; try 'torrelux publish --help'\n"},
       {"publish" + out + " --id -1",
-       "torrelux publish: --id needs a whole number from 0 to 2147483647, not '-1'; try 'torrelux --help'\n"},
+       "torrelux publish: --id needs a whole number from 0 to 2147483647, not '-1'; try 'torrelux publish --help'\n"},
       {"publish" + out + " --publish-folder pdf",
        "torrelux publish: --publish-folder needs EXT=SUBFOLDER with a sub-folder inside the site, not 'pdf'; "
-       "try 'torrelux --help'\n"},
+       "try 'torrelux publish --help'\n"},
       {"publish" + out + " --publish-folder pdf=../up",
        "torrelux publish: --publish-folder needs EXT=SUBFOLDER with a sub-folder inside the site, not 'pdf=../up'; "
-       "try 'torrelux --help'\n"},
+       "try 'torrelux publish --help'\n"},
       {"publish" + out + " --publish-folder pdf=/tmp",
        "torrelux publish: --publish-folder needs EXT=SUBFOLDER with a sub-folder inside the site, not 'pdf=/tmp'; "
-       "try 'torrelux --help'\n"},
-      {"publish" + out + " --bogus", "torrelux publish: unknown option '--bogus'; try 'torrelux --help'\n"},
-      {"publish a b" + out, "torrelux publish: one project file at a time; try 'torrelux --help'\n"},
+       "try 'torrelux publish --help'\n"},
+      {"publish" + out + " --bogus", "torrelux publish: unknown option '--bogus'; try 'torrelux publish --help'\n"},
+      {"publish a b" + out, "torrelux publish: one project file at a time; try 'torrelux publish --help'\n"},
       {"publish '" + missing + "'" + out, "torrelux publish: " + missing + ": No such file or directory\n"},
       {"publish" + out + " --site '" + missing + "'", "torrelux publish: " + missing + ": No such file or directory\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     const HostRun run = Host(c.args);
-    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, StatusFor(run.err));
     EXPECT_EQ(run.out, "");
   }
   EXPECT_FALSE(fs::exists(temp.Path() / "site"));
@@ -118,7 +119,7 @@ TEST(Publish, WrongCommandLines) {
 
 TEST(Publish, MissingDataFolderWritesNothing) {
   TempFolder temp;
-  const HostRun run = Host("publish --out " + Quoted(temp.Path() / "site"), "TORRELUX_DATA_DIR=/nonexistent/data");
+  const HostRun run = Host("publish --quiet --out " + Quoted(temp.Path() / "site"), "TORRELUX_DATA_DIR=/nonexistent/data");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
             "torrelux publish: the data folder /nonexistent/data lacks jquery/jquery-1.12.4.min.js "
@@ -131,7 +132,7 @@ TEST(Publish, LibraryIconFontGoesAlongWithItsFontFace) {
   const fs::path project = temp.Path() / "material.trlx";
   SaveIconProject(ExtensionModule(TORRELUX_MODULE_PATH), project.string(), u"Material Icons", {u"3d rotation", u"home"});
   const fs::path site = temp.Path() / "site";
-  const HostRun run = Host("publish " + Quoted(project) + " --out " + Quoted(site));
+  const HostRun run = Host("publish " + Quoted(project) + " --quiet --out " + Quoted(site));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
 
@@ -164,7 +165,7 @@ TEST(Publish, FontLibraryOptionPointsAtAnotherLibrary) {
   EXPECT_EQ(ReadAll(site / "icon-fonts/my-icons.ttf"), "font");
 
   const HostRun wrong = Host("publish --out " + Quoted(site) + " --font-library " + Quoted(temp.Path() / "none"));
-  EXPECT_EQ(wrong.status, 1);
+  EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.err, "torrelux publish: --font-library needs an existing folder, not '" +
-                           (temp.Path() / "none").string() + "'; try 'torrelux --help'\n");
+                           (temp.Path() / "none").string() + "'; try 'torrelux publish --help'\n");
 }

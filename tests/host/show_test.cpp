@@ -10,6 +10,7 @@
 #include "host/menu_record.h"
 #include "host/module_loader.h"
 #include "host/project.h"
+#include "tests/host/host_run.h"
 
 namespace fs = std::filesystem;
 
@@ -88,13 +89,13 @@ TEST_F(ShowCommand, ListsTheMenuTreeAndTheSitesFoldersAndPages) {
                          "  Font:         Arial, 12 pt, normal, aligned center\n"
                          "  Blocks:       50 px high, each turned 3 degrees more, perspective 2000\n"
                          "  Colours:      text #FFFFFF, hover #C8C8C8\n"
-                         "  Animation:    200 ms, easing 3\n"
+                         "  Animation:    200 ms, easing ease-out\n"
                          "  Icons:        Font Awesome, offset 4 px, inline SVG off\n"
                          "  Breakpoints:  -1: 12, 768: 10|x\n"
                          "  Items:\n"
-                         "    Home  [icon home, colour #1ABC9C]\n"
-                         "    About  [icon user, colour #2ECC71]\n"
-                         "      Guide  [icon book, colour #00FF00, link ./docs/cafe.html, target _blank]\n"
+                         "    1  Home  [icon home, colour #1ABC9C]\n"
+                         "    2  About  [icon user, colour #2ECC71]\n"
+                         "      2.1  Guide  [icon book, colour #00FF00, link ./docs/cafe.html, target _blank]\n"
                          "Site (" + site +
                          ")\n"
                          "  page Home  ./index.html\n"
@@ -135,16 +136,16 @@ TEST_F(ShowCommand, Errors) {
       {{"--site", folder}, "torrelux show: " + folder + ": not a regular file\n"},
       {{"--site", utf16},
        "torrelux show: " + utf16 + ": not UTF-8 text (it holds a zero byte; UTF-16 files must be converted)\n"},
-      {{"--site"}, "torrelux show: --site needs a file; try 'torrelux --help'\n"},
-      {{"--bogus"}, "torrelux show: unknown option '--bogus'; try 'torrelux --help'\n"},
-      {{"a.trlx", "b.trlx"}, "torrelux show: one project file at a time; try 'torrelux --help'\n"},
+      {{"--site"}, "torrelux show: --site needs a file; try 'torrelux show --help'\n"},
+      {{"--bogus"}, "torrelux show: unknown option '--bogus'; try 'torrelux show --help'\n"},
+      {{"a.trlx", "b.trlx"}, "torrelux show: one project file at a time; try 'torrelux show --help'\n"},
       {{missing}, "torrelux show: " + missing + ": No such file or directory\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);
     const ShowRun run = Show(c.args);
-    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, StatusFor(run.err));
     EXPECT_EQ(run.out, "");
   }
 }

@@ -37,7 +37,7 @@ class SiteEntries : public testing::Test {
   const fs::path& W() const { return m_temp.Path(); }
   HostRun Run(const std::string& args) const { return Host(args, "", 60); }
   void SetLink(int index, const fs::path& file) const {
-    ASSERT_EQ(Run("set-link " + Quoted(m_project) + " " + std::to_string(index) + " " + Quoted("file://" + file.string())).status, 0);
+    ASSERT_EQ(Run("set-link " + Quoted(m_project) + " --index " + std::to_string(index) + " " + Quoted("file://" + file.string())).status, 0);
   }
   std::string Refusal(const fs::path& entry, const std::string& reason) const {
     return "torrelux publish: " + entry.string() + ": " + reason + kLinkedNote;
@@ -156,7 +156,8 @@ TEST_F(SiteEntries, ALinkHoldingAZeroCharacterCopiesNothing) {
   }
   const HostRun run = Run("publish " + Quoted(m_project) + " --out " + Quoted(m_site));
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "torrelux publish: warning: the linked file '/etc/passwd\\0.pdf' does not exist\n");
+  EXPECT_NE(run.err.find("torrelux publish: warning: 1: the linked file '/etc/passwd\\0.pdf' does not exist\n"), std::string::npos)
+      << run.err;
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(m_site)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());

@@ -1,0 +1,241 @@
+#include "framework/file_settings_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string_view>
+#include <utility>
+
+#include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include "framework/safe_files.h"
+#include "torrelux/text.h"
+
+namespace torrelux {
+namespace {
+
+// A settings file larger than this is not ours: it is left alone like a damaged one.
+constexpr uint64_t kMaxFileBytes = uint64_t{16} << 20;
+
+wxString ToWx(std::u16string_view text) { return wxString::FromUTF8(Utf16ToUtf8(text)); }
+std::u16string FromWx(const wxString& text) {
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  return Utf8ToUtf16(std::string_view(utf8.data(), utf8.length()));
+}
+
+// "Software\A\B" and "name" as the wxFileConfig path "/Software/A/B/name".
+wxString EntryPath(std::u16string_view keyPath, std::u16string_view name) {
+  std::u16string path = u"/" + std::u16string(keyPath);
+  Replace(path, u"\\", u"/");
+  if (path.back() != u'/') path += u'/';
+  return ToWx(path + std::u16string(name));
+}
+
+enum class ReadResult { ok, missing, unreadable, damaged };
+
+ReadResult ReadWhole(const std::string& path, std::string& bytes) {
+  const FileStatus status = ReadRegularFile(path, kMaxFileBytes, bytes);
+  switch (status.kind) {
+    case FileStatus::kOk:
+      return ReadResult::ok;
+    case FileStatus::kTooLarge:
+      return ReadResult::damaged;
+    case FileStatus::kSystem:
+      if (status.error == ENOENT || status.error == ENOTDIR) return ReadResult::missing;
+      return ReadResult::unreadable;
+    default:
+      return ReadResult::unreadable;
+  }
+}
+
+// Whether every line is one that a settings file holds: blank, a comment (';' or '#'), a
+// group ("[name]", then nothing but a comment) or an entry ("name=value"). Lines end at a line
+// feed or a carriage return, as the parser takes them.
+bool IsSettingsText(std::string_view text) {
+  while (!text.empty()) {
+    const size_t end = text.find_first_of("\r\n");
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) continue;
+    line = line.substr(first);
+    if (line[0] == ';' || line[0] == '#') continue;
+    if (line[0] == '[') {
+      const size_t close = line.find(']');
+      if (close == std::string_view::npos) return false;
+      const size_t after = line.find_first_not_of(" \t", close + 1);
+      if (after != std::string_view::npos && line[after] != ';' && line[after] != '#') return false;
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos || line.substr(0, equals).find_first_not_of(" \t") == std::string_view::npos)
+      return false;
+  }
+  return true;
+}
+
+// The configuration that `bytes` hold, or null when they are not a valid settings file:
+// not UTF-8, a zero byte, or a line of no known kind.
+std::unique_ptr<wxFileConfig> ParseConfig(const std::string& bytes) {
+  if (bytes.find('\0') != std::string::npos || !IsSettingsText(bytes)) return nullptr;
+  if (!bytes.empty() && wxString::FromUTF8(bytes.data(), bytes.size()).empty()) return nullptr;
+  // Whatever else the parser has to say must not reach the user as a message box.
+  wxLogNull quiet;
+  wxMemoryInputStream stream(bytes.data(), bytes.size());
+  auto config = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
+  // Values are addresses and names, kept exactly: "$HOME" in a value stays as written.
+  config->SetExpandEnvVars(false);
+  return config;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t put = ::write(fd, data, size);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    data += put;
+    size -= static_cast<size_t>(put);
+  }
+  return true;
+}
+
+bool MakeFolders(const std::string& folder) {
+  if (folder.empty()) return true;
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+  const size_t slash = folder.find_last_of('/');
+  if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash))) return false;
+  return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+// Writes `bytes` to a new file beside `path`, syncs it and renames it over `path`, so that a
+// crash leaves either the old file or the new one, never a part of it.
+bool ReplaceFileAtomically(const std::string& linkedPath, const std::string& bytes) {
+  // A settings file that is a symbolic link (kept with the user's other dotfiles) stays one:
+  // the file it leads to is replaced.
+  std::string path;
+  if (!ResolveSymlinks(linkedPath, path)) return false;
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+  if (!MakeFolders(folder)) return false;
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+}  // namespace
+
+struct CFileSettingsStore::Impl {
+  std::string path;
+  std::u16string registryKey;
+  std::u16string profileName;
+  State state = State::missing;
+  // The file as read (or as last saved); null unless loaded.
+  std::unique_ptr<wxFileConfig> config;
+  // Values written since the last flush, by wxFileConfig path.
+  std::map<wxString, wxString> pending;
+};
+
+CFileSettingsStore::CFileSettingsStore(std::string path, std::u16string registryKey, std::u16string profileName)
+    : m_impl(std::make_unique<Impl>()) {
+  m_impl->path = std::move(path);
+  m_impl->registryKey = std::move(registryKey);
+  m_impl->profileName = std::move(profileName);
+  if (m_impl->path.empty()) {
+    // No folder to keep settings in: nothing is read and nothing written.
+    m_impl->state = State::unreadable;
+    return;
+  }
+  std::string bytes;
+  switch (ReadWhole(m_impl->path, bytes)) {
+    case ReadResult::missing:
+      m_impl->state = State::missing;
+      return;
+    case ReadResult::unreadable:
+      m_impl->state = State::unreadable;
+      return;
+    case ReadResult::damaged:
+      m_impl->state = State::damaged;
+      return;
+    case ReadResult::ok:
+      break;
+  }
+  m_impl->config = ParseConfig(bytes);
+  m_impl->state = m_impl->config ? State::loaded : State::damaged;
+}
+
+CFileSettingsStore::~CFileSettingsStore() { Flush(); }
+
+CFileSettingsStore::State CFileSettingsStore::GetState() const { return m_impl->state; }
+const std::string& CFileSettingsStore::Path() const { return m_impl->path; }
+std::u16string CFileSettingsStore::RegistryKey() const { return m_impl->registryKey; }
+std::u16string CFileSettingsStore::ProfileName() const { return m_impl->profileName; }
+
+std::optional<std::u16string> CFileSettingsStore::ReadValue(std::u16string_view keyPath,
+                                                            std::u16string_view name) const {
+  const wxString entry = EntryPath(keyPath, name);
+  if (const auto it = m_impl->pending.find(entry); it != m_impl->pending.end()) return FromWx(it->second);
+  wxString value;
+  if (!m_impl->config || !m_impl->config->Read(entry, &value)) return std::nullopt;
+  return FromWx(value);
+}
+
+bool CFileSettingsStore::WriteValue(std::u16string_view keyPath, std::u16string_view name, std::u16string_view value) {
+  if (m_impl->state == State::unreadable || m_impl->state == State::damaged) return false;
+  m_impl->pending[EntryPath(keyPath, name)] = ToWx(value);
+  return true;
+}
+
+bool CFileSettingsStore::Flush() {
+  if (m_impl->pending.empty()) return true;
+  if (m_impl->state == State::unreadable || m_impl->state == State::damaged) return false;
+  std::string bytes;
+  const ReadResult read = ReadWhole(m_impl->path, bytes);
+  if (read == ReadResult::unreadable || read == ReadResult::damaged) return false;
+  std::unique_ptr<wxFileConfig> merged = ParseConfig(bytes);
+  if (!merged) return false;
+  for (const auto& [entry, value] : m_impl->pending) merged->Write(entry, value);
+  wxMemoryOutputStream out;
+  if (!merged->Save(out, wxConvUTF8)) return false;
+  std::string text(out.GetLength(), '\0');
+  out.CopyTo(text.data(), text.size());
+  if (!ReplaceFileAtomically(m_impl->path, text)) return false;
+  m_impl->config = std::move(merged);
+  m_impl->state = State::loaded;
+  m_impl->pending.clear();
+  return true;
+}
+
+std::string DefaultSettingsFile() {
+  std::string folder;
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && xdg[0] == '/') {
+    folder = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+    folder = std::string(home) + "/.config";
+  } else {
+    return {};
+  }
+  return folder + "/torrelux/torrelux.conf";
+}
+
+}  // namespace torrelux

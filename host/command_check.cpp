@@ -1,0 +1,77 @@
+// torrelux check: reads a project's menus the way a careful web designer would before
+// publishing them, and names every problem found, one line each with the item's path.
+#include <iostream>
+#include <optional>
+
+#include "host/cli.h"
+#include "host/command_line.h"
+#include "host/commands.h"
+#include "host/data_folder.h"
+#include "host/menu_findings.h"
+#include "host/menu_record.h"
+#include "host/project.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: torrelux check PROJECT [--menu ID] [--strict] [--font-library DIR]\n"
+    "Reads the menus of PROJECT and reports, one line each with the item's path (as `torrelux\n"
+    "show` prints it):\n"
+    "  text and hover colours below the WCAG 2.2 AA contrast on their block colour, with the ratio\n"
+    "  (4.5:1, or 3:1 for text of 18 points, or 14 points bold)\n"
+    "  icons that the menu's icon font lacks, and an icon font that is not here\n"
+    "  linked files that do not exist\n"
+    "  child items, which the published page does not show\n"
+    "  labels that need more than one line at the menu's width and font, as the preview measures them\n"
+    "  blocks that the angle increment turns past 80 degrees\n"
+    "  javascript: links, and a menu without items\n"
+    "`torrelux publish` prints the same findings as warnings.\n"
+    "  --menu ID           only the menu with this id (default: every menu)\n"
+    "  --strict            exit with status 1 when anything is found (default: 0 whatever is found)\n"
+    "  --font-library DIR  the icon-font library (default: icon-fonts/ in the data folder)\n";
+
+}  // namespace
+
+int RunCheck(const ExtensionModule& module, const Arguments& args) {
+  const CCommandLine line =
+      SplitCommandLine(args, {{"--menu", kMenuValue}, {"--strict", nullptr}, {"--font-library", "a folder"}});
+  if (line.help) {
+    std::cout << kUsage;
+    return kExitOk;
+  }
+  std::optional<int32_t> id;
+  bool strict = false;
+  std::string fontLibrary;
+  for (const auto& [option, value] : line.options) {
+    if (option == "--menu") {
+      id = MenuOption(value);
+    } else if (option == "--font-library") {
+      fontLibrary = FontLibraryOption(value);
+    } else {
+      strict = true;
+    }
+  }
+  if (line.words.empty()) throw UsageError("name the project file to check");
+  if (line.words.size() > 1) throw UsageError("unexpected '" + line.words[1] + "'; check takes one project file");
+  const std::string& path = line.words[0];
+  const std::string library = fontLibrary.empty() ? IconFontLibraryFolder(DataFolder()) : fontLibrary;
+  Project project = ReadProject(path);
+  std::vector<ProjectMenu> menus = id ? std::vector<ProjectMenu>{project.Menu(id, path)} : project.menus;
+  // With several menus, each menu's findings follow a line that names it.
+  const bool headed = menus.size() > 1;
+  size_t found = 0;
+  for (const ProjectMenu& menu : menus) {
+    const ExtensionModule::Object object = module.CreateObject();
+    LoadMenu(menu, *object, path);
+    const std::vector<CFinding> findings = FindProblems(module, ReadRecord(*object), menu.rect, library);
+    if (headed) std::cout << "menu " << menu.id << ":\n";
+    PrintFindings(std::cout, headed ? "  " : "", findings);
+    found += findings.size();
+  }
+  if (found == 0) {
+    std::cout << "nothing found in " << path << '\n';
+    return kExitOk;
+  }
+  std::cout << found << (found == 1 ? " finding" : " findings") << " in " << path << '\n';
+  return strict ? kExitFailure : kExitOk;
+}

@@ -1,0 +1,37 @@
+// What a careful web designer would point out in a menu before publishing it: colours that
+// are hard to read, icons the font lacks, linked files that do not exist, child items that the
+// page does not show, labels that do not fit on one line, blocks turned too far, script links
+// and an empty menu. Each finding names the item it is about by its path.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/module_loader.h"
+#include "model/menu_settings.h"
+
+struct CFinding {
+  std::string path;  // "2.1"; empty for the menu as a whole
+  std::string text;
+};
+
+// The findings for `record` published at `placement` with the icon-font library `library`, in
+// the order of the items (depth-first pre-order), each item's in a fixed order. Labels are
+// measured with the module's preview.
+std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement,
+                                   const std::string& library);
+
+// "2.1: text", or the text alone for the whole menu.
+std::string FindingLine(const CFinding& finding);
+// Writes every finding on a line of its own, after `prefix`.
+void PrintFindings(std::ostream& out, const std::string& prefix, const std::vector<CFinding>& findings);
+
+// A link that runs a script ("javascript:" in any letter case, blanks before it allowed).
+bool IsScriptLink(const std::u16string& link);
+std::string ScriptLinkFinding();
+std::string EmptyMenuFinding();
+// For an item one level below the top.
+std::string HiddenChildFinding(const CMenuItem& child);
+class CIconFont;
+std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon);

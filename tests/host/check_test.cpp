@@ -1,0 +1,290 @@
+// `torrelux check` as a user runs it on projects made to have its findings, and the same
+// findings as warnings of `torrelux publish`.
+#include <gtest/gtest.h>
+#include <pango/pangocairo.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "host/menu_record.h"
+#include "host/module_loader.h"
+#include "host/project.h"
+#include "tests/host/changed_menu.h"
+#include "tests/host/host_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+struct ItemSpec {
+  const char16_t* text;
+  COLORREF colour = 0xFFFFFF;
+  const char16_t* link = u"";
+  const char16_t* icon = u"";
+};
+
+class Check : public testing::Test {
+ protected:
+  // A project of one menu `width` pixels wide: black text, dark grey hover text, the given items.
+  std::string Save(const std::vector<ItemSpec>& items, int width = 200,
+                   const std::function<void(CMenuSettings&)>& change = {}) {
+    auto object = m_module.CreateObject();
+    CMenuSettings record = ReadRecord(*object);
+    record.m_clrText = 0x000000;
+    record.m_clrTextHover = 0x333333;
+    record.m_MenuItems.RemoveAll();
+    for (const ItemSpec& spec : items) {
+      CMenuItem item;
+      item.m_strText = item.m_strTextCopy = spec.text;
+      item.m_clrBlock = spec.colour;
+      item.m_strUrl = spec.link;
+      item.m_strIcon = spec.icon;
+      record.m_MenuItems.Add(item);
+    }
+    if (change) change(record);
+    WriteRecord(*object, record);
+    Project project = NewProject(*object);
+    project.menus[0].rect.right = width;
+    const std::string path = (m_temp.Path() / ("menu" + std::to_string(++m_saved) + ".trlx")).string();
+    SaveProject(path, project);
+    return path;
+  }
+
+  TempFolder m_temp;
+  ExtensionModule m_module{TORRELUX_MODULE_PATH};
+  int m_saved = 0;
+};
+
+}  // namespace
+
+TEST_F(Check, NamesEachProblemWithTheItemsPath) {
+  const std::string project =
+      Save({{u"Home", 0xFFFFFF, u"", u"hom"},
+            {u"Cakes", 0x555555},
+            {u"Prices", 0xFFFFFF, u"file:///nonexistent/prices.pdf"},
+            {u"Order", 0xFFFFFF, u" JavaScript:order()"},
+            {u"Wedding cakes and celebration tortes"}},
+           200, [](CMenuSettings& record) {
+             CMenuItem team;
+             team.m_strText = u"Team";
+             team.m_Children.Add(team);
+             record.m_MenuItems[0].m_Children.Add(team);
+             record.m_nAngleIncrement = 21;  // the outer blocks turn by 4 x 21 = 84 degrees
+           });
+  const HostRun run = Host("check " + Quoted(project));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string turns = ": the block turns up to 84 degrees (4 blocks from the one under the pointer, 21 degrees each), "
+                            "past 80, where its label is seen edge-on\n";
+  const std::string expected =
+      "1: the icon 'hom' is not an icon of Font Awesome; did you mean 'home', 'tachometer', 'bomb' or 'won'? "
+      "(torrelux icons 'Font Awesome' lists them)\n"
+      "1" + turns +
+      "1.1: the child item is not shown: the published page shows top-level items only, nor the item below it\n"
+      "2: text colour #000000 on block colour #555555 has a contrast of 2.82:1, below the 4.5:1 of WCAG 2.2 AA\n"
+      "2: hover colour #333333 on block colour #555555 has a contrast of 1.69:1, below the 4.5:1 of WCAG 2.2 AA\n"
+      "3: the linked file '/nonexistent/prices.pdf' does not exist\n"
+      "4: the link is a javascript: address, which runs a script instead of opening a page\n";
+  ASSERT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
+  const std::string rest = run.out.substr(expected.size());
+  EXPECT_EQ(rest.rfind("5: the label needs ", 0), 0u) << rest;
+  EXPECT_NE(rest.find(" pixels, more than the menu's width of 200, so the page shows it on more than one line\n5" + turns +
+                      "9 findings in " + project + "\n"),
+            std::string::npos)
+      << rest;
+  EXPECT_EQ(Host("check " + Quoted(project) + " --strict").status, 1);
+
+  const HostRun unknownFont = Host("check " + Quoted(Save({{u"Home", 0xFFFFFF, u"", u"home"}}, 200, [](CMenuSettings& record) {
+                                     record.m_strIconFont = u"Materal Icons";
+                                   })));
+  EXPECT_EQ(unknownFont.out.rfind("the icon font 'Materal Icons' is not an icon font here; did you mean 'Material Icons'? "
+                                  "the icon fonts are 'Font Awesome', 'Material Icons', ",
+                                  0),
+            0u)
+      << unknownFont.out;
+  EXPECT_EQ(unknownFont.out.find("home"), std::string::npos) << "no icon is looked up in a font that is not there";
+
+  const HostRun empty = Host("check --strict " + Quoted(Save({})));
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.out.rfind("the menu has no items, so the published page shows no menu\n1 finding in ", 0), 0u) << empty.out;
+}
+
+TEST_F(Check, NothingFoundIsSaidAndExitsWithZeroEvenWhenStrict) {
+  std::ofstream(m_temp.Path() / "prices.pdf") << "prices";
+  const std::u16string file = u"file://" + m_temp.Text() + u"/prices.pdf";
+  const std::string project = Save({{u"Home"}, {u"Prices", 0xCCFFFF, file.c_str(), u"file-pdf-o"}, {u"Contact", 0xFFFFFF, u"mailto:ann@example.com"}});
+  for (const char* options : {"", " --strict"}) {
+    const HostRun run = Host("check " + Quoted(project) + options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "nothing found in " + project + "\n");
+  }
+}
+
+// A colour as the findings write it, for colours whose three bytes are the same either way.
+std::string Hex(COLORREF colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+  return text;
+}
+
+// The ratios against pairs worked out by hand from the sRGB luminance formula.
+TEST_F(Check, ContrastFiguresAndTheBarForLargeText) {
+  const struct {
+    COLORREF text, block;
+    int size, style;
+    const char* finding;  // empty: none
+  } cases[] = {
+      {0x000000, 0xFFFFFF, 12, 0, ""},                              // 21:1
+      {0x777777, 0xFFFFFF, 12, 0, "4.48:1, below the 4.5:1"},       // 1.05 / 0.2345
+      {0x767676, 0xFFFFFF, 12, 0, ""},                              // 4.54:1
+      {0xFFFFFF, 0x9CBC1A, 12, 0, "2.41:1, below the 4.5:1"},       // white on #1ABC9C: 1.05 / 0.4359
+      {0x949494, 0xFFFFFF, 17, 0, "3.03:1, below the 4.5:1"},
+      {0x949494, 0xFFFFFF, 18, 0, ""},                              // large text: 3:1 will do
+      {0x949494, 0xFFFFFF, 14, 2, ""},                              // bold from 14 points
+      {0x949494, 0xFFFFFF, 14, 1, "3.03:1, below the 4.5:1"},       // italic is not bold
+      {0xAAAAAA, 0xFFFFFF, 18, 3, "2.32:1, below the 3:1"},
+      {0x123456, 0x123456, 12, 0, "1.00:1, below the 4.5:1"},
+  };
+  for (const auto& c : cases) {
+    const std::string project = Save({{u"A", c.block}}, 200, [&](CMenuSettings& record) {
+      record.m_clrText = c.text;
+      record.m_clrTextHover = c.block == 0x123456 ? 0xFFFFFF : 0x000000;
+      record.m_nFontSize = c.size;
+      record.m_nFontStyle = c.style;
+    });
+    const HostRun run = Host("check " + Quoted(project));
+    SCOPED_TRACE(run.out);
+    if (*c.finding) {
+      EXPECT_EQ(run.out, "1: text colour " + Hex(c.text) + " on block colour " + Hex(c.block) + " has a contrast of " +
+                             c.finding + " of WCAG 2.2 AA\n1 finding in " + project + "\n");
+    } else {
+      EXPECT_EQ(run.out.find("contrast"), std::string::npos);
+    }
+  }
+}
+
+namespace {
+
+// The width a label needs as the preview lays it out, worked out here with pango directly:
+// its text and, with an icon, a square box as high as the text and the icon offset, between
+// insets of half what the block height leaves beside the height of "XYxy".
+int PangoLabelWidth(const char* text, int points, int style, bool icon, int iconOffset, int blockHeight) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  PangoContext* context = pango_cairo_create_context(cr);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options);
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, "Arial");
+  pango_font_description_set_absolute_size(font, ((points * 96 + 36) / 72) * double{PANGO_SCALE});
+  pango_font_description_set_weight(font, style >= 2 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(font, style == 1 || style == 3 ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  PangoLayout* layout = pango_layout_new(context);
+  pango_layout_set_font_description(layout, font);
+  int width = 0, height = 0, sampleWidth = 0, sampleHeight = 0;
+  pango_layout_set_text(layout, "XYxy", -1);
+  pango_layout_get_pixel_size(layout, &sampleWidth, &sampleHeight);
+  pango_layout_set_text(layout, text, -1);
+  pango_layout_get_pixel_size(layout, &width, &height);
+  g_object_unref(layout);
+  pango_font_description_free(font);
+  cairo_font_options_destroy(options);
+  g_object_unref(context);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return 2 * ((blockHeight - sampleHeight) / 2) + width + (icon ? height + iconOffset : 0);
+}
+
+}  // namespace
+
+TEST_F(Check, LabelsAreMeasuredAsThePreviewLaysThemOut) {
+  const struct {
+    const char* text;
+    int points, style;
+    const char16_t* icon;
+    int blockHeight;
+  } cases[] = {
+      {"Home", 12, 0, u"", 50},
+      {"Wedding cakes", 12, 0, u"home", 50},
+      {"Bread & rolls", 14, 2, u"", 40},
+      {"Tortes", 20, 1, u"star", 30},  // text higher than the block: a negative inset
+      {"Birthday cakes and celebration tortes", 9, 3, u"birthday-cake", 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::u16string text = torrelux::Utf8ToUtf16(c.text);
+    // A menu 10 pixels wide, so that every label is too wide and its width is reported.
+    const std::string project = Save({{text.c_str(), 0xFFFFFF, u"", c.icon}}, 10, [&](CMenuSettings& record) {
+      record.m_strFont = u"Arial";
+      record.m_nFontSize = c.points;
+      record.m_nFontStyle = c.style;
+      record.m_nBlockHeight = c.blockHeight;
+      record.m_nIconOffset = 7;
+    });
+    const HostRun run = Host("check " + Quoted(project));
+    const int expected = PangoLabelWidth(c.text, c.points, c.style, *c.icon != 0, 7, c.blockHeight);
+    EXPECT_NE(run.out.find("1: the label needs " + std::to_string(expected) + " pixels, more than the menu's width of 10,"),
+              std::string::npos)
+        << run.out;
+    // At exactly that width the label fits.
+    const std::string fitting = Save({{text.c_str(), 0xFFFFFF, u"", c.icon}}, expected, [&](CMenuSettings& record) {
+      record.m_strFont = u"Arial";
+      record.m_nFontSize = c.points;
+      record.m_nFontStyle = c.style;
+      record.m_nBlockHeight = c.blockHeight;
+      record.m_nIconOffset = 7;
+    });
+    EXPECT_EQ(Host("check " + Quoted(fitting)).out.find("the label needs"), std::string::npos);
+  }
+}
+
+TEST_F(Check, PublishWarnsOfTheSameFindingsUnlessQuiet) {
+  const std::string project = Save({{u"Cakes", 0x555555}, {u"Order", 0xFFFFFF, u"javascript:order()"}});
+  std::string warnings;
+  std::istringstream lines(Host("check " + Quoted(project)).out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(" finding") == std::string::npos) warnings += "torrelux publish: warning: " + line + "\n";
+  EXPECT_EQ(warnings.size() > 0, true);
+  const HostRun loud = Host("publish " + Quoted(project) + " --out " + Quoted(m_temp.Path() / "site"));
+  EXPECT_EQ(loud.status, 0) << loud.err;
+  EXPECT_EQ(loud.err, warnings);
+  const HostRun quiet = Host("publish " + Quoted(project) + " --quiet --out " + Quoted(m_temp.Path() / "site"));
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.err, "");
+}
+
+// Settings far outside the usual ranges (a block INT32_MAX pixels high, a font size of INT32_MIN,
+// texts with unpaired surrogates) are checked like any other.
+TEST_F(Check, ExtremeSettingsAreCheckedWithoutFault) {
+  const std::string project = Save({}, 200, [](CMenuSettings& record) { record = ChangedMenu(); });
+  const HostRun run = Host("check " + Quoted(project));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("1.1: the child item is not shown"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" findings in " + project + "\n"), std::string::npos) << run.out;
+}
+
+TEST_F(Check, WrongCommandLines) {
+  const std::string project = Save({{u"Home"}});
+  const struct {
+    std::string args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"", 2, "name the project file to check; try 'torrelux check --help'"},
+      {Quoted(project) + " extra", 2, "unexpected 'extra'; check takes one project file; try 'torrelux check --help'"},
+      {Quoted(project) + " --menu", 2, "--menu needs a menu id; try 'torrelux check --help'"},
+      {Quoted(project) + " --menu x", 2, "--menu needs a whole number from 0 to 2147483647, not 'x'; try 'torrelux check --help'"},
+      {Quoted(project) + " --strict=yes", 2, "unknown option '--strict=yes'; try 'torrelux check --help'"},
+      {Quoted(project) + " --menu 7", 1, project + ": the project holds no menu with id 7"},
+      {Quoted(m_temp.Path() / "none.trlx"), 1, (m_temp.Path() / "none.trlx").string() + ": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const HostRun run = Host("check " + c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, "torrelux check: " + c.err + "\n");
+    EXPECT_EQ(run.out, "");
+  }
+}
