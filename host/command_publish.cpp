@@ -145,7 +145,7 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
       storedIconFont = std::move(settings->m_strIconFont);
     }
   }
-  const ExtensionModule::Object object = module.CreateObject();
+  ExtensionModule::Object object = module.CreateObject();
   LoadMenu(menu, *object, parsed.project);
   // The object holds the menu now; its record's bytes are not needed for the publish.
   menu.record = std::vector<uint8_t>();
@@ -168,8 +168,16 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   if (!parsed.site.empty()) options.inputs.push_back({parsed.site, "the site structure", {}});
   const std::filesystem::path page = WriteSite(*object, options, linked);
   // What check would find goes with a site that was written, not with a refusal.
-  if (!parsed.quiet)
-    PrintFindings(std::cerr, "torrelux publish: warning: ", FindProblems(module, ReadRecord(*object), menu.rect, libraryFolder));
+  if (!parsed.quiet) {
+    // The findings take the object's settings from its stored record once the object is gone,
+    // so that the menu is not held twice.
+    std::vector<uint8_t> record = StoredRecord(*object);
+    object.reset();
+    const std::optional<CMenuSettings> settings = DecodeRecord(record);
+    record = std::vector<uint8_t>();
+    if (settings)
+      PrintFindings(std::cerr, "torrelux publish: warning: ", FindProblems(module, *settings, menu.rect, libraryFolder));
+  }
   std::cout << "published " << page.string() << '\n';
   return 0;
 }

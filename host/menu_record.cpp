@@ -2,11 +2,16 @@
 
 #include "host/record_reader.h"
 
-CMenuSettings ReadRecord(IExtensionObject& object) {
+std::vector<uint8_t> StoredRecord(IExtensionObject& object) {
   CMemoryStream stream;
   CArchive store(stream, CArchive::store);
   object.Serialize(store);
-  CRecordReader bytes(stream.Bytes());
+  return stream.TakeBytes();
+}
+
+CMenuSettings ReadRecord(IExtensionObject& object) {
+  const std::vector<uint8_t> record = StoredRecord(object);
+  CRecordReader bytes(record);
   CArchive load(bytes, CArchive::load);
   CMenuSettings settings;
   settings.SerializeSettings(load);
@@ -44,5 +49,5 @@ std::vector<uint8_t> EncodeRecord(CMenuSettings& settings) {
   CMemoryStream stream;
   CArchive ar(stream, CArchive::store);
   settings.SerializeSettings(ar);
-  return stream.Bytes();
+  return stream.TakeBytes();
 }

@@ -10,6 +10,8 @@
 #include "model/menu_settings.h"
 #include "torrelux/extension.h"
 
+// The object's stored record: its current settings as it writes them.
+std::vector<uint8_t> StoredRecord(IExtensionObject& object);
 // The object's current settings, through its own storing.
 CMenuSettings ReadRecord(IExtensionObject& object);
 // Loads `settings` into the object.

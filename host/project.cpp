@@ -220,7 +220,7 @@ void StoreMenu(IExtensionObject& object, ProjectMenu& menu) {
   CMemoryStream stream;
   CArchive ar(stream, CArchive::store);
   object.Serialize(ar);
-  menu.record = stream.Bytes();
+  menu.record = stream.TakeBytes();
 }
 
 ProjectMenu LoadProjectMenu(const std::string& path, IExtensionObject& object, std::optional<int32_t> id) {
