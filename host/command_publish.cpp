@@ -4,14 +4,10 @@
 
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/data_folder.h"
 #include "host/format.h"
-#include "host/library_fonts.h"
 #include "host/menu_findings.h"
-#include "host/menu_record.h"
 #include "host/project.h"
-#include "host/site_file.h"
-#include "host/site_writer.h"
+#include "host/publish_menu.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -30,6 +26,7 @@ constexpr char kUsage[] =
     "  --font-library DIR             the icon-font library: one folder per icon font, named by its\n"
     "                                 display name (default: icon-fonts in the data folder)\n"
     "  --site FILE                    the site structure (XML, UTF-8) handed to the object\n"
+    "                                 (default: the one the project keeps)\n"
     "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n"
     "  --menu ID                      the project's menu with this id (needed when it holds several)\n"
     "  --breakpoint N                 publish the menu as it is at the responsive breakpoint N: its\n"
@@ -106,8 +103,8 @@ PublishArguments Parse(const Arguments& args) {
 }
 
 // The menu to publish: the project's (the one --menu names, or its only menu), else the default
-// menu, placed as --id and --width say.
-ProjectMenu MenuToPublish(const ExtensionModule& module, const PublishArguments& parsed) {
+// menu, placed as --id and --width say. The project's site structure file stands in for --site.
+ProjectMenu MenuToPublish(const ExtensionModule& module, PublishArguments& parsed) {
   ProjectMenu menu;
   if (parsed.project.empty()) {
     const ExtensionModule::Object object = module.CreateObject();
@@ -120,6 +117,7 @@ ProjectMenu MenuToPublish(const ExtensionModule& module, const PublishArguments&
       throw UsageError("the project holds " + std::to_string(project.menus.size()) +
                        " menus; publish one at a time with --menu ID");
     menu = std::move(project.Menu(parsed.menu, parsed.project));
+    if (parsed.site.empty()) parsed.site = SiteFileOf(project, parsed.project);
   }
   if (parsed.id) menu.id = *parsed.id;
   if (parsed.width) menu.rect.right = menu.rect.left + *parsed.width;
@@ -135,49 +133,11 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
     return 0;
   }
   ProjectMenu menu = MenuToPublish(module, parsed);
-  // --inline-svg changes the record before the object loads it, so the menu is not copied out
-  // of the object and back; the icon font, which the object then names nowhere, comes along.
-  std::optional<std::u16string> storedIconFont;
-  if (parsed.inlineSVG) {
-    if (std::optional<CMenuSettings> settings = DecodeRecord(menu.record)) {
-      settings->m_bInlineSVG = 1;
-      menu.record = EncodeRecord(*settings);
-      storedIconFont = std::move(settings->m_strIconFont);
-    }
-  }
-  ExtensionModule::Object object = module.CreateObject();
-  LoadMenu(menu, *object, parsed.project);
-  // The object holds the menu now; its record's bytes are not needed for the publish.
-  menu.record = std::vector<uint8_t>();
-  if (parsed.breakpoint) object->LoadBreakpointData(*parsed.breakpoint, 0);
-
-  const std::filesystem::path data = DataFolder();
-  object->SetID(menu.id);
-  object->Move(&menu.rect);
-  object->SetPublishFolders(parsed.publishFolders);
-  if (!parsed.site.empty()) object->SetSiteStructure(ReadSiteFile(parsed.site).c_str());
-  const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
-  // Asked once: with inline SVG icons the object names no library font, and the name is read
-  // from a copy of its whole record.
-  const std::u16string iconFont = storedIconFont ? *storedIconFont : IconFontOf(*object);
-  CheckLibraryFontInputs(libraryFolder, iconFont);
-
-  const std::vector<LinkedFile> linked = LinkedFiles(*object, parsed.publishFolders);
-  SiteOptions options{parsed.out, data, libraryFolder, iconFont, menu.id, menu.rect, parsed.publishFolders, {}};
-  if (!parsed.project.empty()) options.inputs.push_back({parsed.project, "the project", {}});
-  if (!parsed.site.empty()) options.inputs.push_back({parsed.site, "the site structure", {}});
-  const std::filesystem::path page = WriteSite(*object, options, linked);
+  PublishRequest request{parsed.out, parsed.project, parsed.publishFolders, parsed.fontLibrary, parsed.site,
+                         parsed.breakpoint, parsed.inlineSVG, !parsed.quiet};
+  const PublishResult result = PublishMenu(module, std::move(menu), request);
   // What check would find goes with a site that was written, not with a refusal.
-  if (!parsed.quiet) {
-    // The findings take the object's settings from its stored record once the object is gone,
-    // so that the menu is not held twice.
-    std::vector<uint8_t> record = StoredRecord(*object);
-    object.reset();
-    const std::optional<CMenuSettings> settings = DecodeRecord(record);
-    record = std::vector<uint8_t>();
-    if (settings)
-      PrintFindings(std::cerr, "torrelux publish: warning: ", FindProblems(module, *settings, menu.rect, libraryFolder));
-  }
-  std::cout << "published " << page.string() << '\n';
+  PrintFindings(std::cerr, "torrelux publish: warning: ", result.findings);
+  std::cout << "published " << result.page.string() << '\n';
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "framework/safe_files.h"
 #include "host/atomic_file.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr char kMagic[8] = {'T', 'R', 'L', 'X', 'P', 'R', 'O', 'J'};
 constexpr int32_t kFormatVersion = 2;
 constexpr int32_t kFirstFormat = 1;
+constexpr int32_t kSiteFormat = 3;  // format 2 and the site structure file's name
+// A file name longer than this is no site file's name but a damaged project.
+constexpr uint32_t kMaxSiteFileBytes = 64 * 1024;
 constexpr size_t kHeaderBytes = sizeof kMagic + 4 + 8 + 4;
 // Id, rectangle and record length: the least a menu takes in the payload.
 constexpr size_t kMenuHeaderBytes = 4 + 16 + 8;
@@ -89,10 +93,10 @@ Project DecodeFirstFormat(ByteReader& in) {
   const size_t length = in.Left();
   const uint8_t* record = in.Take(length);
   menu.record.assign(record, record + length);
-  return Project{{std::move(menu)}};
+  return Project{{std::move(menu)}, {}};
 }
 
-Project DecodePayload(ByteReader& in, const std::string& path) {
+Project DecodePayload(ByteReader& in, const std::string& path, bool withSite) {
   const uint32_t count = in.Number<uint32_t>();
   if (count > in.Left() / kMenuHeaderBytes) throw ProjectError(Reason(path, "damaged project (menu count)"));
   Project project;
@@ -107,6 +111,12 @@ Project DecodePayload(ByteReader& in, const std::string& path) {
     menu.record.assign(record, record + length);
     project.menus.push_back(std::move(menu));
   }
+  if (withSite) {
+    const uint32_t length = in.Number<uint32_t>();
+    if (length > kMaxSiteFileBytes || length > in.Left()) throw ProjectError(Reason(path, "damaged project (site file)"));
+    const uint8_t* name = in.Take(length);
+    project.siteFile.assign(reinterpret_cast<const char*>(name), length);
+  }
   if (in.Left() != 0) throw ProjectError(Reason(path, "damaged project (bytes after the last menu)"));
   return project;
 }
@@ -118,7 +128,7 @@ void CheckHeader(std::span<const uint8_t> bytes, const std::string& path) {
   if (bytes.size() < sizeof kMagic + 4) return;
   ByteReader in(bytes.data() + sizeof kMagic, bytes.data() + bytes.size(), path);
   const int32_t version = in.Number<int32_t>();
-  if (version != kFirstFormat && version != kFormatVersion)
+  if (version != kFirstFormat && version != kFormatVersion && version != kSiteFormat)
     throw ProjectError(Reason(path, "project format " + std::to_string(version) + " is not supported"));
 }
 
@@ -147,10 +157,15 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
     payload.Number(static_cast<uint64_t>(menu.record.size()));
     payload.Raw(menu.record.data(), menu.record.size());
   }
+  const bool withSite = !project.siteFile.empty();
+  if (withSite) {
+    payload.Number(static_cast<uint32_t>(project.siteFile.size()));
+    payload.Raw(project.siteFile.data(), project.siteFile.size());
+  }
   const std::vector<uint8_t>& body = payload.Bytes();
   ByteWriter file;
   file.Raw(kMagic, sizeof kMagic);
-  file.Number(kFormatVersion);
+  file.Number(withSite ? kSiteFormat : kFormatVersion);
   file.Number(static_cast<uint64_t>(body.size()));
   file.Number(Checksum(body.data(), body.size()));
   file.Bytes().reserve(kHeaderBytes + body.size());
@@ -171,7 +186,7 @@ Project DecodeProject(std::span<const uint8_t> bytes, const std::string& path) {
   const uint8_t* payload = in.Take(in.Left());
   if (Checksum(payload, length) != checksum) throw ProjectError(Reason(path, "damaged project (checksum mismatch)"));
   ByteReader menus(payload, payload + length, path);
-  return DecodePayload(menus, path);
+  return DecodePayload(menus, path, version == kSiteFormat);
 }
 
 Project ReadProject(const std::string& path) {
@@ -192,6 +207,9 @@ Project ReadProject(const std::string& path) {
 }
 
 void SaveProject(const std::string& path, const Project& project) {
+  if (project.siteFile.size() > kMaxSiteFileBytes)
+    throw ProjectError(Reason(path, "the site file's name is longer than " + std::to_string(kMaxSiteFileBytes) +
+                                        " bytes; nothing was saved"));
   const std::vector<uint8_t> bytes = EncodeProject(project);
   // A file that reading would refuse is never written.
   if (bytes.size() > torrelux::kMaxProjectBytes)
@@ -230,11 +248,17 @@ ProjectMenu LoadProjectMenu(const std::string& path, IExtensionObject& object, s
   return std::move(menu);
 }
 
+std::string SiteFileOf(const Project& project, const std::string& path) {
+  if (project.siteFile.empty()) return {};
+  const std::filesystem::path site(project.siteFile);
+  return site.is_absolute() ? site.string() : (std::filesystem::path(path).parent_path() / site).string();
+}
+
 Project NewProject(IExtensionObject& object, int32_t id) {
   ProjectMenu menu;
   menu.id = id;
   int width = 0;
   object.GetMinimumSize(width, menu.rect.bottom);
   StoreMenu(object, menu);
-  return Project{{std::move(menu)}};
+  return Project{{std::move(menu)}, {}};
 }

@@ -122,9 +122,9 @@ TEST_F(ProjectFile, ForeignMissingAndUnknownFilesGiveAClearError) {
 
   const std::string newer = File("newer.trlx");
   Bytes bytes = EncodeProject(TwoMenus());
-  bytes[8] = 3;
+  bytes[8] = 4;
   WriteBytes(newer, bytes);
-  EXPECT_EQ(ErrorOf(newer), newer + ": project format 3 is not supported");
+  EXPECT_EQ(ErrorOf(newer), newer + ": project format 4 is not supported");
 
   const std::string missing = File("missing.trlx");
   EXPECT_EQ(ErrorOf(missing), missing + ": No such file or directory");
@@ -164,6 +164,25 @@ TEST_F(ProjectFile, FirstFormatFilesAreStillRead) {
   EXPECT_EQ(loaded.menus[0].id, 4);
   EXPECT_EQ(loaded.menus[0].rect.right, 500);
   EXPECT_EQ(loaded.menus[0].record, menu.record);
+}
+
+TEST_F(ProjectFile, ASiteStructureFileIsKeptAndPublishedWith) {
+  const std::string path = File("site.trlx");
+  Project project = TwoMenus();
+  project.menus.resize(1);
+  EXPECT_EQ(EncodeProject(project)[8], 2) << "a project without a site file keeps the older format";
+  project.siteFile = "pages/site.xml";
+  SaveProject(path, project);
+  EXPECT_EQ(FileBytes(path)[8], 3);
+  const Project loaded = ReadProject(path);
+  EXPECT_EQ(loaded, project);
+  EXPECT_EQ(SiteFileOf(loaded, path), File("pages/site.xml"));
+  EXPECT_EQ(SiteFileOf(Project{}, path), "");
+
+  // publish hands the menu the kept site file when no --site is given.
+  const HostRun run = Host("publish '" + path + "' --out '" + File("out") + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "torrelux publish: " + File("pages/site.xml") + ": No such file or directory\n");
 }
 
 TEST_F(ProjectFile, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
