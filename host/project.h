@@ -12,11 +12,13 @@
 //               rectangle         4 x int32 (left, top, right, bottom)
 //               record length     uint64
 //               record            that many bytes
-//     site structure file         format 3 only: uint32 length and that many bytes of UTF-8,
+//     site structure file         formats 3 and 4: uint32 length and that many bytes of UTF-8,
 //                                 the site file whose pages the menus offer
+//     page language, page title   format 4 only: each a uint32 length and that many bytes of
+//                                 UTF-8, the language and title of the page the menus are in
 // Format 1 (written by earlier versions: id, rectangle and one record up to the end of the file,
-// no checksum) is still read; saving writes format 2, or format 3 when the project names a site
-// structure file.
+// no checksum) is still read; saving writes format 2, format 3 when the project names a site
+// structure file, and format 4 when it keeps a page language or title.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "host/page_settings.h"
 #include "torrelux/extension.h"
 
 // A project that cannot be read or written; what() names the file and the reason.
@@ -48,6 +51,7 @@ struct ProjectMenu {
 struct Project {
   std::vector<ProjectMenu> menus;
   std::string siteFile;  // the site structure handed to every menu; empty for none
+  PageSettings page;
 
   bool operator==(const Project&) const = default;
 

@@ -42,7 +42,7 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   PublishResult result;
   result.missingLinkedFiles = MissingLinkedFiles(*object);
   const std::vector<LinkedFile> linked = LinkedFiles(*object, request.publishFolders);
-  SiteOptions options{request.out, data, libraryFolder, iconFont, menu.id, menu.rect, request.publishFolders, {}};
+  SiteOptions options{request.out, data, libraryFolder, iconFont, menu.id, menu.rect, request.publishFolders, {}, request.page};
   if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
   if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
   result.page = WriteSite(*object, options, linked);

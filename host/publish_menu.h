@@ -10,6 +10,7 @@
 #include "host/menu_findings.h"
 #include "host/module_loader.h"
 #include "host/project.h"
+#include "host/site_page.h"
 
 struct PublishRequest {
   std::filesystem::path out;                   // the site folder; created when missing
@@ -20,6 +21,7 @@ struct PublishRequest {
   std::optional<int> breakpoint;               // publish the menu as it is at this breakpoint
   bool inlineSVG = false;                      // icons as inline SVG, whatever the record says
   bool findings = false;                       // look for what `torrelux check` reports
+  PageOptions page;                            // the page around the menu
 };
 
 struct PublishResult {

@@ -214,5 +214,6 @@ PublishResult CEditorDocument::Publish(size_t index, const std::filesystem::path
   request.out = folder;
   request.project = m_path;
   request.site = SiteFileOf(project, m_path);
+  request.page = KeptPage(project.page.language, project.page.title, m_path);
   return PublishMenu(m_module, project.menus[index], request);
 }
