@@ -185,14 +185,26 @@ void CLabelMeasure::MeasureGroup(const std::vector<const Label*>& labels, std::v
         widths[pending[k]] = width;
       }
     }
-    drawn.clear();
-    for (size_t i : centred) drawn.push_back(labels[i]);
-    const std::vector<std::optional<int>> middle = RightmostInk(drawn, 1, width);
-    const std::vector<std::optional<int>> middleWider = RightmostInk(drawn, 1, width + 1);
+    // Centred, a label needs no more than twice its left-aligned width plus the insets, so the
+    // centred drawings are only as wide as the labels in them need, in steps of a sixteenth.
+    std::map<int, std::vector<size_t>> byWidth;
+    const int step = width / 16;
+    const int64_t margin = TextLineRows(m_record) + 16;
     for (size_t k = 0; k < centred.size(); ++k) {
-      if (!middle[k] || !middleWider[k]) continue;
-      const int shifts = (*middle[k] - centredLeft[k]) + (*middleWider[k] - centredLeft[k]);
-      widths[centred[k]] = width - shifts - (drawn[k]->icon.empty() ? m_record.m_nIconOffset : 0);
+      const int64_t needed = (int64_t{2} * centredLeft[k] + margin) / step * step + step;
+      byWidth[static_cast<int>(std::min<int64_t>(width, needed))].push_back(k);
+    }
+    for (const auto& [centredWidth, members] : byWidth) {
+      drawn.clear();
+      for (size_t k : members) drawn.push_back(labels[centred[k]]);
+      const std::vector<std::optional<int>> middle = RightmostInk(drawn, 1, centredWidth);
+      const std::vector<std::optional<int>> middleWider = RightmostInk(drawn, 1, centredWidth + 1);
+      for (size_t m = 0; m < members.size(); ++m) {
+        if (!middle[m] || !middleWider[m]) continue;
+        const int leftInk = centredLeft[members[m]];
+        const int shifts = (*middle[m] - leftInk) + (*middleWider[m] - leftInk);
+        widths[centred[members[m]]] = centredWidth - shifts - (drawn[m]->icon.empty() ? m_record.m_nIconOffset : 0);
+      }
     }
     pending = std::move(wider);
   }
