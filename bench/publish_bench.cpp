@@ -20,9 +20,11 @@ namespace {
 using bench_detail::BigMenuObject;
 
 constexpr char kWrapper[] = "<div id=\"cv_7\" style=\"position:absolute;left:0px;top:0px;width:200px;\">";
+// The page that publish builds around the menu by default.
+const PageFrame kFrame = MakePageFrame({});
 
 std::string Publish(IExtensionObject& object) {
-  return PageText(ObjectTexts(object), "7", kWrapper, object.UseDIV() != 0);
+  return PageText(ObjectTexts(object), "7", kWrapper, object.UseDIV() != 0, kFrame);
 }
 
 void BM_Publish(benchmark::State& state) {
@@ -53,7 +55,7 @@ void BM_PageFromTexts(benchmark::State& state) {
   const ExtensionModule::Object object = BigMenuObject(static_cast<int>(state.range(0)));
   const PageParts parts = ObjectTexts(*object);
   for (auto _ : state) {
-    const std::string page = PageText(parts, "7", kWrapper, true);
+    const std::string page = PageText(parts, "7", kWrapper, true, kFrame);
     benchmark::DoNotOptimize(page.data());
   }
 }

@@ -60,6 +60,12 @@ bool CFolderEntry::IsRegularFile() const {
   return m_entry.is_regular_file(error);
 }
 
+bool CFolderEntry::IsFolder() const {
+  if (Fault(EFileAccess::kExamine, m_entry.path()) != 0) return false;
+  std::error_code error;
+  return m_entry.is_directory(error);
+}
+
 std::vector<CFolderEntry> ListFolder(const fs::path& folder) {
   std::vector<CFolderEntry> entries;
   if (Fault(EFileAccess::kList, folder) != 0) return entries;

@@ -43,12 +43,13 @@ TORRELUX_FRAMEWORK_API bool PathExists(const std::filesystem::path& path);
 TORRELUX_FRAMEWORK_API bool IsFolder(const std::filesystem::path& path);
 
 // One entry of a folder: its name (UTF-8, as the file system has it) and whether it is a
-// regular file (following symbolic links), which is only examined when asked for.
+// regular file or a folder (following symbolic links), which is only examined when asked for.
 class TORRELUX_FRAMEWORK_API CFolderEntry {
  public:
   explicit CFolderEntry(std::filesystem::directory_entry entry) : m_entry(std::move(entry)) {}
   std::string Name() const { return m_entry.path().filename().string(); }
   bool IsRegularFile() const;
+  bool IsFolder() const;
 
  private:
   std::filesystem::directory_entry m_entry;

@@ -10,16 +10,18 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view json(reinterpret_cast<const char*>(data), size);
   CMenuSettings settings;
+  PageSettings page;
   try {
-    ApplyMenuJson(json, settings);
+    ApplyMenuJson(json, settings, page);
   } catch (const JsonError& e) {
     const long lines = 1 + std::count(json.begin(), json.end(), '\n');
     if (e.Line() < 1 || e.Line() > lines) std::abort();
     return 0;
   }
-  const std::string written = MenuToJson(settings);
+  const std::string written = MenuToJson(settings, page);
   CMenuSettings again;
-  ApplyMenuJson(written, again);
-  if (MenuToJson(again) != written) std::abort();
+  PageSettings againPage;
+  ApplyMenuJson(written, again, againPage);
+  if (MenuToJson(again, againPage) != written) std::abort();
   return 0;
 }

@@ -8,16 +8,12 @@
 #include "framework/file_settings_store.h"
 #include "host/commands.h"
 #include "host/project.h"
+#include "host/user_settings.h"
 #include "torrelux/exceptions.h"
 
 #ifndef TORRELUX_VERSION
 #define TORRELUX_VERSION "0.0.0"
 #endif
-
-// The host's registry key name and profile name: its per-user settings live under
-// "Software\Torrelux\torrelux" of its settings file.
-constexpr char16_t kSettingsRegistryKey[] = u"Torrelux";
-constexpr char16_t kSettingsProfileName[] = u"torrelux";
 
 namespace {
 

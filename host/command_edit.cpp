@@ -13,6 +13,7 @@
 #include "host/item_path.h"
 #include "host/menu_findings.h"
 #include "host/menu_record.h"
+#include "host/page_settings.h"
 #include "host/project.h"
 #include "host/setting_names.h"
 #include "model/breakpoints.h"
@@ -31,6 +32,8 @@ constexpr char kUsage[] =
     "  --easing NAME|N  (linear, ease, ease-in, ease-out, ease-in-out, 'cubic-bezier 1' to\n"
     "                   'cubic-bezier 8', or their number from 0 to 12)\n"
     "  --text-colour COLOUR  --hover-colour COLOUR  --icon-font NAME  --inline-svg on|off\n"
+    "The page the menu is published in (empty for the defaults: en, the project's file name):\n"
+    "  --lang TAG  --title TEXT\n"
     "Items, by their path as `torrelux show` prints it: 2 is the second item, 2.1 its first child:\n"
     "  --add TEXT             append a top-level item; the item fields then change it\n"
     "  --add-child PATH TEXT  append a child item to item PATH; the item fields then change it\n"
@@ -55,6 +58,7 @@ const std::vector<CKnownOption> kOptions = {
     {"--item", "an item path"},   {"--remove", "an item path"},       {"--text", "a text"},
     {"--link", "a link"},         {"--target", "a target name"},      {"--icon", "an icon name"},
     {"--colour", "a colour"},     {"--keep-icons", nullptr},          {"--font-library", "a folder"},
+    {"--lang", "a language tag"}, {"--title", "a title"},
 };
 
 const char* const kOnOff[] = {"off", "on"};
@@ -212,6 +216,8 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
   if (line.words.size() > 1) throw UsageError("unexpected '" + line.words[1] + "'; edit takes one project file");
   const std::string& path = line.words[0];
   std::optional<int32_t> menuId;
+  std::optional<std::string> language;
+  std::optional<std::string> title;
   bool keepIcons = false;
   std::string fontLibrary;
   std::vector<std::pair<std::string, std::string>> edits;
@@ -222,6 +228,10 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
       keepIcons = true;
     } else if (option.first == "--font-library") {
       fontLibrary = FontLibraryOption(option.second);
+    } else if (option.first == "--lang") {
+      language = option.second.empty() ? std::string() : LanguageOption(option.first, option.second);
+    } else if (option.first == "--title") {
+      title = torrelux::Utf16ToUtf8(torrelux::Utf8ToUtf16(option.second));
     } else {
       edits.push_back(option);
     }
@@ -246,6 +256,8 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
   }
   WriteRecord(*object, record);
   StoreMenu(*object, menu);
+  if (language) project.page.language = *language;
+  if (title) project.page.title = *title;
   SaveProject(path, project);
   std::cout << "saved " << path << " (" << record.m_MenuItems.GetSize() << " items)\n";
   for (const auto& [itemPath, icon] : lacking)

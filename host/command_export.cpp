@@ -15,8 +15,8 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: torrelux export PROJECT [--menu ID] [-o FILE]\n"
-    "Writes the settings and items of a menu stored in PROJECT as JSON, which `torrelux import`\n"
-    "reads back.\n"
+    "Writes the settings and items of a menu stored in PROJECT, with the language and title of\n"
+    "its page, as JSON, which `torrelux import` reads back.\n"
     "  --menu ID   the menu with this id (default: the first menu)\n"
     "  -o FILE     write FILE, replacing it atomically (default: standard output)\n";
 
@@ -41,13 +41,14 @@ int RunExport(const ExtensionModule& module, const Arguments& args) {
   if (line.words.size() > 1) throw UsageError("unexpected '" + line.words[1] + "'");
   const std::string path = line.words.empty() ? std::string() : line.words[0];
   if (path.empty()) throw UsageError("name the project file to export");
-  torrelux::FileId project, written;
-  if (!output.empty() && torrelux::IdentifyFile(path, project) && torrelux::IdentifyFile(output, written) &&
-      project == written)
+  torrelux::FileId read, written;
+  if (!output.empty() && torrelux::IdentifyFile(path, read) && torrelux::IdentifyFile(output, written) &&
+      read == written)
     throw UsageError("-o names the project itself; give another file");
   const ExtensionModule::Object object = module.CreateObject();
-  LoadProjectMenu(path, *object, id);
-  const std::string json = MenuToJson(ReadRecord(*object));
+  Project project = ReadProject(path);
+  LoadMenu(project.Menu(id, path), *object, path);
+  const std::string json = MenuToJson(ReadRecord(*object), project.page);
   if (output.empty()) {
     std::cout << json;
     return 0;

@@ -14,7 +14,8 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: torrelux import PROJECT FILE [--menu ID]\n"
-    "Applies the JSON settings in FILE to a menu stored in PROJECT and saves the project.\n"
+    "Applies the JSON settings in FILE to a menu stored in PROJECT, and its \"page\" to the\n"
+    "project's page, and saves the project.\n"
     "Settings that FILE leaves out keep their values; \"items\" replaces the whole item tree (an\n"
     "item's \"textCopy\", when left out, is its \"text\"); each entry of \"breakpoints\" replaces\n"
     "the entry with its key. A fault in FILE is reported with its line and changes nothing.\n"
@@ -48,7 +49,7 @@ int RunImport(const ExtensionModule& module, const Arguments& args) {
   LoadMenu(menu, *object, path);
   CMenuSettings settings = ReadRecord(*object);
   try {
-    ApplyMenuJson(ReadJsonFile(file), settings);
+    ApplyMenuJson(ReadJsonFile(file), settings, project.page);
   } catch (const JsonError& e) {
     throw ProjectError(file + ":" + std::to_string(e.Line()) + ": " + e.what());
   }

@@ -4,14 +4,11 @@
 
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/data_folder.h"
 #include "host/format.h"
-#include "host/library_fonts.h"
 #include "host/menu_findings.h"
-#include "host/menu_record.h"
+#include "host/page_settings.h"
 #include "host/project.h"
-#include "host/site_file.h"
-#include "host/site_writer.h"
+#include "host/publish_menu.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -19,10 +16,12 @@ namespace {
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
     "                        [--font-library DIR] [--site FILE] [--inline-svg] [--menu ID] [--breakpoint N]\n"
-    "                        [--quiet]\n"
+    "                        [--quiet] [--lang TAG] [--title TEXT] [--plain]\n"
     "Publishes the project's menu (the one --menu names when it holds several), or the default\n"
     "menu when no project is named, into DIR:\n"
-    "DIR/index.html, the page's script and fonts, and the local files the menu links to.\n"
+    "DIR/index.html, the page's scripts, style sheet and fonts, and the local files the menu links to.\n"
+    "The page holds the menu in a navigation landmark and lets keyboard and touch turn it as the\n"
+    "pointer does; without motion when the reader's system asks for reduced motion.\n"
     "  --out DIR                      the site folder (created when missing)\n"
     "  --width PX                     the menu's width in pixels (default: the project's, else 200)\n"
     "  --id N                         the object's id in the page (default: the project's, else 1)\n"
@@ -30,11 +29,16 @@ constexpr char kUsage[] =
     "  --font-library DIR             the icon-font library: one folder per icon font, named by its\n"
     "                                 display name (default: icon-fonts in the data folder)\n"
     "  --site FILE                    the site structure (XML, UTF-8) handed to the object\n"
+    "                                 (default: the one the project keeps)\n"
     "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n"
     "  --menu ID                      the project's menu with this id (needed when it holds several)\n"
     "  --breakpoint N                 publish the menu as it is at the responsive breakpoint N: its\n"
     "                                 font size for N where one is stored (default -1)\n"
     "  --quiet                        leave out the warnings that `torrelux check` would give\n"
+    "  --lang TAG                     the page's language (default: the project's, else en)\n"
+    "  --title TEXT                   the page's title (default: the project's, else its file name)\n"
+    "  --plain                        only the module's texts in a minimal page, for hosts that wrap\n"
+    "                                 the menu themselves\n"
     "The warnings of `torrelux check` go to standard error.\n";
 
 struct PublishArguments {
@@ -47,6 +51,9 @@ struct PublishArguments {
   std::string site;
   std::optional<int32_t> menu;
   std::optional<int> breakpoint;
+  std::optional<std::string> language;
+  std::optional<std::string> title;
+  bool plain = false;
   bool inlineSVG = false;
   bool quiet = false;
   bool help = false;
@@ -71,7 +78,8 @@ PublishArguments Parse(const Arguments& args) {
   const CCommandLine line = SplitCommandLine(
       args, {{"--out", "a value"}, {"--width", "a value"}, {"--id", "a value"}, {"--publish-folder", "a value"},
              {"--font-library", "a value"}, {"--site", "a file"}, {"--menu", kMenuValue}, {"--breakpoint", "a value"},
-             {"--inline-svg", nullptr}, {"--quiet", nullptr}});
+             {"--inline-svg", nullptr}, {"--quiet", nullptr}, {"--lang", "a language tag"}, {"--title", "a value"},
+             {"--plain", nullptr}});
   PublishArguments parsed;
   parsed.help = line.help;
   for (const auto& [option, value] : line.options) {
@@ -95,6 +103,12 @@ PublishArguments Parse(const Arguments& args) {
       parsed.breakpoint = BreakpointOption(value);
     } else if (option == "--quiet") {
       parsed.quiet = true;
+    } else if (option == "--lang") {
+      parsed.language = LanguageOption(option, value);
+    } else if (option == "--title") {
+      parsed.title = value;
+    } else if (option == "--plain") {
+      parsed.plain = true;
     } else {
       parsed.inlineSVG = true;
     }
@@ -105,9 +119,19 @@ PublishArguments Parse(const Arguments& args) {
   return parsed;
 }
 
+// The page's language and title: as the options say, else as the project keeps them.
+PageOptions PageToPublish(const PublishArguments& parsed, const PageSettings& kept) {
+  PageOptions page = KeptPage(kept.language, kept.title, parsed.project);
+  page.plain = parsed.plain;
+  if (parsed.language) page.language = *parsed.language;
+  if (parsed.title) page.title = *parsed.title;
+  return page;
+}
+
 // The menu to publish: the project's (the one --menu names, or its only menu), else the default
-// menu, placed as --id and --width say.
-ProjectMenu MenuToPublish(const ExtensionModule& module, const PublishArguments& parsed) {
+// menu, placed as --id and --width say. The project's site structure file stands in for --site,
+// and `page` becomes the project's page settings.
+ProjectMenu MenuToPublish(const ExtensionModule& module, PublishArguments& parsed, PageSettings& page) {
   ProjectMenu menu;
   if (parsed.project.empty()) {
     const ExtensionModule::Object object = module.CreateObject();
@@ -120,6 +144,8 @@ ProjectMenu MenuToPublish(const ExtensionModule& module, const PublishArguments&
       throw UsageError("the project holds " + std::to_string(project.menus.size()) +
                        " menus; publish one at a time with --menu ID");
     menu = std::move(project.Menu(parsed.menu, parsed.project));
+    if (parsed.site.empty()) parsed.site = SiteFileOf(project, parsed.project);
+    page = std::move(project.page);
   }
   if (parsed.id) menu.id = *parsed.id;
   if (parsed.width) menu.rect.right = menu.rect.left + *parsed.width;
@@ -134,33 +160,13 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
     std::cout << kUsage;
     return 0;
   }
-  ProjectMenu menu = MenuToPublish(module, parsed);
-  const ExtensionModule::Object object = module.CreateObject();
-  LoadMenu(menu, *object, parsed.project);
-  // The object holds the menu now; its record's bytes are not needed for the publish.
-  menu.record = std::vector<uint8_t>();
-  if (parsed.inlineSVG) {
-    CMenuSettings record = ReadRecord(*object);
-    record.m_bInlineSVG = 1;
-    WriteRecord(*object, record);
-  }
-  if (parsed.breakpoint) object->LoadBreakpointData(*parsed.breakpoint, 0);
-
-  const std::filesystem::path data = DataFolder();
-  object->SetID(menu.id);
-  object->Move(&menu.rect);
-  object->SetPublishFolders(parsed.publishFolders);
-  if (!parsed.site.empty()) object->SetSiteStructure(ReadSiteFile(parsed.site).c_str());
-  const std::string libraryFolder = SetFontFolders(*object, data, parsed.fontLibrary);
-  CheckLibraryFontInputs(libraryFolder, IconFontOf(*object));
-
-  SiteOptions options{parsed.out, data, libraryFolder, menu.id, menu.rect, parsed.publishFolders, {}};
-  if (!parsed.project.empty()) options.inputs.push_back({parsed.project, "the project"});
-  if (!parsed.site.empty()) options.inputs.push_back({parsed.site, "the site structure"});
-  const std::filesystem::path page = WriteSite(*object, options);
+  PageSettings kept;
+  ProjectMenu menu = MenuToPublish(module, parsed, kept);
+  PublishRequest request{parsed.out, parsed.project, parsed.publishFolders, parsed.fontLibrary, parsed.site,
+                         parsed.breakpoint, parsed.inlineSVG, !parsed.quiet, PageToPublish(parsed, kept)};
+  const PublishResult result = PublishMenu(module, std::move(menu), request);
   // What check would find goes with a site that was written, not with a refusal.
-  if (!parsed.quiet)
-    PrintFindings(std::cerr, "torrelux publish: warning: ", FindProblems(module, ReadRecord(*object), menu.rect, libraryFolder));
-  std::cout << "published " << page.string() << '\n';
+  PrintFindings(std::cerr, "torrelux publish: warning: ", result.findings);
+  std::cout << "published " << result.page.string() << '\n';
   return 0;
 }

@@ -21,6 +21,7 @@ const std::vector<Command>& Commands() {
        RunShow},
       {"export", "export PROJECT [-o FILE]", "write a menu's settings and items as JSON", RunExport},
       {"import", "import PROJECT FILE", "apply a JSON file of settings and items to a menu", RunImport},
+      {"editor", "editor [PROJECT]", "open the editor window on the project, or on a new one", RunEditor},
   };
   return commands;
 }

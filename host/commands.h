@@ -40,6 +40,7 @@ std::string FontLibraryOption(const std::string& value);
 const std::vector<Command>& Commands();
 
 int RunCheck(const ExtensionModule& module, const Arguments& args);
+int RunEditor(const ExtensionModule& module, const Arguments& args);
 int RunExport(const ExtensionModule& module, const Arguments& args);
 int RunIcons(const ExtensionModule& module, const Arguments& args);
 int RunImport(const ExtensionModule& module, const Arguments& args);

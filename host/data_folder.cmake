@@ -1,5 +1,6 @@
 # The host's data folder beside the program (share/torrelux), assembled at build time from the
-# pinned npm packages: the published page's script and Font Awesome's style sheet and fonts.
+# pinned npm packages (the published page's script and Font Awesome's style sheet and fonts)
+# and from host/page/ (the host's own style sheet and script for the page around the menu).
 set(TORRELUX_NODE_MODULES ${PROJECT_SOURCE_DIR}/node_modules)
 set(TORRELUX_DATA_OUTPUT ${PROJECT_BINARY_DIR}/share/torrelux)
 
@@ -32,5 +33,16 @@ if(torrelux_data_missing)
   message(WARNING "node_modules lacks ${torrelux_data_missing}: run 'npm ci' (scripts/setup does); "
                   "until then 'torrelux publish' cannot find the files a published page needs")
 endif()
+
+foreach(file torrelux-page.css torrelux-page.js)
+  set(destination ${TORRELUX_DATA_OUTPUT}/page/${file})
+  add_custom_command(
+    OUTPUT ${destination}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/page/${file} ${destination}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page/${file}
+    COMMENT "Data folder: page/${file}"
+    VERBATIM)
+  list(APPEND torrelux_data_outputs ${destination})
+endforeach()
 
 add_custom_target(torrelux_data ALL DEPENDS ${torrelux_data_outputs})

@@ -47,20 +47,9 @@ void FindContrast(const CMenuSettings& record, const CMenuItem& item, const std:
   }
 }
 
-// The local file that a "file://" link names, as the object copies it.
-std::optional<std::string> LinkedFile(const std::u16string& link) {
-  const size_t scheme = link.find(kFileScheme);
-  if (scheme == std::u16string::npos) return std::nullopt;
-  return torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
-}
-
 void FindLinkProblems(const CMenuItem& item, const std::string& path, std::vector<CFinding>& out) {
-  if (std::optional<std::string> file = LinkedFile(item.m_strUrl)) {
-    // No file's name holds a zero character; the finding shows it as \0.
-    const bool zero = file->find('\0') != std::string::npos;
-    for (size_t at; (at = file->find('\0')) != std::string::npos;) file->replace(at, 1, "\\0");
-    if (zero || !torrelux::PathExists(*file)) out.push_back({path, "the linked file '" + *file + "' does not exist"});
-  }
+  if (std::optional<std::string> file = MissingLinkedFile(item.m_strUrl))
+    out.push_back({path, "the linked file '" + *file + "' does not exist"});
   if (IsScriptLink(item.m_strUrl)) out.push_back({path, ScriptLinkFinding()});
 }
 
@@ -145,3 +134,22 @@ std::string HiddenChildFinding(const CMenuItem& child) {
 }
 
 std::string EmptyMenuFinding() { return "the menu has no items, so the published page shows no menu"; }
+
+std::optional<std::string> MissingLinkedFile(const std::u16string& link) {
+  const size_t scheme = link.find(kFileScheme);
+  if (scheme == std::u16string::npos) return std::nullopt;
+  std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
+  // No file's name holds a zero character; the name shows it as \0.
+  const bool zero = file.find('\0') != std::string::npos;
+  for (size_t at; (at = file.find('\0')) != std::string::npos;) file.replace(at, 1, "\\0");
+  if (zero || !torrelux::PathExists(file)) return file;
+  return std::nullopt;
+}
+
+std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
+  std::vector<std::string> missing;
+  const int count = object.GetURLCount();
+  for (int i = 0; i < count; ++i)
+    if (std::optional<std::string> file = MissingLinkedFile(object.GetURL(i))) missing.push_back(std::move(*file));
+  return missing;
+}

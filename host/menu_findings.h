@@ -4,6 +4,7 @@
 // and an empty menu. Each finding names the item it is about by its path.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSet
 std::string FindingLine(const CFinding& finding);
 // Writes every finding on a line of its own, after `prefix`.
 void PrintFindings(std::ostream& out, const std::string& prefix, const std::vector<CFinding>& findings);
+
+// The local file that a "file://" link names when it does not exist (a zero character in its
+// name, which no file has, shown as \0), or nothing.
+std::optional<std::string> MissingLinkedFile(const std::u16string& link);
+// Every missing linked file of the object's items, in link order.
+std::vector<std::string> MissingLinkedFiles(IExtensionObject& object);
 
 // A link that runs a script ("javascript:" in any letter case, blanks before it allowed).
 bool IsScriptLink(const std::u16string& link);

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class FieldKind { kNumber, kFlag, kColour, kText, kItems, kBreakpoints };
+enum class FieldKind { kNumber, kFlag, kColour, kText, kUtf8, kLanguage, kItems, kBreakpoints };
 
 // One key of the JSON object and the member it stands for.
 template <typename Record>
@@ -21,12 +21,14 @@ struct Field {
   int Record::*number = nullptr;
   COLORREF Record::*colour = nullptr;
   std::u16string Record::*text = nullptr;
+  std::string Record::*utf8 = nullptr;  // kUtf8 and kLanguage
   CMenuItemArray Record::*items = nullptr;
   std::map<std::u16string, std::u16string> Record::*map = nullptr;
 };
 
 using SettingField = Field<CMenuSettings>;
 using ItemField = Field<CMenuItem>;
+using PageField = Field<PageSettings>;
 using K = FieldKind;
 
 // In the record's field order.
@@ -60,6 +62,13 @@ const ItemField kItemFields[] = {
     {.key = "children", .kind = K::kItems, .items = &CMenuItem::m_Children},
 };
 
+// The object of the settings' last key, "page".
+constexpr char kPageKey[] = "page";
+const PageField kPageFields[] = {
+    {.key = "language", .kind = K::kLanguage, .utf8 = &PageSettings::language},
+    {.key = "title", .kind = K::kUtf8, .utf8 = &PageSettings::title},
+};
+
 bool SameKey(std::u16string_view name, std::string_view key) {
   return std::equal(name.begin(), name.end(), key.begin(), key.end());
 }
@@ -68,9 +77,13 @@ bool PlainColour(COLORREF colour) { return (colour >> 24) == 0; }
 
 class CMenuWriter {
  public:
-  std::string Settings(const CMenuSettings& settings) {
-    Fields(settings, std::span<const SettingField>(kSettingFields), 0);
-    m_out += '\n';
+  std::string Settings(const CMenuSettings& settings, const PageSettings& page) {
+    m_out += "{\n";
+    Members(settings, std::span<const SettingField>(kSettingFields), 1);
+    m_out += ",\n";
+    Key(kPageKey, 1);
+    Fields(page, std::span<const PageField>(kPageFields), 1);
+    m_out += "\n}\n";
     return std::move(m_out);
   }
 
@@ -78,15 +91,26 @@ class CMenuWriter {
   template <typename Record>
   void Fields(const Record& record, std::span<const Field<Record>> fields, int level) {
     m_out += "{\n";
-    for (size_t i = 0; i < fields.size(); ++i) {
-      Indent(level + 1);
-      Text(torrelux::Utf8ToUtf16(fields[i].key));
-      m_out += ": ";
-      Value(record, fields[i], level + 1);
-      m_out += i + 1 < fields.size() ? ",\n" : "\n";
-    }
+    Members(record, fields, level + 1);
+    m_out += '\n';
     Indent(level);
     m_out += '}';
+  }
+
+  // The fields as the members of an object at `level`, without the braces and the last line break.
+  template <typename Record>
+  void Members(const Record& record, std::span<const Field<Record>> fields, int level) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+      Key(fields[i].key, level);
+      Value(record, fields[i], level);
+      if (i + 1 < fields.size()) m_out += ",\n";
+    }
+  }
+
+  void Key(const char* key, int level) {
+    Indent(level);
+    Text(torrelux::Utf8ToUtf16(key));
+    m_out += ": ";
   }
 
   template <typename Record>
@@ -105,6 +129,10 @@ class CMenuWriter {
         break;
       case K::kText:
         Text(record.*field.text);
+        break;
+      case K::kUtf8:
+      case K::kLanguage:
+        Text(torrelux::Utf8ToUtf16(record.*field.utf8));
         break;
       case K::kItems:
         Items(record.*field.items, level);
@@ -199,23 +227,35 @@ class CMenuWriter {
 
 class CMenuReader {
  public:
-  void Settings(const JsonValue& root, CMenuSettings& settings) {
+  void Settings(const JsonValue& root, CMenuSettings& settings, PageSettings& page) {
     if (root.kind != JsonValue::kObject)
       throw JsonError(root.line, "the file needs one JSON object {...} of the menu's settings");
-    Fields(root, settings, std::span<const SettingField>(kSettingFields), 0);
+    for (size_t i = 0; i < root.keys.size(); ++i) {
+      const JsonValue& value = root.elements[i];
+      if (!SameKey(root.keys[i].name, kPageKey)) {
+        Member(root.keys[i], value, settings, std::span<const SettingField>(kSettingFields), 0);
+      } else if (value.kind != JsonValue::kObject) {
+        throw JsonError(value.line, "\"page\" needs an object {...} of \"language\" and \"title\"");
+      } else {
+        Fields(value, page, std::span<const PageField>(kPageFields), 0);
+      }
+    }
   }
 
  private:
   template <typename Record>
   void Fields(const JsonValue& object, Record& record, std::span<const Field<Record>> fields, int level) {
-    for (size_t i = 0; i < object.keys.size(); ++i) {
-      const JsonKey& key = object.keys[i];
-      const Field<Record>* field = nullptr;
-      for (const Field<Record>& candidate : fields)
-        if (SameKey(key.name, candidate.key)) field = &candidate;
-      if (!field) throw JsonError(key.line, "unknown key " + Quote(key.name));
-      Value(object.elements[i], record, *field, level);
-    }
+    for (size_t i = 0; i < object.keys.size(); ++i) Member(object.keys[i], object.elements[i], record, fields, level);
+  }
+
+  template <typename Record>
+  void Member(const JsonKey& key, const JsonValue& value, Record& record, std::span<const Field<Record>> fields,
+              int level) {
+    const Field<Record>* field = nullptr;
+    for (const Field<Record>& candidate : fields)
+      if (SameKey(key.name, candidate.key)) field = &candidate;
+    if (!field) throw JsonError(key.line, "unknown key " + Quote(key.name));
+    Value(value, record, *field, level);
   }
 
   template <typename Record>
@@ -239,6 +279,19 @@ class CMenuReader {
         record.*field.text = Text(value, name + " needs a text in double quotes");
         CheckText(record.*field.text, value.line, name);
         break;
+      case K::kUtf8: {
+        const std::u16string text = Text(value, name + " needs a text in double quotes");
+        CheckText(text, value.line, name);
+        record.*field.utf8 = torrelux::Utf16ToUtf8(text);
+        break;
+      }
+      case K::kLanguage: {
+        const std::string tag = torrelux::Utf16ToUtf8(Text(value, name + " needs a text in double quotes"));
+        if (!tag.empty() && !IsLanguageTag(tag))
+          throw JsonError(value.line, name + " needs a language tag such as \"en\", \"de-CH\" or \"zh-Hans\", or \"\"");
+        record.*field.utf8 = tag;
+        break;
+      }
       case K::kItems:
         record.*field.items = Items(value, name, level);
         break;
@@ -340,11 +393,15 @@ class CMenuReader {
 
 }  // namespace
 
-std::string MenuToJson(const CMenuSettings& settings) { return CMenuWriter().Settings(settings); }
+std::string MenuToJson(const CMenuSettings& settings, const PageSettings& page) {
+  return CMenuWriter().Settings(settings, page);
+}
 
-void ApplyMenuJson(std::string_view json, CMenuSettings& settings) {
+void ApplyMenuJson(std::string_view json, CMenuSettings& settings, PageSettings& page) {
   const JsonValue root = ParseJson(json);
   CMenuSettings changed = settings;
-  CMenuReader().Settings(root, changed);
+  PageSettings changedPage = page;
+  CMenuReader().Settings(root, changed, changedPage);
   settings = std::move(changed);
+  page = std::move(changedPage);
 }

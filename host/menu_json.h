@@ -4,7 +4,8 @@
 // The text is one object whose keys follow the record's field order: "id", "items", "font",
 // "fontSize", "fontStyle", "alignment", "blockHeight", "perspective", "textColor",
 // "textHoverColor", "duration", "easing", "iconOffset", "angleIncrement", "breakpoints",
-// "iconFont", "inlineSVG". Each item is an object of "text", "link", "target", "icon",
+// "iconFont", "inlineSVG", and last "page", the project's page that the menu is published in:
+// an object of "language" and "title" (texts, empty for the defaults). Each item is an object of "text", "link", "target", "icon",
 // "textCopy", "blockColor" and "children" (an array of items). Colours are "#rrggbb" when the
 // value is a plain colour and the number itself otherwise; "inlineSVG" is true or false when the
 // value is 1 or 0 and the number otherwise; every other number is an int32.
@@ -14,11 +15,12 @@
 #include <string_view>
 
 #include "host/json_reader.h"
+#include "host/page_settings.h"
 #include "model/menu_settings.h"
 
 // The settings as JSON: 2-space indentation, UTF-8, a line break at the end. Texts keep every
 // code unit: an unpaired surrogate is written as a \u escape.
-std::string MenuToJson(const CMenuSettings& settings);
+std::string MenuToJson(const CMenuSettings& settings, const PageSettings& page);
 
 // The longest text (label, link, font name, ...) that a menu file may give, in UTF-16 code
 // units, and the most items it may give at all levels together: far above any real menu, they
@@ -26,11 +28,12 @@ std::string MenuToJson(const CMenuSettings& settings);
 constexpr size_t kMaxMenuJsonText = 65536;
 constexpr size_t kMaxMenuJsonItems = 100000;
 
-// Applies the JSON text to `settings`. Keys that the text leaves out keep their values; "items"
-// replaces the whole item tree, and an item's keys that are left out take a new item's values,
-// except "textCopy", which takes the item's "text"; each entry of "breakpoints" replaces the
-// entry with its key and the other entries stay, as loading a record does. On a fault (a
-// syntax error, a wrong type, an unknown key, a number out of range, items nested deeper than
-// the record allows, a text holding U+0000 or longer than kMaxMenuJsonText, more items than
-// kMaxMenuJsonItems) JsonError names the line and `settings` is unchanged.
-void ApplyMenuJson(std::string_view json, CMenuSettings& settings);
+// Applies the JSON text to `settings` and `page`. Keys that the text leaves out keep their
+// values; "items" replaces the whole item tree, and an item's keys that are left out take a new
+// item's values, except "textCopy", which takes the item's "text"; each entry of "breakpoints"
+// replaces the entry with its key and the other entries stay, as loading a record does. On a
+// fault (a syntax error, a wrong type, an unknown key, a number out of range, items nested deeper
+// than the record allows, a text holding U+0000 or longer than kMaxMenuJsonText, more items than
+// kMaxMenuJsonItems, a "language" that is not a language tag) JsonError names the line and
+// neither `settings` nor `page` is changed.
+void ApplyMenuJson(std::string_view json, CMenuSettings& settings, PageSettings& page);

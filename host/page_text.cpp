@@ -61,40 +61,37 @@ PageParts ObjectTexts(IExtensionObject& object) {
   return parts;
 }
 
-std::string PageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap) {
+std::string PageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
+                     const PageFrame& frame) {
   CPageWriter page(id);
-  page.Reserve(kFixedBytes + parts.head.size() + parts.fontFace.size() + wrapperStart.size() + page.Most(parts.header) +
+  page.Reserve(kFixedBytes + frame.top.size() + frame.headEnd.size() + frame.areaStart.size() + frame.areaEnd.size() +
+               frame.bodyEnd.size() + parts.head.size() + parts.fontFace.size() + wrapperStart.size() + page.Most(parts.header) +
                page.Most(parts.css) + page.Most(parts.bodyStart) + page.Most(parts.markup) + page.Most(parts.script) +
                page.Most(parts.bodyEnd));
-  page.Put(
-      "<!DOCTYPE html>\n"
-      "<html lang=\"en\">\n"
-      "<head>\n"
-      "<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>Torrelux menu</title>\n");
+  page.Put(frame.top);
   page.Put(parts.head);
   page.Put(parts.header);
   page.Put("<style>\n");
   // The font's rule ends with a line break, so no "</" spans it and the object's style sheet.
   page.PutStyle(std::string_view(parts.fontFace));
   page.PutStyle(std::u16string_view(parts.css));
-  page.Put("</style>\n</head>\n<body>\n");
+  page.Put("</style>\n");
+  page.Put(frame.headEnd);
+  page.Put("</head>\n<body>\n");
   page.Put(parts.bodyStart);
-  // The object sits at its rectangle within a page area that keeps the tower's turned sides
-  // off the window's edge.
-  page.Put("<div style=\"position:relative;margin:40px;\">\n");
+  page.Put(frame.areaStart);
   if (wrap) {
     page.Put(wrapperStart);
     page.Put("\n");
   }
   page.Put(parts.markup);
   if (wrap) page.Put("</div>\n");
-  page.Put("</div>\n");
+  page.Put(frame.areaEnd);
   // The object's script runs once the document is ready.
   page.Put("<script>\n$(document).ready(function()\n{\n");
   page.Put(parts.script);
   page.Put("});\n</script>\n");
+  page.Put(frame.bodyEnd);
   page.Put(parts.bodyEnd);
   page.Put("</body>\n</html>\n");
   return page.Take();

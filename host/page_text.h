@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/site_page.h"
 #include "torrelux/extension.h"
 
 // What goes into the page: the object's texts as it gave them, $ID$ and all, and the host's
@@ -24,6 +25,7 @@ struct PageParts {
 PageParts ObjectTexts(IExtensionObject& object);
 
 // The page, written once into one string whose room is taken for all of it beforehand: the
-// markup sits in `wrapperStart` ... </div> when `wrap`, and the script runs once the document is
-// ready.
-std::string PageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap);
+// markup sits in `wrapperStart` ... </div> when `wrap`, the host's `frame` around the object's
+// texts, and the script runs once the document is ready.
+std::string PageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
+                     const PageFrame& frame);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "framework/safe_files.h"
 #include "host/atomic_file.h"
@@ -15,6 +16,12 @@ namespace {
 constexpr char kMagic[8] = {'T', 'R', 'L', 'X', 'P', 'R', 'O', 'J'};
 constexpr int32_t kFormatVersion = 2;
 constexpr int32_t kFirstFormat = 1;
+constexpr int32_t kSiteFormat = 3;  // format 2 and the site structure file's name
+constexpr int32_t kPageFormat = 4;  // format 3 and the page's language and title
+// A file name longer than this is no site file's name but a damaged project.
+constexpr uint32_t kMaxSiteFileBytes = 64 * 1024;
+// The page's language and title take far less; more is a damaged project.
+constexpr uint32_t kMaxPageTextBytes = 256 * 1024;
 constexpr size_t kHeaderBytes = sizeof kMagic + 4 + 8 + 4;
 // Id, rectangle and record length: the least a menu takes in the payload.
 constexpr size_t kMenuHeaderBytes = 4 + 16 + 8;
@@ -41,6 +48,10 @@ class ByteWriter {
   template <class T>
   void Number(T value) {
     for (size_t i = 0; i < sizeof(T); ++i) m_bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i)));
+  }
+  void Text(const std::string& text) {
+    Number(static_cast<uint32_t>(text.size()));
+    Raw(text.data(), text.size());
   }
   std::vector<uint8_t>& Bytes() { return m_bytes; }
 
@@ -89,10 +100,18 @@ Project DecodeFirstFormat(ByteReader& in) {
   const size_t length = in.Left();
   const uint8_t* record = in.Take(length);
   menu.record.assign(record, record + length);
-  return Project{{std::move(menu)}};
+  return Project{{std::move(menu)}, {}, {}};
 }
 
-Project DecodePayload(ByteReader& in, const std::string& path) {
+// A text of the payload: a uint32 length and that many bytes, at most `limit`.
+std::string PayloadText(ByteReader& in, uint32_t limit, const std::string& path, const char* what) {
+  const uint32_t length = in.Number<uint32_t>();
+  if (length > limit || length > in.Left()) throw ProjectError(Reason(path, std::string("damaged project (") + what + ")"));
+  const uint8_t* text = in.Take(length);
+  return std::string(reinterpret_cast<const char*>(text), length);
+}
+
+Project DecodePayload(ByteReader& in, const std::string& path, int32_t version) {
   const uint32_t count = in.Number<uint32_t>();
   if (count > in.Left() / kMenuHeaderBytes) throw ProjectError(Reason(path, "damaged project (menu count)"));
   Project project;
@@ -107,6 +126,11 @@ Project DecodePayload(ByteReader& in, const std::string& path) {
     menu.record.assign(record, record + length);
     project.menus.push_back(std::move(menu));
   }
+  if (version >= kSiteFormat) project.siteFile = PayloadText(in, kMaxSiteFileBytes, path, "site file");
+  if (version >= kPageFormat) {
+    project.page.language = PayloadText(in, kMaxPageTextBytes, path, "page language");
+    project.page.title = PayloadText(in, kMaxPageTextBytes, path, "page title");
+  }
   if (in.Left() != 0) throw ProjectError(Reason(path, "damaged project (bytes after the last menu)"));
   return project;
 }
@@ -118,7 +142,7 @@ void CheckHeader(std::span<const uint8_t> bytes, const std::string& path) {
   if (bytes.size() < sizeof kMagic + 4) return;
   ByteReader in(bytes.data() + sizeof kMagic, bytes.data() + bytes.size(), path);
   const int32_t version = in.Number<int32_t>();
-  if (version != kFirstFormat && version != kFormatVersion)
+  if (version != kFirstFormat && version != kFormatVersion && version != kSiteFormat && version != kPageFormat)
     throw ProjectError(Reason(path, "project format " + std::to_string(version) + " is not supported"));
 }
 
@@ -147,10 +171,18 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
     payload.Number(static_cast<uint64_t>(menu.record.size()));
     payload.Raw(menu.record.data(), menu.record.size());
   }
+  // The oldest format that holds the project, so that older hosts still read what they can.
+  const int32_t version =
+      project.page != PageSettings{} ? kPageFormat : !project.siteFile.empty() ? kSiteFormat : kFormatVersion;
+  if (version >= kSiteFormat) payload.Text(project.siteFile);
+  if (version >= kPageFormat) {
+    payload.Text(project.page.language);
+    payload.Text(project.page.title);
+  }
   const std::vector<uint8_t>& body = payload.Bytes();
   ByteWriter file;
   file.Raw(kMagic, sizeof kMagic);
-  file.Number(kFormatVersion);
+  file.Number(version);
   file.Number(static_cast<uint64_t>(body.size()));
   file.Number(Checksum(body.data(), body.size()));
   file.Bytes().reserve(kHeaderBytes + body.size());
@@ -171,7 +203,7 @@ Project DecodeProject(std::span<const uint8_t> bytes, const std::string& path) {
   const uint8_t* payload = in.Take(in.Left());
   if (Checksum(payload, length) != checksum) throw ProjectError(Reason(path, "damaged project (checksum mismatch)"));
   ByteReader menus(payload, payload + length, path);
-  return DecodePayload(menus, path);
+  return DecodePayload(menus, path, version);
 }
 
 Project ReadProject(const std::string& path) {
@@ -191,6 +223,9 @@ Project ReadProject(const std::string& path) {
 }
 
 void SaveProject(const std::string& path, const Project& project) {
+  if (project.siteFile.size() > kMaxSiteFileBytes)
+    throw ProjectError(Reason(path, "the site file's name is longer than " + std::to_string(kMaxSiteFileBytes) +
+                                        " bytes; nothing was saved"));
   const std::vector<uint8_t> bytes = EncodeProject(project);
   // A file that reading would refuse is never written.
   if (bytes.size() > torrelux::kMaxProjectBytes)
@@ -229,11 +264,17 @@ ProjectMenu LoadProjectMenu(const std::string& path, IExtensionObject& object, s
   return std::move(menu);
 }
 
+std::string SiteFileOf(const Project& project, const std::string& path) {
+  if (project.siteFile.empty()) return {};
+  const std::filesystem::path site(project.siteFile);
+  return site.is_absolute() ? site.string() : (std::filesystem::path(path).parent_path() / site).string();
+}
+
 Project NewProject(IExtensionObject& object, int32_t id) {
   ProjectMenu menu;
   menu.id = id;
   int width = 0;
   object.GetMinimumSize(width, menu.rect.bottom);
   StoreMenu(object, menu);
-  return Project{{std::move(menu)}};
+  return Project{{std::move(menu)}, {}, {}};
 }

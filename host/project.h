@@ -12,8 +12,13 @@
 //               rectangle         4 x int32 (left, top, right, bottom)
 //               record length     uint64
 //               record            that many bytes
+//     site structure file         formats 3 and 4: uint32 length and that many bytes of UTF-8,
+//                                 the site file whose pages the menus offer
+//     page language, page title   format 4 only: each a uint32 length and that many bytes of
+//                                 UTF-8, the language and title of the page the menus are in
 // Format 1 (written by earlier versions: id, rectangle and one record up to the end of the file,
-// no checksum) is still read; saving always writes format 2.
+// no checksum) is still read; saving writes format 2, format 3 when the project names a site
+// structure file, and format 4 when it keeps a page language or title.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "host/page_settings.h"
 #include "torrelux/extension.h"
 
 // A project that cannot be read or written; what() names the file and the reason.
@@ -35,10 +41,19 @@ struct ProjectMenu {
   int32_t id = 1;
   RECT rect{0, 0, 200, 0};
   std::vector<uint8_t> record;
+
+  bool operator==(const ProjectMenu& other) const {
+    return id == other.id && rect.left == other.rect.left && rect.top == other.rect.top &&
+           rect.right == other.rect.right && rect.bottom == other.rect.bottom && record == other.record;
+  }
 };
 
 struct Project {
   std::vector<ProjectMenu> menus;
+  std::string siteFile;  // the site structure handed to every menu; empty for none
+  PageSettings page;
+
+  bool operator==(const Project&) const = default;
 
   // The menu with `id`, or the first menu when no id is given. ProjectError (naming `path`)
   // when there is no such menu.
@@ -66,5 +81,8 @@ void StoreMenu(IExtensionObject& object, ProjectMenu& menu);
 // Reads the project at `path` and loads its menu `id` (the first menu when none) into `object`;
 // returns that menu.
 ProjectMenu LoadProjectMenu(const std::string& path, IExtensionObject& object, std::optional<int32_t> id = {});
+// The project's site structure file, a relative name taken from the folder of the project
+// file `path`; empty when it names none.
+std::string SiteFileOf(const Project& project, const std::string& path);
 // A project of one menu holding `object`'s record, sized as the object asks.
 Project NewProject(IExtensionObject& object, int32_t id = 1);

@@ -41,10 +41,39 @@ const Resource* FindResource(const std::u16string& name) {
   return nullptr;
 }
 
+SiteError DataFolderLacks(const fs::path& data, const std::string& what) {
+  return SiteError("the data folder " + data.string() + " lacks " + what + " (set TORRELUX_DATA_DIR, or run scripts/setup)");
+}
+
+// The page around the object as the host builds it, with the object's name and text fonts.
+PageOptions PageFor(IExtensionObject& object, const PageOptions& given) {
+  PageOptions page = given;
+  object.IncludeFonts(page.fonts);
+  if (const std::u16string name = object.GetUniqueName(); !name.empty()) page.label = U8(name);
+  return page;
+}
+
+// Writes the host's own page files into the site: each from the data folder, with its tail.
+void WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOptions& options,
+                        const torrelux::CFolder& site) {
+  // The host's own small texts; the limit only keeps a damaged data folder from costing memory.
+  constexpr uint64_t kMaxPageFileBytes = uint64_t{1} << 20;
+  for (const HostPageFile& file : files) {
+    const fs::path source = options.data / file.source;
+    std::string text;
+    if (const torrelux::FileStatus status = torrelux::ReadRegularFile(source.string(), kMaxPageFileBytes, text); !status)
+      throw SiteError(source.string() + ": " + torrelux::Describe(status));
+    text += file.tail;
+    const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (const torrelux::FileStatus status = WriteFileAtomically(site, file.target, bytes); !status)
+      throw SiteError((options.folder / file.target).string() + ": " + torrelux::Describe(status));
+  }
+}
+
 // Refuses, before anything is written, a publish that would write through a symbolic link or
 // over a file it reads.
 void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::vector<const Resource*>& resources,
-               const torrelux::CFolder& site) {
+               const std::vector<HostPageFile>& hostFiles, const torrelux::CFolder& site) {
   std::vector<SiteEntry> entries = LinkedFileEntries(object, options.publishFolders);
   std::vector<SiteInput> inputs = options.inputs;
   for (const SiteEntry& linked : entries) inputs.push_back({linked.source, "the linked file"});
@@ -58,6 +87,10 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
     entries.push_back({"icon-fonts/" + font->filename().string(), font->string()});
   for (const fs::path& file : LibraryFontInputs(options.library, IconFontOf(object)))
     inputs.push_back({file.string(), "the icon-font library's file"});
+  for (const HostPageFile& file : hostFiles) {
+    inputs.push_back({(options.data / file.source).string(), "the data folder's file"});
+    entries.push_back({file.target, ""});
+  }
   entries.push_back({"index.html", ""});
   CheckSiteEntries(site, options.folder.string(), entries, inputs);
 }
@@ -77,16 +110,19 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   for (const std::u16string& name : names) {
     const Resource* resource = FindResource(name);
     if (!resource || !torrelux::PathExists(options.data / resource->source))
-      throw SiteError("the data folder " + options.data.string() + " lacks " +
-                      (resource ? resource->source : U8(name)) + " (set TORRELUX_DATA_DIR, or run scripts/setup)");
+      throw DataFolderLacks(options.data, resource ? resource->source : U8(name));
     resources.push_back(resource);
     parts.head += std::string(resource->tag) + "\n";
   }
+  const PageOptions pageOptions = PageFor(object, options.page);
+  const std::vector<HostPageFile> hostFiles = HostPageFiles(pageOptions);
+  for (const HostPageFile& file : hostFiles)
+    if (!torrelux::PathExists(options.data / file.source)) throw DataFolderLacks(options.data, file.source);
 
   torrelux::CFolder site;
   if (const torrelux::FileStatus status = site.Open(options.folder.string(), true); !status)
     throw SiteError(options.folder.string() + ": " + torrelux::Describe(status));
-  CheckSite(object, options, resources, site);
+  CheckSite(object, options, resources, hostFiles, site);
   // Linked files first, so that the page and its resources win a clash of names.
   const std::u16string publishFolder = torrelux::Utf8ToUtf16((options.folder / "").string());
   object.CopyFiles(publishFolder.c_str(), u"");
@@ -96,6 +132,8 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
                                                                    : site.CopyFile(source.string(), resource->target);
     if (!status) throw SiteError((options.folder / resource->target).string() + ": " + torrelux::Describe(status));
   }
+
+  WriteHostPageFiles(hostFiles, options, site);
 
   try {
     parts.fontFace = PublishLibraryFont(options.library, object.GetFontLibrary(), site);
@@ -108,7 +146,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
                               "px;top:" + std::to_string(r.top) + "px;width:" + std::to_string(int64_t{r.right} - r.left) +
                               "px;\">";
   const fs::path page = options.folder / "index.html";
-  const std::string text = PageText(parts, id, wrapper, object.UseDIV() != 0);
+  const std::string text = PageText(parts, id, wrapper, object.UseDIV() != 0, MakePageFrame(pageOptions));
   const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   if (const torrelux::FileStatus status = WriteFileAtomically(site, "index.html", bytes); !status)
     throw SiteError(page.string() + ": " + torrelux::Describe(status));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/site_page.h"
 #include "host/site_plan.h"
 #include "torrelux/extension.h"
 
@@ -24,15 +25,19 @@ struct SiteOptions {
   RECT rect{};
   std::vector<std::u16string> publishFolders;  // as handed to the object
   std::vector<SiteInput> inputs;  // the files the command read besides those of the object
+  // The page around the object; its label and fonts are the object's where it names them.
+  PageOptions page;
 };
 
 // Publishes `object`, which already holds its id, rectangle and folders, into the site folder:
 // every $ID$ is replaced by the id, the markup is wrapped in <div id="cv_ID"> when the object
 // asks for it, CopyFiles copies its linked files, the resources it names are copied from the
 // data folder over them, the library icon font it names (GetFontLibrary) is copied from the
-// icon-font library and declared with @font-face, and the page is written last as UTF-8.
+// icon-font library and declared with @font-face, the host's own page files (HostPageFiles) are
+// written, and the page is written last as UTF-8.
 // Every file is written relative to the site folder without following a symbolic link.
-// Returns the page's path. Throws SiteError before writing anything when a resource is not in
-// the data folder, or when an entry to be written is a symbolic link, is not a regular file or
-// is a file the publish reads (the inputs, the linked files, the resources, the library font).
+// Returns the page's path. Throws SiteError before writing anything when a resource or a page
+// file of the host's is not in the data folder, or when an entry to be written is a symbolic
+// link, is not a regular file or is a file the publish reads (the inputs, the linked files, the
+// resources, the host's page files, the library font).
 std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options);

@@ -66,8 +66,10 @@ class CItemArray {
     // could hold is damage: read as far as the bytes go, then report the end of the data.
     const uint64_t fits = ar.BytesLeft() / Item::kMinStoredBytes;
     const uint64_t count = stored < fits ? stored : fits;
-    m_items.resize(static_cast<size_t>(count));
-    for (Item& item : m_items) item.Serialize(ar, depth);
+    // Records are added as they are read, so that memory follows the bytes really read: sizing
+    // each level to what the bytes left could hold would let nested counts multiply it.
+    m_items.clear();
+    for (uint64_t i = 0; i < count; ++i) m_items.emplace_back().Serialize(ar, depth);
     if (stored > count) throw CArchiveException(CArchiveException::endOfFile);
   }
 

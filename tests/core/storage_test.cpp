@@ -157,6 +157,12 @@ TEST(Storage, EveryTruncationFailsAndKeepsTheFieldsAfterTheBreak) {
   CCorvanoExtension source;
   ChangeEverything(source);
   const Bytes bytes = Store(source);
+  CMemoryStream firstItem;
+  {
+    CArchive ar(firstItem, CArchive::store);
+    source.m_MenuItems[0].Serialize(ar);
+  }
+  const size_t secondItem = 10 + firstItem.Bytes().size();
   size_t loadedBefore = 0;
   for (size_t length = 0; length < bytes.size(); ++length) {
     SCOPED_TRACE(length);
@@ -173,10 +179,12 @@ TEST(Storage, EveryTruncationFailsAndKeepsTheFieldsAfterTheBreak) {
     EXPECT_EQ(std::count(loaded.begin() + run, loaded.end(), true), 0);
     EXPECT_GE(run, loadedBefore);
     loadedBefore = run;
-    // Version, id and count take 10 bytes; the array holds as many of the two items as the
-    // bytes after them could hold, at CMenuItem::kMinStoredBytes each.
+    // Version, id and count take 10 bytes. Of the items that the bytes after them could hold,
+    // at CMenuItem::kMinStoredBytes each, the array holds those whose reading began, the one
+    // cut short included.
     const size_t room = length < 10 ? 0 : (length - 10) / CMenuItem::kMinStoredBytes;
-    EXPECT_EQ(target.m_MenuItems.GetSize(), static_cast<int>(std::min<size_t>(room, 2)));
+    const int begun = static_cast<int>(std::min<size_t>(room, length < secondItem ? 1 : 2));
+    EXPECT_EQ(target.m_MenuItems.GetSize(), begun);
   }
   EXPECT_EQ(loadedBefore, LoadedFields(source, source).size() - 1);
 }

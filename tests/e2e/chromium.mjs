@@ -69,3 +69,21 @@ export async function startChromium() {
     throw error;
   }
 }
+
+// { browser, work } for the test `t`: a fresh chromium and an empty work folder, both gone when
+// the test ends.
+export async function startBrowserTest(t, name) {
+  const work = mkdtempSync(join(tmpdir(), `torrelux-e2e-${name}-`));
+  const started = await startChromium().catch((error) => {
+    rmSync(work, { recursive: true, force: true });
+    throw error;
+  });
+  t.after(async () => {
+    try {
+      await started.close();
+    } finally {
+      rmSync(work, { recursive: true, force: true });
+    }
+  });
+  return { browser: started.browser, work };
+}

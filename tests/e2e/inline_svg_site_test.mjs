@@ -3,12 +3,12 @@
 // hover colour while their link is hovered.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { mkdirSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { startChromium } from './chromium.mjs';
+import { startBrowserTest } from './chromium.mjs';
 import { decodePng } from './png_pixels.mjs';
 
 const HOST = process.env.TORRELUX_HOST;
@@ -16,13 +16,8 @@ const ARTIFACTS = process.env.TORRELUX_ARTIFACTS || tmpdir();
 
 test('the default menu with inline SVG icons', async (t) => {
   assert.ok(HOST, 'TORRELUX_HOST names the torrelux program');
-  const work = mkdtempSync(join(tmpdir(), 'torrelux-e2e-svg-'));
+  const { browser, work } = await startBrowserTest(t, 'svg');
   const site = join(work, 'site');
-  const { browser, close } = await startChromium();
-  t.after(async () => {
-    await close();
-    rmSync(work, { recursive: true, force: true });
-  });
 
   const run = spawnSync(HOST, ['publish', '--quiet', '--inline-svg', '--out', site], { encoding: 'utf8' });
   assert.equal(run.stderr, '');
@@ -35,8 +30,8 @@ test('the default menu with inline SVG icons', async (t) => {
   await page.goto(pathToFileURL(join(site, 'index.html')).href);
   await page.evaluate(() => Promise.all(document.getAnimations().map((a) => a.finished)));
 
-  await t.test('the site needs no icon font: only the page and jQuery are published', () => {
-    assert.deepEqual(readdirSync(site).sort(), ['index.html', 'jquery-1.12.4.min.js']);
+  await t.test('the site needs no icon font: only the page, its own files and jQuery are published', () => {
+    assert.deepEqual(readdirSync(site).sort(), ['index.html', 'jquery-1.12.4.min.js', 'torrelux-page.css', 'torrelux-page.js']);
   });
 
   await t.test('every icon is an svg element with a path', async () => {

@@ -3,12 +3,13 @@
 // checks that the icons are drawn with the Font Awesome font.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { startChromium } from './chromium.mjs';
+import { startBrowserTest } from './chromium.mjs';
+import { readBlocks, settle } from './tower.mjs';
 
 const HOST = process.env.TORRELUX_HOST;
 const ARTIFACTS = process.env.TORRELUX_ARTIFACTS || tmpdir();
@@ -18,40 +19,10 @@ const ITEMS = [
   ['Portfolio', 'briefcase'], ['Contact', 'envelope'], ['Privacy Policy', 'lock'],
 ];
 
-// Waits until no transition runs on the page.
-async function settle(page) {
-  await page.evaluate(() => Promise.all(document.getAnimations().map((a) => a.finished)));
-}
-
-// Per block: data-transform, z-index and the computed turn. The turn must be a pure rotation
-// about the vertical axis; its angle is given in whole degrees.
-function readBlocks(page) {
-  return page.evaluate(() =>
-    [...document.querySelectorAll('#cv_1 > .block')].map((block) => {
-      const style = getComputedStyle(block);
-      const m = new DOMMatrix(style.transform === 'none' ? undefined : style.transform);
-      const offAxis = [m.m12, m.m21, m.m23, m.m32, m.m41, m.m42, m.m43, m.m22 - 1, m.m11 - m.m33];
-      return {
-        distance: block.getAttribute('data-transform'),
-        zIndex: style.zIndex,
-        aboutVertical: offAxis.every((v) => Math.abs(v) < 1e-6),
-        degrees: Math.round((Math.atan2(m.m31, m.m11) * 180) / Math.PI),
-      };
-    }));
-}
-
 test('the published default menu turns its blocks in a real browser', async (t) => {
   assert.ok(HOST, 'TORRELUX_HOST names the torrelux program');
-  const work = mkdtempSync(join(tmpdir(), 'torrelux-e2e-'));
+  const { browser, work } = await startBrowserTest(t, 'site');
   const site = join(work, 'site');
-  const { browser, close } = await startChromium();
-  t.after(async () => {
-    try {
-      await close();
-    } finally {
-      rmSync(work, { recursive: true, force: true });
-    }
-  });
 
   const run = spawnSync(HOST, ['publish', '--quiet', '--out', site], { encoding: 'utf8' });
   assert.equal(run.stderr, '');

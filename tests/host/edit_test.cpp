@@ -217,6 +217,7 @@ TEST_F(Edit, WrongOptionsChangeNothing) {
       {"--font", "--font needs a font name"},
       {"--menu 3", ""},
       {"extra", "unexpected 'extra'; edit takes one project file"},
+      {"--lang en_US", "--lang needs a language tag such as en, de-CH or zh-Hans, not 'en_US'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -234,4 +235,16 @@ TEST_F(Edit, WrongOptionsChangeNothing) {
   const HostRun missing = Host("edit '" + (m_temp.Path() / "none.trlx").string() + "' --font x");
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "torrelux edit: " + (m_temp.Path() / "none.trlx").string() + ": No such file or directory\n");
+}
+
+TEST_F(Edit, ThePagesLanguageAndTitleAreKeptInTheProject) {
+  const std::vector<uint8_t> record = ReadProject(m_project).menus[0].record;
+  ASSERT_EQ(Run("--title '\xC3\x9C" "ber uns' --lang de-CH").status, 0);
+  EXPECT_EQ(ReadProject(m_project).page, (PageSettings{"de-CH", "\xC3\x9C" "ber uns"}));
+  ASSERT_EQ(Run("--title 'Start'").status, 0);
+  EXPECT_EQ(ReadProject(m_project).page, (PageSettings{"de-CH", "Start"}));
+  // Empty values give the defaults back.
+  ASSERT_EQ(Run("--lang '' --title ''").status, 0);
+  EXPECT_EQ(ReadProject(m_project).page, PageSettings{});
+  EXPECT_EQ(ReadProject(m_project).menus[0].record, record);
 }

@@ -40,6 +40,7 @@ class ExportImport : public testing::Test {
 
 TEST_F(ExportImport, AChangedMenuComesBackByteForByte) {
   const std::string source = TwoMenus("source.trlx", ChangedMenu());
+  ASSERT_EQ(Host("edit " + Quoted(source) + " --lang sv --title Hem").status, 0);
   const std::string json = File("menu.json");
   const HostRun exported = Host("export " + Quoted(source) + " -o " + Quoted(json));
   ASSERT_EQ(exported.status, 0) << exported.err;
@@ -53,6 +54,7 @@ TEST_F(ExportImport, AChangedMenuComesBackByteForByte) {
   ASSERT_EQ(imported.status, 0) << imported.err;
   EXPECT_EQ(imported.out, "saved " + target + " (2 items)\n");
   EXPECT_EQ(ReadProject(target).menus[0].record, ReadProject(source).menus[0].record);
+  EXPECT_EQ(ReadProject(target).page, (PageSettings{"sv", "Hem"}));
 }
 
 TEST_F(ExportImport, MenuChoosesWhichMenuOfTheProject) {

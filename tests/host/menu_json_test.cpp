@@ -15,6 +15,17 @@ std::vector<uint8_t> RecordBytes(CMenuSettings settings) {
   return stream.Bytes();
 }
 
+const PageSettings kPage{"zh-Hans", "Caf\u00e9 \"Zur Br\u00fccke\""};
+
+std::string Json(const CMenuSettings& settings) { return MenuToJson(settings, kPage); }
+
+// Applies `json` to `settings`, and to a copy of kPage, which it returns.
+PageSettings Apply(std::string_view json, CMenuSettings& settings) {
+  PageSettings page = kPage;
+  ApplyMenuJson(json, settings, page);
+  return page;
+}
+
 }  // namespace
 
 TEST(MenuJson, WritesTheRecordFieldsInOrderWithTwoSpaceIndentation) {
@@ -25,7 +36,7 @@ TEST(MenuJson, WritesTheRecordFieldsInOrderWithTwoSpaceIndentation) {
   s.m_strPerspective = u"2000";
   s.m_BreakpointData = {{u"-1", u"12"}};
   s.m_bInlineSVG = 1;
-  EXPECT_EQ(MenuToJson(s),
+  EXPECT_EQ(Json(s),
             "{\n"
             "  \"id\": 0,\n"
             "  \"items\": [\n"
@@ -65,12 +76,16 @@ TEST(MenuJson, WritesTheRecordFieldsInOrderWithTwoSpaceIndentation) {
             "    \"-1\": \"12\"\n"
             "  },\n"
             "  \"iconFont\": \"\",\n"
-            "  \"inlineSVG\": true\n"
+            "  \"inlineSVG\": true,\n"
+            "  \"page\": {\n"
+            "    \"language\": \"zh-Hans\",\n"
+            "    \"title\": \"Caf\xC3\xA9 \\\"Zur Br\xC3\xBC" "cke\\\"\"\n"
+            "  }\n"
             "}\n");
 }
 
 TEST(MenuJson, TextsNeedingEscapesAndOddNumbersAreWrittenAsJson) {
-  const std::string json = MenuToJson(ChangedMenu());
+  const std::string json = Json(ChangedMenu());
   for (const char* expected :
        {R"("text": "Café \"Zur Brücke\"\\\t\n")", "\"textCopy\": \"\xF0\x9F\x98\x80 \\ud800 lone \\udc00\\u0001\"",
         R"("blockColor": 4294967295)", R"("fontSize": -2147483648)", R"("textHoverColor": 16777216)",
@@ -83,14 +98,16 @@ TEST(MenuJson, ReadingWhatWasWrittenGivesTheSameRecord) {
   const CMenuSettings changed = ChangedMenu();
   CMenuSettings read;
   read.m_BreakpointData = {{u"-1", u"99"}};
-  ApplyMenuJson(MenuToJson(changed), read);
+  PageSettings page;
+  ApplyMenuJson(Json(changed), read, page);
+  EXPECT_EQ(page, kPage);
   EXPECT_EQ(RecordBytes(read), RecordBytes(changed));
-  EXPECT_EQ(MenuToJson(read), MenuToJson(changed));
+  EXPECT_EQ(Json(read), Json(changed));
 }
 
 TEST(MenuJson, LeftOutKeysKeepTheirValuesAndItemsAreReplacedWhole) {
   CMenuSettings s = ChangedMenu();
-  ApplyMenuJson(
+  Apply(
       "\xEF\xBB\xBF{\"fontSize\": 14, \"textColor\": \"#A0b0C0\", \"inlineSVG\": false,\n"
       " \"breakpoints\": {\"-1\": \"14\", \"1024\": \"16\"},\n"
       " \"items\": [{\"text\": \"Blog\", \"blockColor\": 255, \"children\": [{\"textCopy\": \"x\"}]}, {}]}",
@@ -109,10 +126,16 @@ TEST(MenuJson, LeftOutKeysKeepTheirValuesAndItemsAreReplacedWhole) {
   blog.m_Children.Add(child);
   expected.m_MenuItems.Add(blog);
   expected.m_MenuItems.Add(CMenuItem());
-  EXPECT_EQ(MenuToJson(s), MenuToJson(expected));
+  EXPECT_EQ(Json(s), Json(expected));
 
-  ApplyMenuJson("{}", s);
-  EXPECT_EQ(MenuToJson(s), MenuToJson(expected));
+  EXPECT_EQ(Apply("{}", s), kPage);
+  EXPECT_EQ(Json(s), Json(expected));
+
+  // The page's keys, each on its own.
+  EXPECT_EQ(Apply("{\"page\": {\"title\": \"Start\"}}", s), (PageSettings{"zh-Hans", "Start"}));
+  EXPECT_EQ(Apply("{\"page\": {\"language\": \"\"}}", s), (PageSettings{"", kPage.title}));
+  EXPECT_EQ(Apply("{\"page\": {\"language\": \"sr-Latn-RS\", \"title\": \"\"}}", s), (PageSettings{"sr-Latn-RS", ""}));
+  EXPECT_EQ(Json(s), Json(expected));
 }
 
 TEST(MenuJson, FaultsNameTheirLineAndChangeNothing) {
@@ -173,18 +196,28 @@ TEST(MenuJson, FaultsNameTheirLineAndChangeNothing) {
       {"{\"breakpoints\": {\"768\": 10}}", 1, "breakpoint \"768\" needs a text, such as \"12\""},
       // A fault after good values: nothing of the file is applied.
       {"{\"font\": \"Verdana\", \"items\": [],\n\"fontSize\": null}", 2, "\"fontSize\" needs a whole number"},
+      {"{\"page\": {\"title\": \"New\"},\n\"font\": 1}", 2, "\"font\" needs a text in double quotes"},
+      {"{\"page\": []}", 1, "\"page\" needs an object {...} of \"language\" and \"title\""},
+      {"{\"page\": {\"lang\": \"en\"}}", 1, "unknown key \"lang\""},
+      {"{\"page\": {\"title\": 1}}", 1, "\"title\" needs a text in double quotes"},
+      {"{\"page\": {\"title\": \"a\\u0000b\"}}", 1,
+       "\"title\" holds a zero character (\\u0000), which no text of a menu may hold"},
+      {"{\"page\": {\"language\": \"en US\"}}", 1,
+       "\"language\" needs a language tag such as \"en\", \"de-CH\" or \"zh-Hans\", or \"\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     CMenuSettings s = ChangedMenu();
+    PageSettings page = kPage;
     try {
-      ApplyMenuJson(c.json, s);
+      ApplyMenuJson(c.json, s, page);
       ADD_FAILURE() << "no fault reported";
     } catch (const JsonError& e) {
       EXPECT_EQ(e.Line(), c.line);
       EXPECT_STREQ(e.what(), c.reason);
     }
     EXPECT_EQ(RecordBytes(s), RecordBytes(ChangedMenu()));
+    EXPECT_EQ(page, kPage);
   }
 }
 
@@ -197,7 +230,7 @@ TEST(MenuJson, ItemsNestAsDeepAsARecordAllowsAndNoDeeper) {
     return json + "}";
   };
   CMenuSettings s;
-  ApplyMenuJson(nested(kMaxItemDepth), s);
+  Apply(nested(kMaxItemDepth), s);
   int depth = 0;
   for (const CMenuItemArray* items = &s.m_MenuItems; !items->IsEmpty(); items = &(*items)[0].m_Children) ++depth;
   EXPECT_EQ(depth, kMaxItemDepth);
@@ -218,7 +251,7 @@ TEST(MenuJson, ItemsNestAsDeepAsARecordAllowsAndNoDeeper) {
                      "objects and arrays nest deeper than 2100 levels"},
        }) {
     try {
-      ApplyMenuJson(json, s);
+      Apply(json, s);
       ADD_FAILURE() << "no fault reported for " << reason;
     } catch (const JsonError& e) {
       EXPECT_STREQ(e.what(), reason);

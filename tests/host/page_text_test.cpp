@@ -2,6 +2,17 @@
 
 #include "host/page_text.h"
 
+namespace {
+
+// The minimal page around the object's texts.
+const PageFrame kPlain = [] {
+  PageOptions options;
+  options.plain = true;
+  return MakePageFrame(options);
+}();
+
+}  // namespace
+
 TEST(PageText, ObjectTextsWithTheIdAroundTheHostsOwn) {
   PageParts parts;
   parts.head = "<script src=\"x.js\"></script>\n";
@@ -30,15 +41,15 @@ TEST(PageText, ObjectTextsWithTheIdAroundTheHostsOwn) {
   const std::string top =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>Torrelux menu</title>\n";
-  EXPECT_EQ(PageText(parts, "42", "<div id=\"cv_42\">", true), top + middle + "<div id=\"cv_42\">\n" + markup + "</div>\n" + end);
-  EXPECT_EQ(PageText(parts, "42", "<div id=\"cv_42\">", false), top + middle + markup + end);
+  EXPECT_EQ(PageText(parts, "42", "<div id=\"cv_42\">", true, kPlain), top + middle + "<div id=\"cv_42\">\n" + markup + "</div>\n" + end);
+  EXPECT_EQ(PageText(parts, "42", "<div id=\"cv_42\">", false, kPlain), top + middle + markup + end);
 }
 
 TEST(PageText, TheStyleSheetCannotEndItsElement) {
   PageParts parts;
   parts.fontFace = "@font-face { font-family: \"a</style>\"; }\n";
   parts.css = u".x::after { content: \"</style><script>\"; } /* </ */\r\n";
-  const std::string page = PageText(parts, "1", "", false);
+  const std::string page = PageText(parts, "1", "", false, kPlain);
   EXPECT_NE(page.find("@font-face { font-family: \"a<\\/style>\"; }\n"
                       ".x::after { content: \"<\\/style><script>\"; } /* <\\/ */\r\n</style>\n"),
             std::string::npos);

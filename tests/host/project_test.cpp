@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +76,7 @@ TEST_F(ProjectFile, MenusRoundTripByteForByte) {
   EXPECT_EQ(loaded.menus[1].rect.left, 300);
   EXPECT_EQ(loaded.menus[1].rect.bottom, 360);
   EXPECT_EQ(loaded.menus[1].record, saved.menus[1].record);
+  EXPECT_EQ(loaded.page, saved.page);
 
   // Through the module and back: the object writes the very record it read.
   auto object = m_module.CreateObject();
@@ -122,9 +124,9 @@ TEST_F(ProjectFile, ForeignMissingAndUnknownFilesGiveAClearError) {
 
   const std::string newer = File("newer.trlx");
   Bytes bytes = EncodeProject(TwoMenus());
-  bytes[8] = 3;
+  bytes[8] = 5;
   WriteBytes(newer, bytes);
-  EXPECT_EQ(ErrorOf(newer), newer + ": project format 3 is not supported");
+  EXPECT_EQ(ErrorOf(newer), newer + ": project format 5 is not supported");
 
   const std::string missing = File("missing.trlx");
   EXPECT_EQ(ErrorOf(missing), missing + ": No such file or directory");
@@ -164,6 +166,42 @@ TEST_F(ProjectFile, FirstFormatFilesAreStillRead) {
   EXPECT_EQ(loaded.menus[0].id, 4);
   EXPECT_EQ(loaded.menus[0].rect.right, 500);
   EXPECT_EQ(loaded.menus[0].record, menu.record);
+}
+
+// The page's language and title make the file format 4; without them the older formats stay.
+TEST_F(ProjectFile, ThePagesLanguageAndTitleAreKeptInFormatFour) {
+  const std::string path = File("page.trlx");
+  Project project = TwoMenus();
+  project.page = {"de-CH", "Z\u00fcrich"};
+  project.siteFile = "pages/site.xml";
+  SaveProject(path, project);
+  EXPECT_EQ(FileBytes(path)[8], 4);
+  EXPECT_EQ(ReadProject(path), project);
+  project.siteFile.clear();
+  SaveProject(path, project);
+  EXPECT_EQ(FileBytes(path)[8], 4);
+  EXPECT_EQ(ReadProject(path), project);
+  project.page = {};
+  EXPECT_EQ(EncodeProject(project)[8], 2);
+}
+
+TEST_F(ProjectFile, ASiteStructureFileIsKeptAndPublishedWith) {
+  const std::string path = File("site.trlx");
+  Project project = TwoMenus();
+  project.menus.resize(1);
+  EXPECT_EQ(EncodeProject(project)[8], 2) << "a project without a site file keeps the older format";
+  project.siteFile = "pages/site.xml";
+  SaveProject(path, project);
+  EXPECT_EQ(FileBytes(path)[8], 3);
+  const Project loaded = ReadProject(path);
+  EXPECT_EQ(loaded, project);
+  EXPECT_EQ(SiteFileOf(loaded, path), File("pages/site.xml"));
+  EXPECT_EQ(SiteFileOf(Project{}, path), "");
+
+  // publish hands the menu the kept site file when no --site is given.
+  const HostRun run = Host("publish '" + path + "' --out '" + File("out") + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "torrelux publish: " + File("pages/site.xml") + ": No such file or directory\n");
 }
 
 TEST_F(ProjectFile, AFailedSaveLeavesTheOldFileAndNoLeftovers) {

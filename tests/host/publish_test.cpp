@@ -9,6 +9,7 @@
 #include "tests/host/host_run.h"
 #include "tests/support/icon_project.h"
 #include "tests/support/temp_folder.h"
+#include "torrelux/text.h"
 
 namespace fs = std::filesystem;
 
@@ -168,4 +169,105 @@ TEST(Publish, FontLibraryOptionPointsAtAnotherLibrary) {
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.err, "torrelux publish: --font-library needs an existing folder, not '" +
                            (temp.Path() / "none").string() + "'; try 'torrelux publish --help'\n");
+}
+
+// The module's markup, style sheet and script stand in the page exactly as the module gives
+// them, in the host's page and in the plain one.
+TEST(Publish, ThePageHoldsTheModulesTextsByteForByte) {
+  const ExtensionModule module(TORRELUX_MODULE_PATH);
+  const ExtensionModule::Object object = module.CreateObject();
+  object->SetID(1);
+  const RECT rect{0, 0, 200, 350};
+  object->Move(&rect);
+  auto text = [](std::u16string value) {
+    torrelux::Replace(value, u"$ID$", u"1");
+    return torrelux::Utf16ToUtf8(value);
+  };
+  const std::string style = "<style>\n" + text(object->GetCSS()) + "</style>\n";
+  const std::string markup = "width:200px;\">\n" + text(object->GetHtml(u"")) + "</div>\n";
+  const std::string script = "\n{\n" + text(object->GetDocumentReadyScript()) + "});\n</script>\n";
+
+  TempFolder temp;
+  for (const char* plain : {"", " --plain"}) {
+    SCOPED_TRACE(plain);
+    const fs::path site = temp.Path() / (std::string("site") + plain);
+    ASSERT_EQ(Host("publish --out " + Quoted(site) + plain).status, 0);
+    const std::string page = ReadAll(site / "index.html");
+    for (const std::string* part : {&style, &markup, &script}) EXPECT_TRUE(Contains(page, *part)) << *part;
+  }
+}
+
+TEST(Publish, TheHostsPageAroundTheMenuOrThePlainPage) {
+  TempFolder temp;
+  const fs::path site = temp.Path() / "site";
+  ASSERT_EQ(Host("publish --out " + Quoted(site)).status, 0);
+  const std::string page = ReadAll(site / "index.html");
+  EXPECT_TRUE(Contains(page, "</style>\n<link rel=\"stylesheet\" href=\"torrelux-page.css\">\n</head>\n"));
+  EXPECT_TRUE(Contains(page, "<body>\n<nav class=\"torrelux-menu\" aria-label=\"Menu\">\n<div id=\"cv_1\" "));
+  EXPECT_TRUE(Contains(page, "</div>\n</nav>\n<script>\n"));
+  EXPECT_TRUE(Contains(page, "</script>\n<script src=\"torrelux-page.js\"></script>\n</body>\n</html>\n"));
+  EXPECT_FALSE(Contains(page, "style=\"position:relative"));
+  EXPECT_EQ(ReadAll(site / "torrelux-page.js"), ReadAll(TORRELUX_SOURCE_DIR "/host/page/torrelux-page.js"));
+  EXPECT_EQ(ReadAll(site / "torrelux-page.css"), ReadAll(TORRELUX_SOURCE_DIR "/host/page/torrelux-page.css") +
+                                                     "\n/* The menu's text font, then a generic family for the "
+                                                     "characters that it lacks. */\n"
+                                                     "nav.torrelux-menu .block\n{\n   font-family: \"Arial\", sans-serif;\n}\n");
+
+  const fs::path plainSite = temp.Path() / "plain";
+  ASSERT_EQ(Host("publish --plain --out " + Quoted(plainSite)).status, 0);
+  const std::string plain = ReadAll(plainSite / "index.html");
+  EXPECT_TRUE(Contains(plain, "</style>\n</head>\n<body>\n<div style=\"position:relative;margin:40px;\">\n<div id=\"cv_1\" "));
+  EXPECT_TRUE(Contains(plain, "</script>\n</body>\n</html>\n"));
+  EXPECT_FALSE(Contains(plain, "torrelux-page"));
+  EXPECT_FALSE(Contains(plain, "<nav"));
+  EXPECT_FALSE(fs::exists(plainSite / "torrelux-page.css"));
+  EXPECT_FALSE(fs::exists(plainSite / "torrelux-page.js"));
+}
+
+TEST(Publish, PageLanguageAndTitleComeFromTheOptionsTheProjectOrItsFileName) {
+  TempFolder temp;
+  const fs::path named = temp.Path() / "My Menu.trlx";
+  const fs::path kept = temp.Path() / "kept.trlx";
+  for (const fs::path* project : {&named, &kept}) ASSERT_EQ(Host("new " + Quoted(*project)).status, 0);
+  ASSERT_EQ(Host("edit " + Quoted(kept) + " --lang de-CH --title '\xC3\x9C" "ber <uns> & \"mehr\"'").status, 0);
+  const std::string site = " --out " + Quoted(temp.Path() / "site");
+  struct Case {
+    std::string args, language, title;
+  } cases[] = {
+      {"", "en", "Torrelux menu"},
+      {Quoted(named), "en", "My Menu"},
+      {Quoted(kept), "de-CH", "\xC3\x9C" "ber &lt;uns&gt; &amp; &quot;mehr&quot;"},
+      {Quoted(kept) + " --lang fr --title Accueil", "fr", "Accueil"},
+      {Quoted(named) + " --plain --lang es-419", "es-419", "My Menu"},
+      {"--title '</title><script>'", "en", "&lt;/title&gt;&lt;script&gt;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const HostRun run = Host("publish " + c.args + site);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string page = ReadAll(temp.Path() / "site/index.html");
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"" + c.language + "\">\n", 0), 0u) << page.substr(0, 60);
+    EXPECT_TRUE(Contains(page, "\n<title>" + c.title + "</title>\n")) << page.substr(0, 300);
+  }
+  for (const char* wrong : {"'en US'", "en_US", "''", "-en", "toolongtag"}) {
+    const HostRun run = Host("publish" + site + " --lang " + wrong);
+    EXPECT_EQ(run.status, 2) << wrong;
+    EXPECT_EQ(run.err.rfind("torrelux publish: --lang needs a language tag such as en, de-CH or zh-Hans, not '", 0), 0u)
+        << run.err;
+    EXPECT_NE(run.err.find("'; try 'torrelux publish --help'\n"), std::string::npos) << run.err;
+  }
+}
+
+TEST(Publish, DataFolderWithoutThePageFilesServesOnlyThePlainPage) {
+  TempFolder temp;
+  const fs::path data = temp.Path() / "data";
+  fs::copy(fs::path(TORRELUX_HOST_PATH).parent_path() / "share/torrelux", data, fs::copy_options::recursive);
+  fs::remove_all(data / "page");
+  const std::string env = "TORRELUX_DATA_DIR=" + Quoted(data);
+  const HostRun run = Host("publish --out " + Quoted(temp.Path() / "site"), env);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "torrelux publish: the data folder " + data.string() +
+                         " lacks page/torrelux-page.css (set TORRELUX_DATA_DIR, or run scripts/setup)\n");
+  EXPECT_FALSE(fs::exists(temp.Path() / "site"));
+  EXPECT_EQ(Host("publish --plain --out " + Quoted(temp.Path() / "plain"), env).status, 0);
 }

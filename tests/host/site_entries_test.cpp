@@ -63,6 +63,8 @@ TEST_F(SiteEntries, SymbolicLinksInTheSiteAreRefused) {
       {"jquery-1.12.4.min.js", "../victim.js", ""},
       {"font-awesome", "../outside", ""},
       {"index.html", "../victim.txt", ""},
+      {"torrelux-page.css", "../victim.txt", ""},
+      {"torrelux-page.js", "../victim.js", ""},
       {"icon-fonts", "../outside", ""},
   };
   SetLink(0, W() / "a.pdf");
@@ -140,7 +142,7 @@ TEST_F(SiteEntries, NoStoredNameEndsThePagesStyleElement) {
     const size_t style = page.find("<style>\n");
     ASSERT_NE(style, std::string::npos);
     // The element ends where the host ends it, and the name is still there for CSS to read.
-    EXPECT_EQ(page.find("</", style), page.find("</style>\n</head>\n")) << page.substr(style, 400);
+    EXPECT_EQ(page.find("</", style), page.find("</style>\n", style)) << page.substr(style, 400);
     EXPECT_NE(page.find("<\\/style><script>alert(1)<\\/script>", style), std::string::npos);
   }
 }
@@ -161,5 +163,6 @@ TEST_F(SiteEntries, ALinkHoldingAZeroCharacterCopiesNothing) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(m_site)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"font-awesome", "index.html", "jquery-1.12.4.min.js"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"font-awesome", "index.html", "jquery-1.12.4.min.js", "torrelux-page.css",
+                                             "torrelux-page.js"}));
 }

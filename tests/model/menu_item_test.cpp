@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "model/menu_bar_item.h"
 #include "model/menu_item.h"
@@ -154,6 +155,31 @@ TEST(MenuItemArray, NestingBeyondTheLimitIsRefused) {
   CMemoryStream stream(bytes);
   CArchive ar(stream, CArchive::load);
   EXPECT_THROW(items.Serialize(ar), CArchiveException);
+}
+
+TEST(MenuItemArray, NestedHugeCountsTakeMemoryOnlyForTheBytesRead) {
+  // Each level: five empty 8-bit texts, a colour, and a count of two billion children; then
+  // 100 KB of zeros, which read as empty records. Each level may claim what the bytes left
+  // could hold, but only the records really read may take memory.
+  const Bytes level = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+  Bytes bytes = {1, 0};
+  for (int i = 0; i < kMaxItemDepth - 1; ++i) bytes.insert(bytes.end(), level.begin(), level.end());
+  bytes.resize(bytes.size() + 100'000, 0);
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  CMenuItemArray items;
+  CMemoryStream stream(bytes);
+  CArchive ar(stream, CArchive::load);
+  try {
+    items.Serialize(ar);
+    FAIL() << "no exception";
+  } catch (const CArchiveException& e) {
+    EXPECT_EQ(e.cause(), CArchiveException::endOfFile);
+  }
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  // Sized by the bytes left at every level, this took well over a gigabyte.
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 200 * 1024) << "peak grew by " << after.ru_maxrss - before.ru_maxrss << " KiB";
 }
 
 TEST(MenuBarItem, RoundTripsWithoutColour) {

@@ -1,0 +1,207 @@
+#include "window/editor_document.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "host/menu_record.h"
+#include "tests/host/host_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every file below `folder` by its name there, with its bytes.
+std::map<std::string, std::string> SiteFiles(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadAll(entry.path());
+  return files;
+}
+
+class EditorDocument : public testing::Test {
+ protected:
+  // Publishing in this process takes the page's files from the build's data folder.
+  static void SetUpTestSuite() { setenv("TORRELUX_DATA_DIR", TORRELUX_BINARY_DIR "/share/torrelux", 1); }
+
+  std::string File(const char* name) const { return (m_temp.Path() / name).string(); }
+  // Changes the menu's record outside the history, as a test stand-in for the property sheet.
+  void Edit(size_t index, const std::function<void(CMenuSettings&)>& change) {
+    CMenuSettings record = ReadRecord(m_document.Object(index));
+    change(record);
+    WriteRecord(m_document.Object(index), record);
+  }
+
+  TempFolder m_temp;
+  ExtensionModule m_module{TORRELUX_MODULE_PATH};
+  CEditorDocument m_document{m_module};
+};
+
+}  // namespace
+
+TEST_F(EditorDocument, ChangesAreUndoneAndRedoneToTheVeryRecordsAndMarkTheTitle) {
+  EXPECT_EQ(m_document.Title(), "Untitled - Torrelux");
+  ASSERT_EQ(m_document.MenuCount(), 1u);
+  EXPECT_EQ(m_document.Describe(0), "Menu 1: 7 items, 200 pixels wide");
+  const Project start = m_document.Snapshot();
+  EXPECT_EQ(start.menus[0].rect.bottom, 350);
+
+  EXPECT_EQ(m_document.AddMenu(), 1u);
+  EXPECT_EQ(m_document.Menu(1).id, 2);
+  EXPECT_EQ(m_document.Menu(1).rect.left, 224) << "right of the first menu";
+  EXPECT_EQ(m_document.Menu(1).rect.bottom, 350);
+  EXPECT_EQ(m_document.Title(), "*Untitled - Torrelux");
+  const Project added = m_document.Snapshot();
+
+  m_document.SetWidth(1, 320);
+  EXPECT_EQ(m_document.Describe(1), "Menu 2: 7 items, 320 pixels wide");
+  m_document.DeleteMenu(0);
+  ASSERT_EQ(m_document.MenuCount(), 1u);
+  EXPECT_EQ(m_document.History().UndoName(), "Delete Menu");
+
+  ASSERT_TRUE(m_document.Undo());
+  ASSERT_TRUE(m_document.Undo());
+  EXPECT_EQ(m_document.Snapshot(), added);
+  ASSERT_TRUE(m_document.Undo());
+  EXPECT_EQ(m_document.Snapshot(), start);
+  EXPECT_FALSE(m_document.IsModified());
+  EXPECT_FALSE(m_document.Undo());
+  ASSERT_TRUE(m_document.Redo());
+  EXPECT_EQ(m_document.Snapshot(), added);
+  EXPECT_EQ(m_document.Describe(1), "Menu 2: 7 items, 200 pixels wide") << "the objects follow the restored records";
+
+  m_document.SetWidth(0, 200);
+  EXPECT_EQ(m_document.History().UndoName(), "Add Menu") << "a width left as it was is no step";
+}
+
+TEST_F(EditorDocument, SavedProjectsOpenAsTheyWereAndAChangeOnDiskIsNoticed) {
+  m_document.AddMenu();
+  Edit(1, [](CMenuSettings& record) { record.m_nBlockHeight = 30; });
+  const std::string path = File("menu.trlx");
+  m_document.SaveAs(path);
+  EXPECT_EQ(m_document.Title(), "menu.trlx - Torrelux");
+  EXPECT_FALSE(m_document.ChangedOnDisk());
+  const Project saved = m_document.Snapshot();
+  EXPECT_EQ(ReadProject(path), saved);
+
+  CEditorDocument reopened(m_module);
+  reopened.Open(path);
+  EXPECT_EQ(reopened.Snapshot(), saved);
+  EXPECT_EQ(reopened.Menu(1).rect.bottom, 7 * 30);
+  EXPECT_FALSE(reopened.IsModified());
+
+  // Another program saves the file: a new file under the same name.
+  CEditorDocument other(m_module);
+  other.Open(path);
+  other.DeleteMenu(0);
+  other.Save();
+  EXPECT_TRUE(reopened.ChangedOnDisk());
+  reopened.Save();
+  EXPECT_FALSE(reopened.ChangedOnDisk());
+  fs::remove(path);
+  EXPECT_TRUE(reopened.ChangedOnDisk());
+}
+
+TEST_F(EditorDocument, AProjectThatCannotBeOpenedOrSavedChangesNothing) {
+  m_document.AddMenu();
+  const Project before = m_document.Snapshot();
+  const std::string damaged = File("damaged.trlx");
+  std::ofstream(damaged) << "TRLXPROJ and then nothing a project holds";
+  for (const std::string& path : {damaged, File("missing.trlx"), m_temp.Path().string()}) {
+    SCOPED_TRACE(path);
+    EXPECT_THROW(m_document.Open(path), ProjectError);
+    EXPECT_EQ(m_document.Snapshot(), before);
+    EXPECT_EQ(m_document.Path(), "");
+    EXPECT_TRUE(m_document.IsModified());
+  }
+
+  const std::string path = File("kept.trlx");
+  m_document.SaveAs(path);
+  const std::string bytes = ReadAll(path);
+  m_document.DeleteMenu(0);
+  // The disk fills while the project is written: a file size limit makes the write fail part
+  // way, as a full disk does.
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = limit;
+  small.rlim_cur = 100;
+  setrlimit(RLIMIT_FSIZE, &small);
+  std::string error;
+  try {
+    m_document.Save();
+  } catch (const ProjectError& e) {
+    error = e.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(error, path + ": File too large");
+  EXPECT_EQ(ReadAll(path), bytes);
+  EXPECT_TRUE(m_document.IsModified());
+}
+
+TEST_F(EditorDocument, TheBreakpointIsAViewThatSavedRecordsDoNotTake) {
+  Edit(0, [](CMenuSettings& record) {
+    record.m_nFontSize = 12;
+    record.m_BreakpointData = {{u"-1", u"12"}, {u"768", u"20"}};
+  });
+  const Project atDefault = m_document.Snapshot();
+  m_document.SetBreakpoint(768);
+  EXPECT_EQ(ReadRecord(m_document.Object(0)).m_nFontSize, 20) << "the menus draw at the breakpoint's size";
+  EXPECT_EQ(m_document.Snapshot(), atDefault);
+  EXPECT_FALSE(m_document.IsModified());
+  m_document.AddMenu();
+  m_document.Undo();
+  EXPECT_EQ(ReadRecord(m_document.Object(0)).m_nFontSize, 20) << "restored objects stay at the breakpoint";
+  m_document.SetBreakpoint(-1);
+  EXPECT_EQ(ReadRecord(m_document.Object(0)).m_nFontSize, 12);
+}
+
+TEST_F(EditorDocument, TheSiteStructureIsKeptWithTheProject) {
+  const std::string site = File("site.xml");
+  std::ofstream(site) << "<site><page name=\"Home\" url=\"index.html\"/></site>";
+  EXPECT_THROW(m_document.SetSiteFile(File("none.xml")), std::runtime_error);
+  EXPECT_FALSE(m_document.IsModified());
+  m_document.SetSiteFile(site);
+  EXPECT_EQ(m_document.SiteFile(), site);
+  EXPECT_EQ(m_document.History().UndoName(), "Site Structure");
+  const std::string path = File("site.trlx");
+  m_document.SaveAs(path);
+
+  CEditorDocument reopened(m_module);
+  reopened.Open(path);
+  EXPECT_EQ(reopened.SiteFile(), site);
+  EXPECT_EQ(reopened.SiteProblem(), "");
+  fs::remove(site);
+  reopened.Open(path);
+  EXPECT_EQ(reopened.SiteProblem(), site + ": No such file or directory") << "the project still opens";
+}
+
+TEST_F(EditorDocument, PublishingGivesTheSiteThatThePublishCommandGivesForTheSavedProject) {
+  m_document.AddMenu();
+  Edit(1, [](CMenuSettings& record) {
+    record.m_nBlockHeight = 40;
+    record.m_MenuItems[0].m_strText = u"Start";
+    record.m_MenuItems[1].m_strUrl = u"file:///nonexistent/Price List.pdf";
+  });
+  m_document.SetWidth(1, 260);
+  const std::string path = File("two.trlx");
+  m_document.SaveAs(path);
+
+  const PublishResult result = m_document.Publish(1, m_temp.Path() / "window");
+  EXPECT_EQ(result.page, m_temp.Path() / "window" / "index.html");
+  EXPECT_EQ(result.missingLinkedFiles, std::vector<std::string>{"/nonexistent/Price List.pdf"});
+  const HostRun run = Host("publish '" + path + "' --menu 2 --out '" + File("command") + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto published = SiteFiles(m_temp.Path() / "window");
+  EXPECT_EQ(published, SiteFiles(m_temp.Path() / "command"));
+  EXPECT_NE(published.at("index.html").find("Start"), std::string::npos);
+
+  EXPECT_THROW(m_document.Publish(1, path), std::runtime_error) << "a file where the site folder must be";
+}

@@ -1,0 +1,219 @@
+#include "window/editor_document.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "host/data_folder.h"
+#include "host/menu_record.h"
+#include "host/site_file.h"
+
+namespace {
+
+constexpr int kDefaultBreakpoint = -1;
+// The gap between a new menu and the one right of which it is placed.
+constexpr int kMenuGap = 24;
+
+std::string Plural(int count, const std::string& word) {
+  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+// The text of the site file that `project` (at `path`) keeps, or empty text and the reason it
+// could not be read in `problem`.
+std::u16string KeptSiteText(const Project& project, const std::string& path, std::string& problem) {
+  problem.clear();
+  const std::string site = SiteFileOf(project, path);
+  if (site.empty()) return {};
+  try {
+    return ReadSiteFile(site);
+  } catch (const std::exception& e) {
+    problem = e.what();
+    return {};
+  }
+}
+
+}  // namespace
+
+CEditorDocument::CEditorDocument(const ExtensionModule& module) : m_module(module) { New(); }
+
+void CEditorDocument::New() {
+  const ExtensionModule::Object object = m_module.CreateObject();
+  Project project = NewProject(*object);
+  Objects objects = MakeObjects(project, {});
+  m_project = std::move(project);
+  m_objects = std::move(objects);
+  m_siteText.clear();
+  m_siteProblem.clear();
+  m_path.clear();
+  m_stamp = {};
+  m_history.Clear();
+}
+
+void CEditorDocument::Open(const std::string& path) {
+  Project project = ReadProject(path);
+  const CFileStamp stamp = StampOf(path);
+  std::string siteProblem;
+  std::u16string siteText = KeptSiteText(project, path, siteProblem);
+  std::swap(m_siteText, siteText);
+  Objects objects;
+  try {
+    objects = MakeObjects(project, path);
+  } catch (...) {
+    std::swap(m_siteText, siteText);
+    throw;
+  }
+  m_project = std::move(project);
+  m_objects = std::move(objects);
+  m_siteProblem = std::move(siteProblem);
+  m_path = path;
+  m_stamp = stamp;
+  m_history.Clear();
+}
+
+void CEditorDocument::Save() { SaveAs(m_path); }
+
+void CEditorDocument::SaveAs(const std::string& path) {
+  SaveProject(path, Snapshot());
+  m_path = path;
+  m_stamp = StampOf(path);
+  m_history.MarkSaved();
+}
+
+bool CEditorDocument::ChangedOnDisk() const { return !m_path.empty() && StampOf(m_path) != m_stamp; }
+
+std::string CEditorDocument::Name() const {
+  return m_path.empty() ? "Untitled" : std::filesystem::path(m_path).filename().string();
+}
+
+std::string CEditorDocument::Title() const { return (IsModified() ? "*" : "") + Name() + " - Torrelux"; }
+
+std::string CEditorDocument::Describe(size_t index) const {
+  const ProjectMenu& menu = m_project.menus[index];
+  const int items = ReadRecord(*m_objects[index]).m_MenuItems.GetSize();
+  return "Menu " + std::to_string(menu.id) + ": " + Plural(items, "item") + ", " +
+         std::to_string(menu.rect.right - menu.rect.left) + " pixels wide";
+}
+
+ExtensionModule::Object CEditorDocument::MakeObject(const ProjectMenu& menu, const std::string& path) const {
+  ExtensionModule::Object object = m_module.CreateObject();
+  LoadMenu(menu, *object, path);
+  object->SetID(menu.id);
+  RECT rect = menu.rect;
+  object->Move(&rect);
+  SetFontFolders(*object, DataFolder(), {});
+  if (!m_siteText.empty()) object->SetSiteStructure(m_siteText.c_str());
+  if (m_breakpoint != kDefaultBreakpoint) object->LoadBreakpointData(m_breakpoint, 0);
+  return object;
+}
+
+CEditorDocument::Objects CEditorDocument::MakeObjects(const Project& project, const std::string& path) const {
+  Objects objects;
+  for (const ProjectMenu& menu : project.menus) objects.push_back(MakeObject(menu, path));
+  return objects;
+}
+
+void CEditorDocument::Restore(const Project& project) {
+  if (project.siteFile != m_project.siteFile) m_siteText = KeptSiteText(project, m_path, m_siteProblem);
+  m_objects = MakeObjects(project, m_path);
+  m_project = project;
+}
+
+void CEditorDocument::FitHeights() {
+  for (size_t i = 0; i < m_objects.size(); ++i) {
+    int width = 0, height = 0;
+    m_objects[i]->GetMinimumSize(width, height);
+    RECT& rect = m_project.menus[i].rect;
+    rect.bottom = rect.top + height;
+    m_objects[i]->Move(&rect);
+  }
+}
+
+Project CEditorDocument::Snapshot() const {
+  Project project = m_project;
+  for (size_t i = 0; i < m_objects.size(); ++i) {
+    IExtensionObject& object = *m_objects[i];
+    if (m_breakpoint != kDefaultBreakpoint) object.LoadBreakpointData(kDefaultBreakpoint, 0);
+    StoreMenu(object, project.menus[i]);
+    if (m_breakpoint != kDefaultBreakpoint) object.LoadBreakpointData(m_breakpoint, 0);
+    int width = 0, height = 0;
+    object.GetMinimumSize(width, height);
+    RECT& rect = project.menus[i].rect;
+    rect.bottom = rect.top + height;
+  }
+  return project;
+}
+
+bool CEditorDocument::Change(const std::string& name, const std::function<void()>& change) {
+  Project before = Snapshot();
+  change();
+  FitHeights();
+  return m_history.Record(name, std::move(before), Snapshot());
+}
+
+size_t CEditorDocument::AddMenu() {
+  Change("Add Menu", [this] {
+    ProjectMenu menu;
+    menu.id = m_project.UnusedId();
+    for (const ProjectMenu& other : m_project.menus) menu.rect.left = std::max(menu.rect.left, other.rect.right + kMenuGap);
+    menu.rect.right = menu.rect.left + 200;
+    const ExtensionModule::Object fresh = m_module.CreateObject();
+    StoreMenu(*fresh, menu);
+    m_objects.push_back(MakeObject(menu, m_path));
+    m_project.menus.push_back(std::move(menu));
+  });
+  return m_objects.size() - 1;
+}
+
+void CEditorDocument::DeleteMenu(size_t index) {
+  Change("Delete Menu", [&] {
+    m_objects.erase(m_objects.begin() + static_cast<ptrdiff_t>(index));
+    m_project.menus.erase(m_project.menus.begin() + static_cast<ptrdiff_t>(index));
+  });
+}
+
+void CEditorDocument::SetWidth(size_t index, int width) {
+  Change("Width", [&] {
+    RECT& rect = m_project.menus[index].rect;
+    rect.right = rect.left + width;
+  });
+}
+
+bool CEditorDocument::EditProperties(size_t index, void* parent) {
+  return Change("Properties", [&] { m_objects[index]->Properties(parent); });
+}
+
+void CEditorDocument::SetSiteFile(const std::string& path) {
+  std::u16string text = ReadSiteFile(path);
+  Change("Site Structure", [&] {
+    m_siteText = std::move(text);
+    m_siteProblem.clear();
+    m_project.siteFile = std::filesystem::absolute(path).lexically_normal().string();
+    for (const ExtensionModule::Object& object : m_objects) object->SetSiteStructure(m_siteText.c_str());
+  });
+}
+
+bool CEditorDocument::Undo() {
+  if (!m_history.CanUndo()) return false;
+  Restore(m_history.Undo());
+  return true;
+}
+
+bool CEditorDocument::Redo() {
+  if (!m_history.CanRedo()) return false;
+  Restore(m_history.Redo());
+  return true;
+}
+
+void CEditorDocument::SetBreakpoint(int breakpoint) {
+  m_breakpoint = breakpoint;
+  for (const ExtensionModule::Object& object : m_objects) object->LoadBreakpointData(breakpoint, 0);
+}
+
+PublishResult CEditorDocument::Publish(size_t index, const std::filesystem::path& folder) const {
+  const Project project = Snapshot();
+  PublishRequest request;
+  request.out = folder;
+  request.project = m_path;
+  request.site = SiteFileOf(project, m_path);
+  request.page = KeptPage(project.page.language, project.page.title, m_path);
+  return PublishMenu(m_module, project.menus[index], request);
+}

@@ -1,0 +1,99 @@
+// The project that the editor window edits: its menu objects, made by the module and driven
+// only through their interface, the file it was opened from, the undo history and the
+// breakpoint being edited. No display is needed; the window binds its commands to these.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/module_loader.h"
+#include "host/project.h"
+#include "host/publish_menu.h"
+#include "window/edit_history.h"
+#include "window/file_stamp.h"
+
+class CEditorDocument {
+ public:
+  // A new, unsaved project with one default menu.
+  explicit CEditorDocument(const ExtensionModule& module);
+
+  // Replaces the project with a new one of one default menu.
+  void New();
+  // Replaces the project with the one at `path`. A missing, foreign or damaged project throws
+  // ProjectError and leaves everything as it was. A site file the project keeps that cannot be
+  // read does not stop the opening: SiteProblem() names it.
+  void Open(const std::string& path);
+  // Saves the project atomically to Path(), or to `path` (which becomes Path()). ProjectError,
+  // and the old file intact, when it cannot be written.
+  void Save();
+  void SaveAs(const std::string& path);
+  // Whether the file at Path() is no longer the one this project was opened from or saved as:
+  // another program changed, replaced or removed it.
+  bool ChangedOnDisk() const;
+
+  const ExtensionModule& Module() const { return m_module; }
+  const std::string& Path() const { return m_path; }
+  // The file name of Path(), or "Untitled".
+  std::string Name() const;
+  // The window title: the name, marked with "*" while there are unsaved changes.
+  std::string Title() const;
+  bool IsModified() const { return m_history.IsModified(); }
+  const CEditHistory& History() const { return m_history; }
+
+  size_t MenuCount() const { return m_objects.size(); }
+  IExtensionObject& Object(size_t index) const { return *m_objects[index]; }
+  // The menu's id and place on the page, as high as the object asks.
+  const ProjectMenu& Menu(size_t index) const { return m_project.menus[index]; }
+  // "Menu 1: 7 items, 200 pixels wide".
+  std::string Describe(size_t index) const;
+
+  // The changes, each one undo step. AddMenu places a default menu right of the others and
+  // returns its index.
+  size_t AddMenu();
+  void DeleteMenu(size_t index);
+  void SetWidth(size_t index, int width);
+  // Opens the object's property sheet over `parent` (a wxWindow*); whether OK changed anything.
+  bool EditProperties(size_t index, void* parent);
+  // Hands the site structure at `path` to every menu and keeps its name with the project.
+  // std::runtime_error naming the file, and nothing changed, when it cannot be read.
+  void SetSiteFile(const std::string& path);
+  const std::string& SiteFile() const { return m_project.siteFile; }
+  // The reason the site file kept with the opened project could not be read; empty if none.
+  const std::string& SiteProblem() const { return m_siteProblem; }
+
+  bool Undo();
+  bool Redo();
+
+  // The responsive breakpoint the menus are drawn and edited at; -1 the default one. Changing
+  // it is no change of the project: saved records always hold the default breakpoint's state.
+  int Breakpoint() const { return m_breakpoint; }
+  void SetBreakpoint(int breakpoint);
+
+  // The project as it would be saved now, each menu as high as its object asks.
+  Project Snapshot() const;
+  // Publishes the menu as `torrelux publish` publishes the saved project with --menu.
+  PublishResult Publish(size_t index, const std::filesystem::path& folder) const;
+
+ private:
+  using Objects = std::vector<ExtensionModule::Object>;
+  // Objects loaded from `project`'s records and handed what the host gives them.
+  Objects MakeObjects(const Project& project, const std::string& path) const;
+  ExtensionModule::Object MakeObject(const ProjectMenu& menu, const std::string& path) const;
+  void Restore(const Project& project);
+  // Runs `change` as the undo step `name`; whether it changed the project.
+  bool Change(const std::string& name, const std::function<void()>& change);
+  // Makes each menu as high as its object asks.
+  void FitHeights();
+
+  const ExtensionModule& m_module;
+  Project m_project;
+  Objects m_objects;
+  std::u16string m_siteText;
+  std::string m_siteProblem;
+  std::string m_path;
+  CFileStamp m_stamp;
+  CEditHistory m_history;
+  int m_breakpoint = -1;
+};
