@@ -99,7 +99,8 @@ class CCorvanoExtension final : public IExtensionObject, public CMenuSettings, p
   // Copies the file linked by `item` and by its descendants into the publish folder or its
   // mapped sub-folder. The copy is named by the source's last path component; a link whose
   // name is empty, "." or ".." copies nothing. Failures are ignored.
-  void CopyLinkedFiles(const std::u16string& publishFolder, const CMenuItem& item);
+  class CCopyTargets;
+  void CopyLinkedFiles(CCopyTargets& targets, const CMenuItem& item);
 
   // --- markup, style sheet, script (output/) ---
   // The CSS timing function of m_nEasing (0 to 14), or empty text.

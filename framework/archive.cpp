@@ -1,5 +1,7 @@
 #include "torrelux/archive.h"
 
+#include <bit>
+
 #include "torrelux/text.h"
 
 namespace {
@@ -142,11 +144,22 @@ std::u16string CArchive::ReadString() {
   }
   const uint64_t bytes = wide ? length * 2 : length;
   if ((wide && length > UINT64_MAX / 2) || bytes > BytesLeft()) throw CArchiveException(CArchiveException::endOfFile);
-  std::string raw(static_cast<size_t>(bytes), '\0');
-  Read(raw.data(), raw.size());
-  if (!wide) return torrelux::Cp1252ToUtf16(raw);
+  if (!wide) {
+    // Short texts, as menu labels are, pass through a buffer on the stack: one allocation each.
+    char buffer[256];
+    std::string large;
+    char* raw = buffer;
+    if (bytes > sizeof buffer) {
+      large.resize(static_cast<size_t>(bytes));
+      raw = large.data();
+    }
+    Read(raw, static_cast<size_t>(bytes));
+    return torrelux::Cp1252ToUtf16(std::string_view(raw, static_cast<size_t>(bytes)));
+  }
+  // UTF-16 little-endian, read straight into the text.
   std::u16string text(static_cast<size_t>(length), u'\0');
-  for (size_t i = 0; i < text.size(); ++i)
-    text[i] = static_cast<char16_t>(static_cast<uint8_t>(raw[2 * i]) | (static_cast<uint8_t>(raw[2 * i + 1]) << 8));
+  Read(text.data(), static_cast<size_t>(bytes));
+  if constexpr (std::endian::native == std::endian::big)
+    for (char16_t& c : text) c = static_cast<char16_t>((c >> 8) | (c << 8));
   return text;
 }

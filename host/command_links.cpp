@@ -64,11 +64,18 @@ int RunLinks(const ExtensionModule& module, const Arguments& args) {
     return 0;
   }
   if (parsed.words.size() != 1) throw UsageError("links takes one project file");
-  const ExtensionModule::Object object = module.CreateObject();
-  LoadProjectMenu(parsed.words[0], *object, parsed.menu);
+  const std::string& path = parsed.words[0];
+  Project project = ReadProject(path);
+  ProjectMenu& menu = project.Menu(parsed.menu, path);
+  // The object loads the record, which names any fault in it; the items are then listed from
+  // the record itself, which is what the object stores, so the menu is never held twice.
+  LoadMenu(menu, *module.CreateObject(), path);
+  const std::optional<CMenuSettings> settings = DecodeRecord(menu.record);
+  project = Project();
+  if (!settings) return 0;
   int index = 0;
-  ForEachItem(ReadRecord(*object).m_MenuItems, [&](const ItemPath& path, const CMenuItem& item) {
-    std::cout << (parsed.index ? std::to_string(index++) : PathText(path)) << '\t' << U8(item.m_strUrl) << '\t'
+  ForEachItem(settings->m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
+    std::cout << (parsed.index ? std::to_string(index++) : PathText(itemPath)) << '\t' << U8(item.m_strUrl) << '\t'
               << U8(item.m_strText) << '\n';
   });
   return 0;

@@ -53,8 +53,7 @@ void FindLinkProblems(const CMenuItem& item, const std::string& path, std::vecto
   if (IsScriptLink(item.m_strUrl)) out.push_back({path, ScriptLinkFinding()});
 }
 
-void FindLabelWidth(CLabelMeasure& labels, const CMenuItem& item, int width, const std::string& path, std::vector<CFinding>& out) {
-  const std::optional<int> needed = labels.Width(item);
+void FindLabelWidth(const std::optional<int>& needed, int width, const std::string& path, std::vector<CFinding>& out) {
   if (needed && *needed > width)
     out.push_back({path, "the label needs " + std::to_string(*needed) + " pixels, more than the menu's width of " +
                              std::to_string(width) + ", so the page shows it on more than one line"});
@@ -86,14 +85,17 @@ std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSet
   } else {
     findings.push_back({"", UnknownIconFontMessage("the icon font", library, record.m_strIconFont)});
   }
-  CLabelMeasure labels(module, record);
+  // The preview draws the top-level items only, so only their labels are measured, all at once.
+  std::vector<const CMenuItem*> topLevel;
+  for (int i = 0; i < record.m_MenuItems.GetSize(); ++i) topLevel.push_back(&record.m_MenuItems[i]);
+  const std::vector<std::optional<int>> labelWidths = CLabelMeasure(module, record).Widths(topLevel);
   ForEachItem(record.m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
     const std::string path = PathText(itemPath);
     if (font && !item.m_strIcon.empty() && !font->Has(item.m_strIcon))
       findings.push_back({path, MissingIconFinding(*font, item.m_strIcon)});
     if (itemPath.size() == 1) {
       FindContrast(record, item, path, findings);
-      FindLabelWidth(labels, item, width, path, findings);
+      FindLabelWidth(labelWidths[itemPath[0]], width, path, findings);
       FindTurn(record, itemPath[0], path, findings);
     } else if (itemPath.size() == 2) {
       findings.push_back({path, HiddenChildFinding(item)});

@@ -2,11 +2,16 @@
 
 #include "host/record_reader.h"
 
-CMenuSettings ReadRecord(IExtensionObject& object) {
+std::vector<uint8_t> StoredRecord(IExtensionObject& object) {
   CMemoryStream stream;
   CArchive store(stream, CArchive::store);
   object.Serialize(store);
-  CRecordReader bytes(stream.Bytes());
+  return stream.TakeBytes();
+}
+
+CMenuSettings ReadRecord(IExtensionObject& object) {
+  const std::vector<uint8_t> record = StoredRecord(object);
+  CRecordReader bytes(record);
   CArchive load(bytes, CArchive::load);
   CMenuSettings settings;
   settings.SerializeSettings(load);
@@ -25,4 +30,24 @@ void WriteRecord(IExtensionObject& object, CMenuSettings& settings) {
 std::u16string IconFontOf(IExtensionObject& object) {
   std::u16string font = object.GetFontLibrary();
   return font.empty() ? ReadRecord(object).m_strIconFont : font;
+}
+
+std::optional<CMenuSettings> DecodeRecord(const std::vector<uint8_t>& record) {
+  CRecordReader stream(record);
+  CArchive ar(stream, CArchive::load);
+  CMenuSettings settings;
+  try {
+    settings.SerializeSettings(ar);
+  } catch (const CArchiveException&) {
+    return std::nullopt;
+  }
+  if (ar.BytesLeft() != 0) return std::nullopt;
+  return settings;
+}
+
+std::vector<uint8_t> EncodeRecord(CMenuSettings& settings) {
+  CMemoryStream stream;
+  CArchive ar(stream, CArchive::store);
+  settings.SerializeSettings(ar);
+  return stream.TakeBytes();
 }

@@ -3,9 +3,15 @@
 // one CMenuSettings defines for the module too.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "model/menu_settings.h"
 #include "torrelux/extension.h"
 
+// The object's stored record: its current settings as it writes them.
+std::vector<uint8_t> StoredRecord(IExtensionObject& object);
 // The object's current settings, through its own storing.
 CMenuSettings ReadRecord(IExtensionObject& object);
 // Loads `settings` into the object.
@@ -13,3 +19,9 @@ void WriteRecord(IExtensionObject& object, CMenuSettings& settings);
 // The object's icon font (m_strIconFont): the one it publishes (GetFontLibrary), or, when it
 // publishes none (inline SVG), its record's, read only then, since that copies the whole menu.
 std::u16string IconFontOf(IExtensionObject& object);
+
+// The settings a stored record holds, read from its bytes without an object; none for a record
+// that is damaged or holds more than the settings (loading it into the object names the fault).
+std::optional<CMenuSettings> DecodeRecord(const std::vector<uint8_t>& record);
+// The record of `settings`, as the object stores it.
+std::vector<uint8_t> EncodeRecord(CMenuSettings& settings);

@@ -217,6 +217,7 @@ Project ReadProject(const std::string& path) {
   CheckHeader(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), path);
   if (file.Size() > torrelux::kMaxProjectBytes)
     throw ProjectError(Reason(path, torrelux::Describe({torrelux::FileStatus::kTooLarge, 0, torrelux::kMaxProjectBytes})));
+  bytes.reserve(static_cast<size_t>(file.Size()));  // read in place, never moved while it grows
   if (const torrelux::FileStatus status = file.Read(file.Size() - bytes.size(), bytes); !status)
     throw ProjectError(Reason(path, torrelux::Describe(status)));
   return DecodeProject(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), path);
@@ -254,7 +255,7 @@ void StoreMenu(IExtensionObject& object, ProjectMenu& menu) {
   CMemoryStream stream;
   CArchive ar(stream, CArchive::store);
   object.Serialize(ar);
-  menu.record = stream.Bytes();
+  menu.record = stream.TakeBytes();
 }
 
 ProjectMenu LoadProjectMenu(const std::string& path, IExtensionObject& object, std::optional<int32_t> id) {

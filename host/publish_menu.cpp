@@ -1,5 +1,8 @@
 #include "host/publish_menu.h"
 
+#include <optional>
+#include <utility>
+
 #include "host/data_folder.h"
 #include "host/library_fonts.h"
 #include "host/menu_record.h"
@@ -7,15 +10,20 @@
 #include "host/site_writer.h"
 
 PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request) {
-  const ExtensionModule::Object object = module.CreateObject();
+  // Inline SVG icons change the record before the object loads it, so the menu is not copied
+  // out of the object and back; the icon font, which the object then names nowhere, comes along.
+  std::optional<std::u16string> storedIconFont;
+  if (request.inlineSVG) {
+    if (std::optional<CMenuSettings> settings = DecodeRecord(menu.record)) {
+      settings->m_bInlineSVG = 1;
+      menu.record = EncodeRecord(*settings);
+      storedIconFont = std::move(settings->m_strIconFont);
+    }
+  }
+  ExtensionModule::Object object = module.CreateObject();
   LoadMenu(menu, *object, request.project);
   // The object holds the menu now; its record's bytes are not needed for the publish.
   menu.record = std::vector<uint8_t>();
-  if (request.inlineSVG) {
-    CMenuSettings record = ReadRecord(*object);
-    record.m_bInlineSVG = 1;
-    WriteRecord(*object, record);
-  }
   if (request.breakpoint) object->LoadBreakpointData(*request.breakpoint, 0);
 
   const std::filesystem::path data = DataFolder();
@@ -26,15 +34,27 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   object->SetPublishFolders(publishFolders);
   if (!request.site.empty()) object->SetSiteStructure(ReadSiteFile(request.site).c_str());
   const std::string libraryFolder = SetFontFolders(*object, data, request.fontLibrary);
-  CheckLibraryFontInputs(libraryFolder, IconFontOf(*object));
+  // Asked once: with inline SVG icons the object names no library font, and the name is read
+  // from a copy of its whole record.
+  const std::u16string iconFont = storedIconFont ? *storedIconFont : IconFontOf(*object);
+  CheckLibraryFontInputs(libraryFolder, iconFont);
 
   PublishResult result;
   result.missingLinkedFiles = MissingLinkedFiles(*object);
-  SiteOptions options{request.out, data, libraryFolder, menu.id, menu.rect, request.publishFolders, {}, request.page};
-  if (!request.project.empty()) options.inputs.push_back({request.project, "the project"});
-  if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure"});
-  result.page = WriteSite(*object, options);
-  if (request.findings) result.findings = FindProblems(module, ReadRecord(*object), menu.rect, libraryFolder);
+  const std::vector<LinkedFile> linked = LinkedFiles(*object, request.publishFolders);
+  SiteOptions options{request.out, data, libraryFolder, iconFont, menu.id, menu.rect, request.publishFolders, {}, request.page};
+  if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
+  if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
+  result.page = WriteSite(*object, options, linked);
+  if (request.findings) {
+    // The findings take the object's settings from its stored record once the object is gone,
+    // so that the menu is not held twice.
+    std::vector<uint8_t> record = StoredRecord(*object);
+    object.reset();
+    const std::optional<CMenuSettings> settings = DecodeRecord(record);
+    record = std::vector<uint8_t>();
+    if (settings) result.findings = FindProblems(module, *settings, menu.rect, libraryFolder);
+  }
   return result;
 }
 

@@ -26,21 +26,24 @@ struct KnownInput {
 
 }  // namespace
 
-std::vector<SiteEntry> LinkedFileEntries(IExtensionObject& object, const std::vector<std::u16string>& publishFolders) {
-  std::vector<SiteEntry> entries;
+std::vector<LinkedFile> LinkedFiles(IExtensionObject& object, const std::vector<std::u16string>& publishFolders) {
+  std::vector<LinkedFile> files;
   const int count = object.GetURLCount();
   for (int i = 0; i < count; ++i) {
     const std::u16string link = object.GetURL(i);
     const size_t scheme = link.find(kFileScheme);
     if (scheme == std::u16string::npos) continue;
-    const std::u16string source = link.substr(scheme + kFileScheme.size());
-    const std::u16string name = torrelux::FileNameFromPath(source);
+    const std::u16string_view source = std::u16string_view(link).substr(scheme + kFileScheme.size());
+    LinkedFile& file = files.emplace_back();
+    file.source = torrelux::Utf16ToUtf8(source);
+    file.exists = torrelux::IdentifyFile(file.source, file.id);
+    const std::u16string name = torrelux::FileNameFromPath(std::u16string(source));
     // The object copies nothing for these: no file is named so.
-    if (name.empty() || name == u"." || name == u".." || source.find(u'\0') != std::u16string::npos) continue;
+    if (name.empty() || name == u"." || name == u".." || source.find(u'\0') != std::u16string_view::npos) continue;
     const std::u16string sub = SubFolderOf(name, publishFolders);
-    entries.push_back({torrelux::Utf16ToUtf8(sub.empty() ? name : sub + u"/" + name), torrelux::Utf16ToUtf8(source)});
+    file.entry = torrelux::Utf16ToUtf8(sub.empty() ? name : sub + u"/" + name);
   }
-  return entries;
+  return files;
 }
 
 std::vector<SiteEntry> ResourceEntries(const fs::path& source, const std::string& target) {
@@ -60,7 +63,8 @@ void CheckSiteEntries(const torrelux::CFolder& site, const std::string& siteName
   std::vector<KnownInput> known;
   for (const SiteInput& input : inputs) {
     torrelux::FileId id;
-    if (torrelux::IdentifyFile(input.path, id)) known.push_back({id, &input});
+    if (input.id) known.push_back({*input.id, &input});
+    else if (torrelux::IdentifyFile(input.path, id)) known.push_back({id, &input});
   }
   const auto refuse = [&](const std::string& path, const std::string& reason) {
     throw SiteError((fs::path(siteName) / path).string() + ": " + reason + "; nothing was published");

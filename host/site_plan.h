@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,24 @@ struct SiteEntry {
 struct SiteInput {
   std::string path;
   std::string what;  // "the project", "the site structure", ...
+  std::optional<torrelux::FileId> id;  // its identity when already looked up (then it exists)
 };
 
-// Where the object's CopyFiles puts its linked files: for each "file://" link of the object,
-// at every level of its tree, the entry named by the text after the last "/" or "\" of the
-// path, in the sub-folder that the last entry "ext|sub" of `publishFolders` whose extension is
-// the file's (compared in lower case) gives. The sources are the linked files themselves; a
-// path holding a zero character names no file and gives no entry.
-std::vector<SiteEntry> LinkedFileEntries(IExtensionObject& object, const std::vector<std::u16string>& publishFolders);
+// A "file://" link of the object, at any level of its tree, looked up once for the checks before
+// a publish: the entry its copy takes, and the file that must not be written over.
+struct LinkedFile {
+  std::string source;  // the path after "file://", UTF-8; it may hold a zero character
+  // Where the object's CopyFiles puts the copy: the text after the last "/" or "\" of the
+  // path, in the sub-folder that the last entry "ext|sub" of the publish folders whose
+  // extension is the file's (compared in lower case) gives. Empty where nothing is copied: a
+  // name that is empty, "." or "..", or a path holding a zero character.
+  std::string entry;
+  bool exists = false;  // the source names a file (symbolic links followed)
+  torrelux::FileId id;  // its identity, when it exists
+};
+
+// Every "file://" link of the object in link order, each source looked up once.
+std::vector<LinkedFile> LinkedFiles(IExtensionObject& object, const std::vector<std::u16string>& publishFolders);
 
 // The files below `source` (a data-folder resource: one file or a folder tree) as entries at
 // `target` below the site.

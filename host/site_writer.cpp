@@ -8,7 +8,6 @@
 #include "host/atomic_file.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
-#include "host/menu_record.h"
 #include "host/page_text.h"
 #include "model/menu_texts.h"
 #include "torrelux/text.h"
@@ -72,23 +71,29 @@ void WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOption
 
 // Refuses, before anything is written, a publish that would write through a symbolic link or
 // over a file it reads.
-void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::vector<const Resource*>& resources,
-               const std::vector<HostPageFile>& hostFiles, const torrelux::CFolder& site) {
-  std::vector<SiteEntry> entries = LinkedFileEntries(object, options.publishFolders);
+void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked,
+               const std::vector<const Resource*>& resources, const std::vector<HostPageFile>& hostFiles,
+               const torrelux::CFolder& site) {
+  std::vector<SiteEntry> entries;
   std::vector<SiteInput> inputs = options.inputs;
-  for (const SiteEntry& linked : entries) inputs.push_back({linked.source, "the linked file"});
+  for (const LinkedFile& file : linked) {
+    if (file.entry.empty()) continue;
+    entries.push_back({file.entry, file.source});
+    // A linked file that is not there is copied by nobody, so nothing can be written over it.
+    if (file.exists) inputs.push_back({file.source, "the linked file", file.id});
+  }
   for (const Resource* resource : resources)
     for (SiteEntry& entry : ResourceEntries(options.data / resource->source, resource->target)) {
-      inputs.push_back({entry.source, "the data folder's file"});
+      inputs.push_back({entry.source, "the data folder's file", {}});
       entries.push_back(std::move(entry));
     }
   const std::u16string libraryFont = object.GetFontLibrary();
   if (const std::optional<fs::path> font = LibraryFontFile(options.library, libraryFont))
     entries.push_back({"icon-fonts/" + font->filename().string(), font->string()});
-  for (const fs::path& file : LibraryFontInputs(options.library, IconFontOf(object)))
-    inputs.push_back({file.string(), "the icon-font library's file"});
+  for (const fs::path& file : LibraryFontInputs(options.library, options.iconFont))
+    inputs.push_back({file.string(), "the icon-font library's file", {}});
   for (const HostPageFile& file : hostFiles) {
-    inputs.push_back({(options.data / file.source).string(), "the data folder's file"});
+    inputs.push_back({(options.data / file.source).string(), "the data folder's file", {}});
     entries.push_back({file.target, ""});
   }
   entries.push_back({"index.html", ""});
@@ -97,7 +102,7 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
 
 }  // namespace
 
-fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
+fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked) {
   const std::string id = std::to_string(options.id);
   PageParts parts = ObjectTexts(object);
 
@@ -122,7 +127,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options) {
   torrelux::CFolder site;
   if (const torrelux::FileStatus status = site.Open(options.folder.string(), true); !status)
     throw SiteError(options.folder.string() + ": " + torrelux::Describe(status));
-  CheckSite(object, options, resources, hostFiles, site);
+  CheckSite(object, options, linked, resources, hostFiles, site);
   // Linked files first, so that the page and its resources win a clash of names.
   const std::u16string publishFolder = torrelux::Utf8ToUtf16((options.folder / "").string());
   object.CopyFiles(publishFolder.c_str(), u"");

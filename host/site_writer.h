@@ -21,6 +21,7 @@ struct SiteOptions {
   std::filesystem::path folder;  // the site folder; created when missing
   std::filesystem::path data;    // the host's data folder (see host/data_folder.h)
   std::filesystem::path library;  // the icon-font library handed to the object
+  std::u16string iconFont;        // the object's icon font (IconFontOf)
   int32_t id = 1;
   RECT rect{};
   std::vector<std::u16string> publishFolders;  // as handed to the object
@@ -39,5 +40,6 @@ struct SiteOptions {
 // Returns the page's path. Throws SiteError before writing anything when a resource or a page
 // file of the host's is not in the data folder, or when an entry to be written is a symbolic
 // link, is not a regular file or is a file the publish reads (the inputs, the linked files, the
-// resources, the host's page files, the library font).
-std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options);
+// resources, the host's page files, the library font). `linked` are the object's linked files
+// (LinkedFiles).
+std::filesystem::path WriteSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked);

@@ -18,6 +18,10 @@ class CItemArray {
  public:
   CItemArray() = default;
   CItemArray(const CItemArray& other) = default;
+  // Moves take the elements over without copying them, so that growing an array of items or
+  // handing a menu on never copies their subtrees.
+  CItemArray(CItemArray&& other) noexcept = default;
+  CItemArray& operator=(CItemArray&& other) noexcept = default;
   // Deep assignment. The copy is taken before anything is replaced, so a source that lies
   // inside this array's own subtree is copied whole.
   CItemArray& operator=(const CItemArray& other) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "torrelux/exceptions.h"
@@ -33,6 +34,11 @@ class TORRELUX_FRAMEWORK_API CMemoryStream : public CArchiveStream {
   size_t Read(void* data, size_t size) override;
   uint64_t Remaining() const override;
   const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+  // The bytes handed over without a copy; the stream is empty afterwards.
+  std::vector<uint8_t> TakeBytes() {
+    m_position = 0;
+    return std::move(m_bytes);
+  }
 
  private:
   std::vector<uint8_t> m_bytes;
