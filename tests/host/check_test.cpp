@@ -16,7 +16,7 @@
 
 namespace {
 
-struct ItemSpec {
+struct ItemFields {
   const char16_t* text;
   COLORREF colour = 0xFFFFFF;
   const char16_t* link = u"";
@@ -26,19 +26,19 @@ struct ItemSpec {
 class Check : public testing::Test {
  protected:
   // A project of one menu `width` pixels wide: black text, dark grey hover text, the given items.
-  std::string Save(const std::vector<ItemSpec>& items, int width = 200,
+  std::string Save(const std::vector<ItemFields>& items, int width = 200,
                    const std::function<void(CMenuSettings&)>& change = {}) {
     auto object = m_module.CreateObject();
     CMenuSettings record = ReadRecord(*object);
     record.m_clrText = 0x000000;
     record.m_clrTextHover = 0x333333;
     record.m_MenuItems.RemoveAll();
-    for (const ItemSpec& spec : items) {
+    for (const ItemFields& fields : items) {
       CMenuItem item;
-      item.m_strText = item.m_strTextCopy = spec.text;
-      item.m_clrBlock = spec.colour;
-      item.m_strUrl = spec.link;
-      item.m_strIcon = spec.icon;
+      item.m_strText = item.m_strTextCopy = fields.text;
+      item.m_clrBlock = fields.colour;
+      item.m_strUrl = fields.link;
+      item.m_strIcon = fields.icon;
       record.m_MenuItems.Add(item);
     }
     if (change) change(record);
