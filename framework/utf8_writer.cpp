@@ -63,23 +63,19 @@ FirstUnits FirstUnitsOf(std::span<const Utf8Rewrite> rewrites) {
 }
 
 #ifdef __SSE2__
-// A mask of the units from `data` on, one bit each, set where a unit is plain ASCII and starts
-// no rewrite; the sixteen units are packed to bytes at `p` whatever the answer, which needs
-// sixteen bytes of room.
-inline unsigned PackPlainRound(const char16_t* data, char* p, const FirstUnits& first) {
+// The sixteen units from `data` on packed to bytes at `p` (which needs sixteen bytes of room),
+// and a mask with one bit per unit, set where a unit is not plain ASCII or may start a rewrite.
+// Packing saturates, so a unit above ASCII gives a byte with its high bit set, and the first
+// units of rewrites, which are ASCII wherever they can match, are sought among the bytes.
+inline unsigned PackRound(const char16_t* data, char* p, const FirstUnits& first) {
   const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
   const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 8));
-  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
-  const __m128i zero = _mm_setzero_si128();
-  __m128i okA = _mm_cmpeq_epi16(_mm_and_si128(a, high), zero);
-  __m128i okB = _mm_cmpeq_epi16(_mm_and_si128(b, high), zero);
-  for (char16_t unit : first.units) {
-    const __m128i wanted = _mm_set1_epi16(static_cast<short>(unit));
-    okA = _mm_andnot_si128(_mm_cmpeq_epi16(a, wanted), okA);
-    okB = _mm_andnot_si128(_mm_cmpeq_epi16(b, wanted), okB);
-  }
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(a, b));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(okA, okB)));
+  const __m128i bytes = _mm_packus_epi16(a, b);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), bytes);
+  __m128i special = bytes;
+  for (char16_t unit : first.units)
+    special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(unit))));
+  return static_cast<unsigned>(_mm_movemask_epi8(special));
 }
 #endif
 
@@ -102,15 +98,15 @@ size_t WriteUtf8(char* const out, std::u16string_view text, std::span<const Utf8
   while (i < size) {
 #ifdef __SSE2__
     while (i + 16 <= size) {
-      const unsigned plain = PackPlainRound(data + i, p, first);
+      const unsigned special = PackRound(data + i, p, first);
       // A whole plain round moves on by a constant, so the next round's loads need not wait
       // for this one's test.
-      if (plain == 0xFFFF) {
+      if (special == 0) {
         p += 16;
         i += 16;
         continue;
       }
-      const unsigned count = static_cast<unsigned>(__builtin_ctz(~plain));
+      const unsigned count = static_cast<unsigned>(__builtin_ctz(special));
       p += count;
       i += count;
       break;

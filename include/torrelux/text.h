@@ -69,6 +69,8 @@ TORRELUX_FRAMEWORK_API void AppendUtf8(std::string& out, std::u16string_view utf
                                        std::span<const Utf8Rewrite> rewrites = {});
 // The most bytes that AppendUtf8 of these may append.
 TORRELUX_FRAMEWORK_API size_t MostUtf8Bytes(std::u16string_view utf16, std::span<const Utf8Rewrite> rewrites = {});
+// Where `wanted` first stands in `text`, as text.find(wanted) answers, found faster.
+TORRELUX_FRAMEWORK_API size_t FindText(std::u16string_view text, std::u16string_view wanted);
 // Windows-1252 bytes to UTF-16, one character per byte; the five unassigned bytes map to the
 // C1 control of the same value.
 TORRELUX_FRAMEWORK_API std::u16string Cp1252ToUtf16(std::string_view bytes);

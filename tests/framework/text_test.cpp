@@ -207,3 +207,21 @@ TEST(AppendUtf8, RefusesRewritesItCannotApply) {
   EXPECT_THROW(AppendUtf8(out, u"abc", three), std::invalid_argument);
   EXPECT_EQ(out, "kept");
 }
+
+// The answers of the standard search, for what is sought at every place around the sixteen-unit
+// rounds, partly there, twice, longer than the text, and empty.
+TEST(FindText, AnswersAsTheStandardSearch) {
+  const std::u16string_view wanted[] = {u"file://", u"f", u"ff", u""};
+  for (std::u16string_view sought : wanted) {
+    for (size_t at = 0; at < 40; ++at) {
+      const std::u16string texts[] = {
+          std::u16string(at, u'x') + std::u16string(sought) + u"tail",
+          std::u16string(at, u'f') + u"file:/" + std::u16string(at % 7, u'f'),
+          std::u16string(at, u'y') + u"fil" + std::u16string(sought) + std::u16string(sought),
+          std::u16string(sought).substr(0, at % (sought.size() + 1)),
+      };
+      for (const std::u16string& text : texts)
+        ASSERT_EQ(FindText(text, sought), text.find(sought)) << PlainUtf8(text) << " / " << PlainUtf8(std::u16string(sought));
+    }
+  }
+}
