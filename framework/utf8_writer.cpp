@@ -65,14 +65,15 @@ FirstUnits FirstUnitsOf(std::span<const Utf8Rewrite> rewrites) {
 #ifdef __SSE2__
 // The sixteen units from `data` on packed to bytes at `p` (which needs sixteen bytes of room),
 // and a mask with one bit per unit, set where a unit is not plain ASCII or may start a rewrite.
-// Packing saturates, so a unit above ASCII gives a byte with its high bit set, and the first
-// units of rewrites, which are ASCII wherever they can match, are sought among the bytes.
+// A unit above ASCII gives a byte with its high bit set in one of the two saturating packs (the
+// unsigned one for U+0080 to U+7FFF, the signed one from U+8000 on), and the first units of
+// rewrites, which are ASCII wherever they can match, are sought among the bytes.
 inline unsigned PackRound(const char16_t* data, char* p, const FirstUnits& first) {
   const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
   const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 8));
   const __m128i bytes = _mm_packus_epi16(a, b);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(p), bytes);
-  __m128i special = bytes;
+  __m128i special = _mm_or_si128(bytes, _mm_packs_epi16(a, b));
   for (char16_t unit : first.units)
     special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(unit))));
   return static_cast<unsigned>(_mm_movemask_epi8(special));
