@@ -74,6 +74,10 @@ class CItemArray {
     // each level to what the bytes left could hold would let nested counts multiply it.
     m_items.clear();
     for (uint64_t i = 0; i < count; ++i) m_items.emplace_back().Serialize(ar, depth);
+    // The growth leaves up to as much room again unused; a large menu's many child arrays would
+    // hold a quarter of its memory empty. Moving the records into storage of their number costs
+    // no copy of their texts.
+    m_items.shrink_to_fit();
     if (stored > count) throw CArchiveException(CArchiveException::endOfFile);
   }
 
