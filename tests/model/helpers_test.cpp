@@ -24,6 +24,17 @@ TEST(Helpers, NumbersAndFields) {
   EXPECT_EQ(IntToText(-1), u"-1");
   EXPECT_EQ(IntToText(0), u"0");
   EXPECT_EQ(IntToText(INT32_MIN), u"-2147483648");
+  // Every digit count, at both ends, with both signs.
+  for (long long power = 1; power <= 1000000000LL; power *= 10) {
+    for (const long long magnitude : {power - 1, power, power + 1, 10 * power - 1}) {
+      if (magnitude > INT32_MAX) continue;
+      for (const long long value : {magnitude, -magnitude}) {
+        const std::string expected = std::to_string(value);
+        EXPECT_EQ(IntToText(static_cast<int>(value)), std::u16string(expected.begin(), expected.end()));
+      }
+    }
+  }
+  EXPECT_EQ(IntToText(INT32_MAX), u"2147483647");
   EXPECT_EQ(RoundToInt(2.5), 3);
   EXPECT_EQ(RoundToInt(-2.5), -3);
   EXPECT_EQ(RoundToInt(0.49), 0);
