@@ -72,6 +72,19 @@ void BM_CopyPage(benchmark::State& state) {
   state.counters["page_bytes"] = static_cast<double>(page.size());
 }
 
+// The least a publish through the object's UTF-16 texts can cost before any conversion: their
+// bytes copied, as a generator that did nothing but write them would.
+void BM_CopyTexts(benchmark::State& state) {
+  const PageParts parts = ObjectTexts(*BigMenuObject(static_cast<int>(state.range(0))));
+  const std::u16string texts = parts.header + parts.css + parts.bodyStart + parts.markup + parts.script + parts.bodyEnd;
+  std::u16string copy(texts.size(), u'\0');
+  for (auto _ : state) {
+    std::memcpy(copy.data(), texts.data(), texts.size() * sizeof(char16_t));
+    benchmark::ClobberMemory();
+  }
+  state.counters["text_bytes"] = static_cast<double>(texts.size() * sizeof(char16_t));
+}
+
 // Every link by its index, as `torrelux links` reads them, and what the object's index of
 // links, made by the first GetURLCount, takes of the heap.
 void BM_Links(benchmark::State& state) {
@@ -94,4 +107,5 @@ BENCHMARK(BM_Publish)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicr
 BENCHMARK(BM_ObjectTexts)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageFromTexts)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyPage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyTexts)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Links)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMicrosecond);

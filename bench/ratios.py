@@ -16,6 +16,11 @@ RATIOS = [
     ("publish_bench", "publish of 1,000 items / memcpy of its page", "BM_Publish/1000", "BM_CopyPage/1000", 4.0, 2.0),
     ("publish_bench", "publish of 10,000 items / memcpy of its page", "BM_Publish/10000", "BM_CopyPage/10000", 4.0, 2.0),
     ("publish_bench", "publish of 100,000 items / memcpy of its page", "BM_Publish/100000", "BM_CopyPage/100000", 4.0, 2.0),
+    # The floors under the publish: the object's UTF-16 texts copied, and the page made from
+    # texts already made (the conversion and the assembly alone).
+    ("publish_bench", "the object's texts copied / memcpy of the page, 10,000", "BM_CopyTexts/10000", "BM_CopyPage/10000", None, None),
+    ("publish_bench", "page from made texts / memcpy of the page, 10,000", "BM_PageFromTexts/10000", "BM_CopyPage/10000", None, None),
+    ("publish_bench", "the object's texts made / memcpy of the page, 10,000", "BM_ObjectTexts/10000", "BM_CopyPage/10000", None, None),
     ("publish_bench", "publish, 100,000 items / 10,000 items", "BM_Publish/100000", "BM_Publish/10000", 13.0, 10.0),
     ("publish_bench", "memcpy of the page, 100,000 items / 10,000", "BM_CopyPage/100000", "BM_CopyPage/10000", None, None),
     ("publish_bench", "every link, 100,000 items / 10,000 items", "BM_Links/100000", "BM_Links/10000", 13.0, 10.0),

@@ -7,6 +7,7 @@
 #include "model/helpers.h"
 #include "output/generators.h"
 #include "model/published_links.h"
+#include "output/prefetch.h"
 #include "output/text_sink.h"
 #include "torrelux/text.h"
 
@@ -56,6 +57,7 @@ std::u16string MenuHtml(const CMenuSettings& settings, CHostContext& host, CInit
   const bool fontAwesome = IsFontAwesome(settings.m_strIconFont);
   int number = 0;
   for (const CMenuItem& item : settings.m_MenuItems) {
+    PrefetchTexts(settings.m_MenuItems, number + kPrefetchBlocks);
     out.Put(u"<div class=\"block\" id=\"block-");
     out.PutInt(++number);
     out.Put(u"\">\r\n<div class=\"side front\"><a href=\"");
