@@ -85,9 +85,13 @@ void BM_CopyTexts(benchmark::State& state) {
   state.counters["text_bytes"] = static_cast<double>(texts.size() * sizeof(char16_t));
 }
 
-// Every link by its index, as `torrelux links` reads them.
+// Every link by its index, as `torrelux links` reads them, and what the object's index of
+// links, made by the first GetURLCount, takes of the heap.
 void BM_Links(benchmark::State& state) {
   const ExtensionModule::Object object = BigMenuObject(static_cast<int>(state.range(0)));
+  const size_t heapBefore = mallinfo2().uordblks;
+  benchmark::DoNotOptimize(object->GetURLCount());
+  state.counters["index_bytes"] = static_cast<double>(mallinfo2().uordblks - heapBefore);
   for (auto _ : state) {
     size_t length = 0;
     const int count = object->GetURLCount();

@@ -77,13 +77,14 @@ class CCorvanoExtension final : public IExtensionObject, public CMenuSettings, p
 
   // --- links (core/) ---
   // Links are numbered over the whole item tree in depth-first pre-order, and answered from an
-  // index of the items in that order, made when first asked for after the tree changed.
+  // index of their texts in that order (CLinkIndex), made when first asked for after the tree
+  // changed.
   // The number of descendants of `item` (children, grandchildren, ...), not the item itself.
   int GetURLCountMenu(const CMenuItem& item);
   // The item with link index `index`, or null.
   CMenuItem* FindMenuItem(int index);
-  // Call after changing the item tree (loading, the editor's OK, a paste): the index is made
-  // again when next asked for. Changing a link's text is no change of the tree.
+  // Call after changing the item tree or a link other than through SetURL (loading, the
+  // editor's OK, a paste): the index is made again when next asked for.
   void ItemsChanged();
   // The published form of a link: from "file://" through the last "/" or "" becomes "./" (and
   // the file's publish sub-folder and "/"); every other link comes back unchanged.
@@ -146,12 +147,8 @@ class CCorvanoExtension final : public IExtensionObject, public CMenuSettings, p
   CGlyphCache m_glyphCache;
 
  private:
-  // The items in link order and the top-level array they were taken from.
-  struct CLinkIndex {
-    std::vector<CMenuItem*> items;
-    const CMenuItem* top;
-    int topCount;
-  };
-  const std::vector<CMenuItem*>& LinkIndex();
+  // The index of links, made from the tree when there is none or the top-level array is not
+  // the one it was made from.
+  CLinkIndex& LinkIndex();
   std::optional<CLinkIndex> m_linkIndex;
 };

@@ -11,29 +11,19 @@ int CCorvanoExtension::GetURLCountMenu(const CMenuItem& item) {
 
 void CCorvanoExtension::ItemsChanged() { m_linkIndex.reset(); }
 
-const std::vector<CMenuItem*>& CCorvanoExtension::LinkIndex() {
+CLinkIndex& CCorvanoExtension::LinkIndex() {
   // A top-level array replaced or resized without ItemsChanged is caught as well: assigning
   // an item array always gives it new storage.
-  const CMenuItem* top = m_MenuItems.IsEmpty() ? nullptr : &m_MenuItems[0];
-  if (!m_linkIndex || m_linkIndex->top != top || m_linkIndex->topCount != m_MenuItems.GetSize())
-    m_linkIndex = CLinkIndex{ItemsInLinkOrder(m_MenuItems), top, m_MenuItems.GetSize()};
-  return m_linkIndex->items;
+  if (!m_linkIndex || !m_linkIndex->IsOf(m_MenuItems)) m_linkIndex.emplace(m_MenuItems);
+  return *m_linkIndex;
 }
 
-int CCorvanoExtension::GetURLCount() { return static_cast<int>(LinkIndex().size()); }
+int CCorvanoExtension::GetURLCount() { return LinkIndex().Count(); }
 
-CMenuItem* CCorvanoExtension::FindMenuItem(int index) {
-  const std::vector<CMenuItem*>& items = LinkIndex();
-  return index >= 0 && static_cast<size_t>(index) < items.size() ? items[static_cast<size_t>(index)] : nullptr;
-}
+CMenuItem* CCorvanoExtension::FindMenuItem(int index) { return LinkIndex().Item(index); }
 
-std::u16string CCorvanoExtension::GetURL(int index) {
-  const CMenuItem* item = FindMenuItem(index);
-  return item ? item->m_strUrl : std::u16string();
-}
+std::u16string CCorvanoExtension::GetURL(int index) { return std::u16string(LinkIndex().Link(index)); }
 
-void CCorvanoExtension::SetURL(int index, const char16_t* url) {
-  if (CMenuItem* item = FindMenuItem(index)) item->m_strUrl = torrelux::FromPointer(url);
-}
+void CCorvanoExtension::SetURL(int index, const char16_t* url) { LinkIndex().SetLink(index, torrelux::FromPointer(url)); }
 
 std::u16string CCorvanoExtension::GetRealURL(const std::u16string& link) { return PublishedLink(m_PublishFolders, link); }

@@ -41,6 +41,15 @@ TEST(Links, NumberedDepthFirstOverTheWholeTree) {
   EXPECT_EQ(object.m_MenuItems[0].m_Children[1].m_Children[0].m_strUrl, u"./deep.html");
   const char16_t* after[] = {u"A", u"A1", u"A2", u"./deep.html", u"B"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(object.GetURL(i), after[i]) << i;
+  // The stored record carries the set link.
+  CMemoryStream stream;
+  CArchive store(stream, CArchive::store);
+  object.Serialize(store);
+  CMemoryStream bytes(stream.Bytes());
+  CArchive load(bytes, CArchive::load);
+  CCorvanoExtension loaded;
+  loaded.Serialize(load);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(loaded.GetURL(i), after[i]) << i;
   object.SetURL(4, nullptr);
   EXPECT_EQ(object.GetURL(4), u"");
 }
