@@ -69,7 +69,7 @@ class CCorvanoExtension::CCopyTargets {
 };
 
 void CCorvanoExtension::CopyLinkedFiles(CCopyTargets& targets, const CMenuItem& item) {
-  if (const size_t scheme = item.m_strUrl.find(kFileScheme); scheme != std::u16string::npos) {
+  if (const size_t scheme = torrelux::FindText(item.m_strUrl, kFileScheme); scheme != std::u16string::npos) {
     const std::u16string source = item.m_strUrl.substr(scheme + kFileScheme.size());
     // Only the last path component names the copy, so no link can write beside or above the
     // publish folder; the copy is written there without following a link, and a path holding

@@ -1,50 +1,56 @@
 #include "host/page_text.h"
 
+#include <array>
+#include <span>
+
 #include "torrelux/text.h"
 
 namespace {
 
-constexpr std::u16string_view kPlaceholder = u"$ID$";
 // Room for the page's own text around the object's.
 constexpr size_t kFixedBytes = 512;
 
 // The style sheet as the content of a style element: "</" would let a stored name end the
-// element, and "<\/" means the same to CSS. A text without "</" is taken as it is.
-template <typename Char>
-std::basic_string<Char> StyleElementContent(std::basic_string_view<Char> css) {
-  static constexpr Char kEnd[] = {'<', '/'};
-  static constexpr Char kEscaped[] = {'<', '\\', '/'};
-  std::basic_string<Char> content;
+// element, and "<\/" means the same to CSS.
+constexpr std::string_view kStyleEnd = "</";
+constexpr std::string_view kStyleEndEscaped = "<\\/";
+
+std::string StyleElementContent(std::string_view css) {
+  std::string content;
   for (size_t start = 0;;) {
-    const size_t end = css.find(std::basic_string_view<Char>(kEnd, 2), start);
+    const size_t end = css.find(kStyleEnd, start);
     content.append(css.substr(start, end - start));
-    if (end == std::basic_string_view<Char>::npos) return content;
-    content.append(kEscaped, 3);
-    start = end + 2;
+    if (end == std::string_view::npos) return content;
+    content.append(kStyleEndEscaped);
+    start = end + kStyleEnd.size();
   }
 }
 
+// Writes the page into one string. The object's texts are converted into it with its id in
+// place of $ID$, and its style sheet with "</" escaped as well, in the same pass.
 class CPageWriter {
  public:
-  explicit CPageWriter(std::string_view id) : m_id(id) {}
+  explicit CPageWriter(std::string_view id)
+      : m_rewrites{{{u"$ID$", id}, {u"</", kStyleEndEscaped}}} {}
 
-  size_t Most(std::u16string_view text) const { return torrelux::MostUtf8Bytes(text, kPlaceholder, m_id); }
+  size_t Most(std::u16string_view text) const { return torrelux::MostUtf8Bytes(text, m_rewrites); }
   void Reserve(size_t bytes) { m_page.reserve(bytes); }
   void Put(std::string_view utf8) { m_page += utf8; }
-  void Put(std::u16string_view text) { torrelux::AppendUtf8(m_page, text, kPlaceholder, m_id); }
-  // Style sheet text, UTF-8 or the object's.
-  template <typename Char>
-  void PutStyle(std::basic_string_view<Char> css) {
-    static constexpr Char kEnd[] = {'<', '/'};
-    if (css.find(std::basic_string_view<Char>(kEnd, 2)) == std::basic_string_view<Char>::npos)
+  void Put(std::u16string_view text) { torrelux::AppendUtf8(m_page, text, Markup()); }
+  void PutStyle(std::string_view css) {
+    if (css.find(kStyleEnd) == std::string_view::npos)
       Put(css);
     else
-      Put(std::basic_string_view<Char>(StyleElementContent(css)));
+      Put(StyleElementContent(css));
   }
+  void PutStyle(std::u16string_view css) { torrelux::AppendUtf8(m_page, css, m_rewrites); }
   std::string Take() { return std::move(m_page); }
 
  private:
-  std::string_view m_id;
+  // The rewrites of the markup: the id alone.
+  std::span<const torrelux::Utf8Rewrite> Markup() const { return std::span(m_rewrites).first(1); }
+
+  std::array<torrelux::Utf8Rewrite, 2> m_rewrites;
   std::string m_page;
 };
 

@@ -10,6 +10,7 @@
 
 #include "framework/text_writer.h"
 #include "icons/glyph_path.h"
+#include "model/helpers.h"
 
 namespace svg_text {
 
@@ -126,16 +127,7 @@ inline char16_t* PutTableInt(char16_t* p, unsigned value) {
 
 inline char16_t* PutInt(char16_t* p, int value) {
   if (static_cast<unsigned>(value) < kTableNumbers) return PutTableInt(p, static_cast<unsigned>(value));
-  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  if (value < 0) *p++ = u'-';
-  char16_t text[10];
-  int count = 0;
-  do {
-    text[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude);
-  while (count) *p++ = text[--count];
-  return p;
+  return FormatInt(p, value);
 }
 
 // With kShort, every placed coordinate is known to be a table entry and is written without a

@@ -14,16 +14,16 @@ void FormatColor(char16_t* out, COLORREF color) {
   }
 }
 
-char16_t* FormatInt(char16_t* end, int value) {
-  char16_t* first = end;
+char16_t* FormatInt(char16_t* out, int value) {
   // Negated in unsigned arithmetic, so that INT32_MIN has a magnitude too.
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  do {
-    *--first = static_cast<char16_t>(u'0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) *--first = u'-';
-  return first;
+  if (value < 0) *out++ = u'-';
+  // The digits are counted first, so that they are written in place from the last one back.
+  size_t digits = 1;
+  for (unsigned rest = magnitude; rest >= 10; rest /= 10) ++digits;
+  char16_t* const end = out + digits;
+  for (char16_t* p = end; p != out; magnitude /= 10) *--p = static_cast<char16_t>(u'0' + magnitude % 10);
+  return end;
 }
 
 std::u16string ColorToHtml(COLORREF color) {
@@ -57,8 +57,7 @@ std::u16string PointsToPixels(int points) {
 
 std::u16string IntToText(int value) {
   char16_t digits[kIntTextSize];
-  char16_t* const end = digits + kIntTextSize;
-  return std::u16string(FormatInt(end, value), end);
+  return std::u16string(digits, FormatInt(digits, value));
 }
 
 int RoundToInt(double value) {

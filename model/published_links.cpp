@@ -18,7 +18,7 @@ std::u16string PublishSubFolder(std::vector<std::u16string>& publishFolders, con
 }
 
 std::u16string PublishedLink(std::vector<std::u16string>& publishFolders, const std::u16string& link) {
-  const size_t scheme = link.find(kFileScheme);
+  const size_t scheme = torrelux::FindText(link, kFileScheme);
   if (scheme == std::u16string::npos) return link;
   // The scheme's own slashes do not separate folders.
   const size_t last = link.find_last_of(u"/\\");

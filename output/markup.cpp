@@ -8,6 +8,7 @@
 #include "output/generators.h"
 #include "model/published_links.h"
 #include "output/text_sink.h"
+#include "torrelux/text.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ std::u16string MenuHtml(const CMenuSettings& settings, CHostContext& host, CInit
     out.PutInt(++number);
     out.Put(u"\">\r\n<div class=\"side front\"><a href=\"");
     // Only file links change when published; the others are written without a copy.
-    if (item.m_strUrl.find(kFileScheme) == std::u16string::npos)
+    if (torrelux::FindText(item.m_strUrl, kFileScheme) == std::u16string::npos)
       PutAttributeValue(out, item.m_strUrl);
     else
       PutAttributeValue(out, PublishedLink(host.m_PublishFolders, item.m_strUrl));

@@ -27,10 +27,8 @@ class CTextSink {
   }
   // IntToText of `value`.
   void PutInt(int value) {
-    char16_t digits[kIntTextSize];
-    char16_t* const end = digits + kIntTextSize;
-    const char16_t* first = FormatInt(end, value);
-    Put(first, static_cast<size_t>(end - first));
+    m_p = m_writer.Room(m_p, kIntTextSize);
+    m_p = FormatInt(m_p, value);
   }
   // ColorToHtml of `color`.
   void PutColor(COLORREF color) {

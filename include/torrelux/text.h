@@ -2,6 +2,7 @@
 // for files and the terminal only.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,15 +53,24 @@ TORRELUX_FRAMEWORK_API char32_t NextUtf8(std::string_view utf8, size_t& i);
 TORRELUX_FRAMEWORK_API std::u16string Utf8ToUtf16(std::string_view utf8);
 // UTF-16 to UTF-8. An unpaired surrogate becomes U+FFFD.
 TORRELUX_FRAMEWORK_API std::string Utf16ToUtf8(std::u16string_view utf16);
-// Appends the UTF-8 form of `utf16` to `out`, as Utf16ToUtf8 gives it, except that every
-// `placeholder` (left to right, not overlapping; none when it is empty) is written as the bytes
-// of `replacement`. Takes room for MostUtf8Bytes at once, so a string reserved for that much
-// is not moved.
+// A text that UTF-8 writing puts in place of another: every `from` in the UTF-16 text is
+// written as the UTF-8 bytes `to`.
+struct Utf8Rewrite {
+  std::u16string_view from;  // not empty
+  std::string_view to;
+};
+// The most rewrites one AppendUtf8 call applies; more are refused with std::invalid_argument.
+inline constexpr size_t kMostUtf8Rewrites = 2;
+// Appends the UTF-8 form of `utf16` to `out`, as Utf16ToUtf8 gives it, except that the texts
+// of `rewrites` are replaced as they are met (left to right, not overlapping; where two start
+// at the same unit, the first listed). Takes room for MostUtf8Bytes at once, so a string
+// reserved for that much is not moved.
 TORRELUX_FRAMEWORK_API void AppendUtf8(std::string& out, std::u16string_view utf16,
-                                       std::u16string_view placeholder = {}, std::string_view replacement = {});
+                                       std::span<const Utf8Rewrite> rewrites = {});
 // The most bytes that AppendUtf8 of these may append.
-TORRELUX_FRAMEWORK_API size_t MostUtf8Bytes(std::u16string_view utf16, std::u16string_view placeholder = {},
-                                            std::string_view replacement = {});
+TORRELUX_FRAMEWORK_API size_t MostUtf8Bytes(std::u16string_view utf16, std::span<const Utf8Rewrite> rewrites = {});
+// Where `wanted` first stands in `text`, as text.find(wanted) answers, found faster.
+TORRELUX_FRAMEWORK_API size_t FindText(std::u16string_view text, std::u16string_view wanted);
 // Windows-1252 bytes to UTF-16, one character per byte; the five unassigned bytes map to the
 // C1 control of the same value.
 TORRELUX_FRAMEWORK_API std::u16string Cp1252ToUtf16(std::string_view bytes);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "torrelux/text.h"
@@ -136,32 +140,88 @@ TEST(AppendUtf8, ReplacesThePlaceholderWhileConverting) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(PlainUtf8(c.text));
+    const Utf8Rewrite rewrites[] = {{u"$ID$", c.replacement}};
     std::string out;
-    AppendUtf8(out, c.text, u"$ID$", c.replacement);
+    AppendUtf8(out, c.text, rewrites);
     EXPECT_EQ(out, c.expected);
-    EXPECT_LE(out.size(), MostUtf8Bytes(c.text, u"$ID$", c.replacement));
+    EXPECT_LE(out.size(), MostUtf8Bytes(c.text, rewrites));
   }
   // A long replacement of many placeholders fits the room taken for it.
   std::u16string many;
   for (int i = 0; i < 100; ++i) many += u"$ID$";
+  const Utf8Rewrite longId[] = {{u"$ID$", "-2147483648"}};
   std::string out;
-  AppendUtf8(out, many, u"$ID$", "-2147483648");
+  AppendUtf8(out, many, longId);
   EXPECT_EQ(out.size(), 1100u);
-  EXPECT_LE(out.size(), MostUtf8Bytes(many, u"$ID$", "-2147483648"));
+  EXPECT_LE(out.size(), MostUtf8Bytes(many, longId));
+}
+
+// The rewrites applied by a plain left-to-right scan, each piece between them converted alone:
+// a rewrite's text is ASCII, so no surrogate pair spans a cut.
+std::string RewrittenPlainUtf8(std::u16string_view text, std::span<const Utf8Rewrite> rewrites) {
+  std::string out;
+  size_t piece = 0;
+  for (size_t i = 0; i < text.size();) {
+    const auto rewrite = std::find_if(rewrites.begin(), rewrites.end(),
+                                      [&](const Utf8Rewrite& r) { return text.substr(i).starts_with(r.from); });
+    if (rewrite == rewrites.end()) {
+      ++i;
+      continue;
+    }
+    out += PlainUtf8(std::u16string(text.substr(piece, i - piece)));
+    out += rewrite->to;
+    i += rewrite->from.size();
+    piece = i;
+  }
+  return out + PlainUtf8(std::u16string(text.substr(piece)));
 }
 
 // Every text of a few units from an alphabet of the awkward ones, at every offset from the
-// sixteen-unit rounds, against the conversion one character at a time.
+// sixteen-unit rounds, against the conversion one character at a time, with no rewrites and with
+// the two a style sheet in a page takes.
 TEST(AppendUtf8, AgreesWithACharacterLoop) {
-  const char16_t alphabet[] = {u'a', u'$', u'\u00E9', u'\u20AC', u'\xD83D', u'\xDE00', u'\xFFFF'};
+  const char16_t alphabet[] = {u'a', u'$', u'<', u'/', u'\u00E9', u'\u20AC', u'\xD83D', u'\xDE00', u'\xFFFF'};
+  constexpr int kLetters = std::size(alphabet);
+  const Utf8Rewrite style[] = {{u"$ID$", "12"}, {u"</", "<\\/"}};
   for (size_t prefix = 0; prefix < 18; ++prefix) {
-    for (int code = 0; code < 7 * 7 * 7; ++code) {
+    for (int code = 0; code < kLetters * kLetters * kLetters * kLetters; ++code) {
       std::u16string text(prefix, u'p');
-      for (int k = 0, c = code; k < 3; ++k, c /= 7) text += alphabet[c % 7];
-      text += u"tail";
+      for (int k = 0, c = code; k < 4; ++k, c /= kLetters) text += alphabet[c % kLetters];
+      text += u"ID$tail";
       std::string out;
       AppendUtf8(out, text);
       ASSERT_EQ(out, PlainUtf8(text)) << prefix << ' ' << code;
+      out.clear();
+      AppendUtf8(out, text, style);
+      ASSERT_EQ(out, RewrittenPlainUtf8(text, style)) << prefix << ' ' << code;
+      ASSERT_LE(out.size(), MostUtf8Bytes(text, style));
+    }
+  }
+}
+
+TEST(AppendUtf8, RefusesRewritesItCannotApply) {
+  const Utf8Rewrite empty[] = {{u"", "x"}};
+  const Utf8Rewrite three[] = {{u"a", "1"}, {u"b", "2"}, {u"c", "3"}};
+  std::string out = "kept";
+  EXPECT_THROW(AppendUtf8(out, u"abc", empty), std::invalid_argument);
+  EXPECT_THROW(AppendUtf8(out, u"abc", three), std::invalid_argument);
+  EXPECT_EQ(out, "kept");
+}
+
+// The answers of the standard search, for what is sought at every place around the sixteen-unit
+// rounds, partly there, twice, longer than the text, and empty.
+TEST(FindText, AnswersAsTheStandardSearch) {
+  const std::u16string_view wanted[] = {u"file://", u"f", u"ff", u""};
+  for (std::u16string_view sought : wanted) {
+    for (size_t at = 0; at < 40; ++at) {
+      const std::u16string texts[] = {
+          std::u16string(at, u'x') + std::u16string(sought) + u"tail",
+          std::u16string(at, u'f') + u"file:/" + std::u16string(at % 7, u'f'),
+          std::u16string(at, u'y') + u"fil" + std::u16string(sought) + std::u16string(sought),
+          std::u16string(sought).substr(0, at % (sought.size() + 1)),
+      };
+      for (const std::u16string& text : texts)
+        ASSERT_EQ(FindText(text, sought), text.find(sought)) << PlainUtf8(text) << " / " << PlainUtf8(std::u16string(sought));
     }
   }
 }
