@@ -164,9 +164,12 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   ProjectMenu menu = MenuToPublish(module, parsed, kept);
   PublishRequest request{parsed.out, parsed.project, parsed.publishFolders, parsed.fontLibrary, parsed.site,
                          parsed.breakpoint, parsed.inlineSVG, !parsed.quiet, PageToPublish(parsed, kept)};
+  // What check would find goes with a site that was written, not with a refusal: the findings
+  // come once the site is written, and are printed as they come.
+  CFindingPrinter findings(std::cerr, "torrelux publish: warning: ");
+  request.onFinding = [&findings](CFinding&& finding) { findings.Print(finding); };
   const PublishResult result = PublishMenu(module, std::move(menu), request);
-  // What check would find goes with a site that was written, not with a refusal.
-  PrintFindings(std::cerr, "torrelux publish: warning: ", result.findings);
+  findings.Flush();
   std::cout << "published " << result.page.string() << '\n';
   return 0;
 }

@@ -11,11 +11,14 @@
 #include "torrelux/text.h"
 
 // The preview places a label by its measured sizes only: left-aligned, its text starts at the
-// inset P plus the icon box w and the icon offset o; centred in a width X, it starts at
-// (X - o - t - w) / 2 (rounded toward zero) plus w + o, t the text's width. The right edge of
-// the text's ink lies the same distance r left of the text's end in every drawing, so the
-// distances between the ink edges of one left-aligned and two centred drawings (widths X and
-// X + 1, which together undo the rounding) give 2P + w + o + t exactly.
+// inset P plus the icon box w and the icon offset o; right-aligned in a width X, its text ends
+// at X - P; centred, it starts at (X - o - t - w) / 2 (rounded toward zero) plus w + o, t the
+// text's width. The right edge of the text's ink lies the same distance r left of the text's
+// end in every drawing, so the distance between the ink edges of one left-aligned and one
+// right-aligned drawing gives 2P + w + o + t exactly. Right-aligned, ink that reaches more than
+// P past the text's end is cut off at the picture's edge; where the inset may be that narrow
+// (a block lower than the text line) or the ink reaches the edge, two centred drawings (widths
+// X and X + 1, which together undo the rounding) stand in for the right-aligned one.
 //
 // The preview stacks the top-level items in bands of the block height, so one drawing of many
 // items measures them all: each label is read from the rows of its own band, only those around
@@ -30,6 +33,10 @@ struct ContextDeleter {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kBlack = 0x000000;
+// The record's alignments.
+constexpr int kLeft = 0;
+constexpr int kCentre = 1;
+constexpr int kRight = 2;
 // Most labels fit in half the first width; wider ones are drawn again wider, up to the last,
 // and wider labels still count as that wide.
 constexpr int kFirstWidth = 512;
@@ -84,12 +91,33 @@ std::optional<int> RightmostInkIn(const unsigned char* data, int stride, int64_t
   return rightmost;
 }
 
+// The settings without their items, which may be many and are not drawn.
+CMenuSettings SettingsWithoutItems(const CMenuSettings& settings) {
+  CMenuSettings copy;
+  copy.m_nID = settings.m_nID;
+  copy.m_strFont = settings.m_strFont;
+  copy.m_nFontSize = settings.m_nFontSize;
+  copy.m_nFontStyle = settings.m_nFontStyle;
+  copy.m_nAlignment = settings.m_nAlignment;
+  copy.m_nBlockHeight = settings.m_nBlockHeight;
+  copy.m_strPerspective = settings.m_strPerspective;
+  copy.m_clrText = settings.m_clrText;
+  copy.m_clrTextHover = settings.m_clrTextHover;
+  copy.m_nDuration = settings.m_nDuration;
+  copy.m_nEasing = settings.m_nEasing;
+  copy.m_nIconOffset = settings.m_nIconOffset;
+  copy.m_nAngleIncrement = settings.m_nAngleIncrement;
+  copy.m_BreakpointData = settings.m_BreakpointData;
+  copy.m_strIconFont = settings.m_strIconFont;
+  copy.m_bInlineSVG = settings.m_bInlineSVG;
+  return copy;
+}
+
 }  // namespace
 
 CLabelMeasure::CLabelMeasure(const ExtensionModule& module, const CMenuSettings& settings)
-    : m_object(module.CreateObject()), m_record(settings) {
+    : m_object(module.CreateObject()), m_record(SettingsWithoutItems(settings)) {
   // Black text on white blocks, so that every pixel that is not white belongs to a label.
-  m_record.m_MenuItems.RemoveAll();
   m_record.m_clrText = kBlack;
 }
 
@@ -164,49 +192,73 @@ std::vector<std::optional<int>> CLabelMeasure::RightmostInk(const std::vector<co
 }
 
 void CLabelMeasure::MeasureGroup(const std::vector<const Label*>& labels, std::vector<std::optional<int>>& widths) {
+  // A block as high as the text line rows leaves an inset wider than any ink reaches past its text.
+  const bool rightAligned = m_record.m_nBlockHeight >= TextLineRows(m_record);
   std::vector<size_t> pending(labels.size());
   for (size_t i = 0; i < pending.size(); ++i) pending[i] = i;
   for (int width = kFirstWidth; !pending.empty(); width *= 2) {
     std::vector<const Label*> drawn;
     for (size_t i : pending) drawn.push_back(labels[i]);
-    const std::vector<std::optional<int>> left = RightmostInk(drawn, 0, width);
-    // The centred drawings need room for the whole label: those whose left-aligned drawing
-    // ends in the second half are drawn again twice as wide.
-    std::vector<size_t> wider, centred;
-    std::vector<int> centredLeft;
+    const std::vector<std::optional<int>> left = RightmostInk(drawn, kLeft, width);
+    // The other drawings need room for the whole label: those whose left-aligned drawing ends
+    // in the second half are drawn again twice as wide.
+    std::vector<size_t> wider, fitting;
+    std::vector<int> fittingLeft;
     for (size_t k = 0; k < pending.size(); ++k) {
       if (!left[k]) continue;
       if (*left[k] < width / 2) {
-        centred.push_back(pending[k]);
-        centredLeft.push_back(*left[k]);
+        fitting.push_back(pending[k]);
+        fittingLeft.push_back(*left[k]);
       } else if (width < kMaxWidth) {
         wider.push_back(pending[k]);
       } else {
         widths[pending[k]] = width;
       }
     }
-    // Centred, a label needs no more than twice its left-aligned width plus the insets, so the
-    // centred drawings are only as wide as the labels in them need, in steps of a sixteenth.
-    std::map<int, std::vector<size_t>> byWidth;
-    const int step = width / 16;
-    const int64_t margin = TextLineRows(m_record) + 16;
-    for (size_t k = 0; k < centred.size(); ++k) {
-      const int64_t needed = (int64_t{2} * centredLeft[k] + margin) / step * step + step;
-      byWidth[static_cast<int>(std::min<int64_t>(width, needed))].push_back(k);
-    }
-    for (const auto& [centredWidth, members] : byWidth) {
+    std::vector<size_t> centred;
+    std::vector<int> centredLeft;
+    std::vector<std::optional<int>> right(fitting.size());
+    if (rightAligned) {
       drawn.clear();
-      for (size_t k : members) drawn.push_back(labels[centred[k]]);
-      const std::vector<std::optional<int>> middle = RightmostInk(drawn, 1, centredWidth);
-      const std::vector<std::optional<int>> middleWider = RightmostInk(drawn, 1, centredWidth + 1);
-      for (size_t m = 0; m < members.size(); ++m) {
-        if (!middle[m] || !middleWider[m]) continue;
-        const int leftInk = centredLeft[members[m]];
-        const int shifts = (*middle[m] - leftInk) + (*middleWider[m] - leftInk);
-        widths[centred[members[m]]] = centredWidth - shifts - (drawn[m]->icon.empty() ? m_record.m_nIconOffset : 0);
+      for (size_t i : fitting) drawn.push_back(labels[i]);
+      right = RightmostInk(drawn, kRight, width);
+    }
+    for (size_t k = 0; k < fitting.size(); ++k) {
+      if (right[k] && *right[k] < width - 1) {
+        widths[fitting[k]] = fittingLeft[k] + width - *right[k];
+      } else {
+        centred.push_back(fitting[k]);
+        centredLeft.push_back(fittingLeft[k]);
       }
     }
+    MeasureCentred(labels, centred, centredLeft, width, widths);
     pending = std::move(wider);
+  }
+}
+
+void CLabelMeasure::MeasureCentred(const std::vector<const Label*>& labels, const std::vector<size_t>& centred,
+                                   const std::vector<int>& centredLeft, int width, std::vector<std::optional<int>>& widths) {
+  // Centred, a label needs no more than twice its left-aligned width plus the insets, so the
+  // centred drawings are only as wide as the labels in them need, in steps of a sixteenth.
+  std::map<int, std::vector<size_t>> byWidth;
+  const int step = width / 16;
+  const int64_t margin = TextLineRows(m_record) + 16;
+  for (size_t k = 0; k < centred.size(); ++k) {
+    const int64_t needed = (int64_t{2} * centredLeft[k] + margin) / step * step + step;
+    byWidth[static_cast<int>(std::min<int64_t>(width, needed))].push_back(k);
+  }
+  std::vector<const Label*> drawn;
+  for (const auto& [centredWidth, members] : byWidth) {
+    drawn.clear();
+    for (size_t k : members) drawn.push_back(labels[centred[k]]);
+    const std::vector<std::optional<int>> middle = RightmostInk(drawn, kCentre, centredWidth);
+    const std::vector<std::optional<int>> middleWider = RightmostInk(drawn, kCentre, centredWidth + 1);
+    for (size_t m = 0; m < members.size(); ++m) {
+      if (!middle[m] || !middleWider[m]) continue;
+      const int leftInk = centredLeft[members[m]];
+      const int shifts = (*middle[m] - leftInk) + (*middleWider[m] - leftInk);
+      widths[centred[members[m]]] = centredWidth - shifts - (drawn[m]->icon.empty() ? m_record.m_nIconOffset : 0);
+    }
   }
 }
 

@@ -31,13 +31,17 @@ class CLabelMeasure {
   };
 
   // The rightmost column with ink of each label drawn `width` pixels wide with `alignment`
-  // (0 left, 1 centre); nothing for a label of which nothing is drawn.
+  // (0 left, 1 centre, 2 right); nothing for a label of which nothing is drawn.
   std::vector<std::optional<int>> RightmostInk(const std::vector<const Label*>& labels, int alignment, int width);
   // The same for the labels that fit in one picture, each in a band of its own.
   void DrawBatch(const std::vector<const Label*>& labels, size_t first, size_t count, int alignment, int width,
                  std::vector<std::optional<int>>& ink);
   // The widths of `labels`, all with an icon or all without one.
   void MeasureGroup(const std::vector<const Label*>& labels, std::vector<std::optional<int>>& widths);
+  // The widths of the labels at `centred` from two centred drawings, their left-aligned
+  // drawings `width` pixels wide having ended at `centredLeft`.
+  void MeasureCentred(const std::vector<const Label*>& labels, const std::vector<size_t>& centred,
+                      const std::vector<int>& centredLeft, int width, std::vector<std::optional<int>>& widths);
 
   // A picture at least `width` x `rows`, kept for the next drawings.
   cairo_surface_t* Picture(int width, int rows);

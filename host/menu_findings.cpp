@@ -75,8 +75,20 @@ void FindTurn(const CMenuSettings& record, int index, const std::string& path, s
 
 std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement,
                                    const std::string& library) {
-  const int width = static_cast<int>(std::clamp<int64_t>(int64_t{placement.right} - placement.left, 0, INT32_MAX));
   std::vector<CFinding> findings;
+  FindProblems(module, record, placement, library, [&](CFinding&& finding) { findings.push_back(std::move(finding)); });
+  return findings;
+}
+
+void FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement,
+                  const std::string& library, const FindingSink& sink) {
+  const int width = static_cast<int>(std::clamp<int64_t>(int64_t{placement.right} - placement.left, 0, INT32_MAX));
+  // The item's findings, handed on once the item is looked at.
+  std::vector<CFinding> findings;
+  const auto handOn = [&] {
+    for (CFinding& finding : findings) sink(std::move(finding));
+    findings.clear();
+  };
   if (record.m_MenuItems.IsEmpty()) findings.push_back({"", EmptyMenuFinding()});
   // Icons are looked up only in a font that is there; an unknown font is one finding.
   std::optional<CIconFont> font;
@@ -101,8 +113,9 @@ std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSet
       findings.push_back({path, HiddenChildFinding(item)});
     }
     FindLinkProblems(item, path, findings);
+    handOn();
   });
-  return findings;
+  handOn();
 }
 
 std::string FindingLine(const CFinding& finding) {
@@ -110,11 +123,20 @@ std::string FindingLine(const CFinding& finding) {
 }
 
 void PrintFindings(std::ostream& out, const std::string& prefix, const std::vector<CFinding>& findings) {
-  // One write for them all: standard error is not buffered, and a large menu may have
-  // thousands of findings.
-  std::string lines;
-  for (const CFinding& finding : findings) lines += prefix + FindingLine(finding) + '\n';
-  out << lines;
+  CFindingPrinter printer(out, prefix);
+  for (const CFinding& finding : findings) printer.Print(finding);
+}
+
+void CFindingPrinter::Print(const CFinding& finding) {
+  // Lines are gathered up to this many bytes before they are written.
+  constexpr size_t kWriteBytes = 64 * 1024;
+  m_lines += m_prefix + FindingLine(finding) + '\n';
+  if (m_lines.size() >= kWriteBytes) Flush();
+}
+
+void CFindingPrinter::Flush() {
+  m_out << m_lines;
+  m_lines.clear();
 }
 
 bool IsScriptLink(const std::u16string& link) {

@@ -2,8 +2,11 @@
 
 #include "host/record_reader.h"
 
-std::vector<uint8_t> StoredRecord(IExtensionObject& object) {
-  CMemoryStream stream;
+std::vector<uint8_t> StoredRecord(IExtensionObject& object, size_t expectedBytes) {
+  // Room taken at once: a large record grown by doubling would touch twice its size.
+  std::vector<uint8_t> room;
+  room.reserve(expectedBytes);
+  CMemoryStream stream(std::move(room));
   CArchive store(stream, CArchive::store);
   object.Serialize(store);
   return stream.TakeBytes();

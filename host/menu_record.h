@@ -10,8 +10,9 @@
 #include "model/menu_settings.h"
 #include "torrelux/extension.h"
 
-// The object's stored record: its current settings as it writes them.
-std::vector<uint8_t> StoredRecord(IExtensionObject& object);
+// The object's stored record: its current settings as it writes them, in room for
+// `expectedBytes` taken beforehand (the size of the record it loaded, say).
+std::vector<uint8_t> StoredRecord(IExtensionObject& object, size_t expectedBytes = 0);
 // The object's current settings, through its own storing.
 CMenuSettings ReadRecord(IExtensionObject& object);
 // Loads `settings` into the object.

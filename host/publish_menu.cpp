@@ -23,6 +23,7 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   ExtensionModule::Object object = module.CreateObject();
   LoadMenu(menu, *object, request.project);
   // The object holds the menu now; its record's bytes are not needed for the publish.
+  const size_t recordBytes = menu.record.size();
   menu.record = std::vector<uint8_t>();
   if (request.breakpoint) object->LoadBreakpointData(*request.breakpoint, 0);
 
@@ -49,11 +50,15 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   if (request.findings) {
     // The findings take the object's settings from its stored record once the object is gone,
     // so that the menu is not held twice.
-    std::vector<uint8_t> record = StoredRecord(*object);
+    std::vector<uint8_t> record = StoredRecord(*object, recordBytes + recordBytes / 16);
     object.reset();
     const std::optional<CMenuSettings> settings = DecodeRecord(record);
     record = std::vector<uint8_t>();
-    if (settings) result.findings = FindProblems(module, *settings, menu.rect, libraryFolder);
+    if (settings && request.onFinding) {
+      FindProblems(module, *settings, menu.rect, libraryFolder, request.onFinding);
+    } else if (settings) {
+      result.findings = FindProblems(module, *settings, menu.rect, libraryFolder);
+    }
   }
   return result;
 }

@@ -22,12 +22,13 @@ struct PublishRequest {
   bool inlineSVG = false;                      // icons as inline SVG, whatever the record says
   bool findings = false;                       // look for what `torrelux check` reports
   PageOptions page;                            // the page around the menu
+  FindingSink onFinding;                       // takes the findings as they are found; else the result holds them
 };
 
 struct PublishResult {
   std::filesystem::path page;                // the published index.html
   std::vector<std::string> missingLinkedFiles;  // "file://" links to files that do not exist
-  std::vector<CFinding> findings;               // with request.findings: what check reports
+  std::vector<CFinding> findings;               // with request.findings and no onFinding: what check reports
 };
 
 // Publishes `menu` (its id, rectangle and record) into `request.out` with a new object of

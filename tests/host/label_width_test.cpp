@@ -100,6 +100,9 @@ TEST(LabelMeasure, GivesTheWidthsOfEachLabelDrawnAlone) {
       Item(longLabel),
       Item(longLabel + longLabel, u"gears"),
       Item(u"Tortes", u"star"),
+      // Trailing blanks wider than the drawing: right-aligned, the text's ink falls off its left.
+      Item(u"Tea" + std::u16string(200, u' ')),
+      Item(u"fff", u"home"),
   };
   const struct {
     const char16_t* font;
@@ -112,6 +115,7 @@ TEST(LabelMeasure, GivesTheWidthsOfEachLabelDrawnAlone) {
       {u"DejaVu Sans", 8, 0, 4, 1, 5},      // bands much lower than the text and its icon box
       {u"DejaVu Sans", 10, 0, 6, 0, 2},
       {u"Arial", 16, 0, 300, 0, 7},          // only the rows around the text line are read
+      {u"DejaVu Serif", 16, 3, 60, 2, 4},   // italic ink past the text's end, a block above the text line
       {u"NoSuchFont", 12, 0, 0, 0, 7},       // no block height: nothing is drawn
   };
   std::vector<const CMenuItem*> items;
