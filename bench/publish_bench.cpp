@@ -23,8 +23,15 @@ constexpr char kWrapper[] = "<div id=\"cv_7\" style=\"position:absolute;left:0px
 // The page that publish builds around the menu by default.
 const PageFrame kFrame = MakePageFrame({});
 
-std::string Publish(IExtensionObject& object) {
-  return PageText(ObjectTexts(object), "7", kWrapper, object.UseDIV() != 0, kFrame);
+// The page's pieces as the page file's writes take them, and there left: the disk is not
+// measured. Answers the page's size.
+size_t PageBytes(const PageParts& parts) {
+  size_t bytes = 0;
+  WritePageText(parts, "7", kWrapper, true, kFrame, [&bytes](std::string_view piece) {
+    benchmark::DoNotOptimize(piece.data());
+    bytes += piece.size();
+  });
+  return bytes;
 }
 
 void BM_Publish(benchmark::State& state) {
@@ -33,11 +40,7 @@ void BM_Publish(benchmark::State& state) {
   // What the object holding the menu takes of the heap, to set the page's memory beside.
   state.counters["menu_bytes"] = static_cast<double>(mallinfo2().uordblks - heapBefore);
   size_t bytes = 0;
-  for (auto _ : state) {
-    const std::string page = Publish(*object);
-    bytes = page.size();
-    benchmark::DoNotOptimize(page.data());
-  }
+  for (auto _ : state) bytes = PageBytes(ObjectTexts(*object));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
   state.counters["page_bytes"] = static_cast<double>(bytes);
 }
@@ -54,15 +57,12 @@ void BM_ObjectTexts(benchmark::State& state) {
 void BM_PageFromTexts(benchmark::State& state) {
   const ExtensionModule::Object object = BigMenuObject(static_cast<int>(state.range(0)));
   const PageParts parts = ObjectTexts(*object);
-  for (auto _ : state) {
-    const std::string page = PageText(parts, "7", kWrapper, true, kFrame);
-    benchmark::DoNotOptimize(page.data());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(PageBytes(parts));
 }
 
 // The floor: the page's bytes copied into a buffer of their size.
 void BM_CopyPage(benchmark::State& state) {
-  const std::string page = Publish(*BigMenuObject(static_cast<int>(state.range(0))));
+  const std::string page = PageText(ObjectTexts(*BigMenuObject(static_cast<int>(state.range(0)))), "7", kWrapper, true, kFrame);
   std::string copy(page.size(), '\0');
   for (auto _ : state) {
     std::memcpy(copy.data(), page.data(), page.size());

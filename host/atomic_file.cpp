@@ -15,7 +15,7 @@ namespace {
 using torrelux::CFolder;
 using torrelux::FileStatus;
 
-FileStatus WriteAll(int fd, std::span<const uint8_t> bytes) {
+FileStatus WriteAll(int fd, std::string_view bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -24,8 +24,23 @@ FileStatus WriteAll(int fd, std::span<const uint8_t> bytes) {
     if (n == 0) return FileStatus::System(EIO);
     written += static_cast<size_t>(n);
   }
-  return ::fsync(fd) == 0 ? FileStatus{} : FileStatus::System(errno);
+  return {};
 }
+
+// Closes a descriptor however its scope is left.
+class CDescriptor {
+ public:
+  explicit CDescriptor(int fd) : m_fd(fd) {}
+  CDescriptor(const CDescriptor&) = delete;
+  CDescriptor& operator=(const CDescriptor&) = delete;
+  ~CDescriptor() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  int Get() const { return m_fd; }
+
+ private:
+  int m_fd;
+};
 
 std::string TemporaryPrefix(const std::string& name) { return "." + name + ".tmp-"; }
 
@@ -36,39 +51,39 @@ std::optional<mode_t> OldMode(int folder, const std::string& name) {
   return old.st_mode & 07777;
 }
 
-// Writes the bytes to `fd` and gives it the old file's bits.
-FileStatus Fill(int fd, std::span<const uint8_t> bytes, std::optional<mode_t> mode) {
+// Writes the bytes to `fd` as they are made, flushes them to disk and gives the file the old
+// file's bits. After a failed write the later pieces are not written.
+FileStatus Fill(int fd, const FileBytesWriter& bytes, std::optional<mode_t> mode) {
   if (mode && ::fchmod(fd, *mode) != 0) return FileStatus::System(errno);
-  return WriteAll(fd, bytes);
+  FileStatus status;
+  bytes([&](std::string_view piece) {
+    if (status) status = WriteAll(fd, piece);
+  });
+  if (!status) return status;
+  return ::fsync(fd) == 0 ? FileStatus{} : FileStatus::System(errno);
 }
 
 // The bytes as an unnamed file in `folder`, linked in as `temporary` once complete: a save
 // killed before that leaves nothing behind. Nullopt when the file system has no unnamed files.
-std::optional<FileStatus> WriteUnnamed(int folder, const std::string& temporary, std::span<const uint8_t> bytes,
+std::optional<FileStatus> WriteUnnamed(int folder, const std::string& temporary, const FileBytesWriter& bytes,
                                        std::optional<mode_t> mode) {
-  const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  if (fd < 0) return std::nullopt;
-  FileStatus status = Fill(fd, bytes, mode);
+  const CDescriptor fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  if (fd.Get() < 0) return std::nullopt;
+  FileStatus status = Fill(fd.Get(), bytes, mode);
   if (status) {
     ::unlinkat(folder, temporary.c_str(), 0);  // the leftover of a save killed between linking and renaming
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, self.c_str(), folder, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
+    const std::string self = "/proc/self/fd/" + std::to_string(fd.Get());
+    if (::linkat(AT_FDCWD, self.c_str(), folder, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) return std::nullopt;
   }
-  ::close(fd);
   return status;
 }
 
-FileStatus WriteNamed(int folder, const std::string& temporary, std::span<const uint8_t> bytes,
+FileStatus WriteNamed(int folder, const std::string& temporary, const FileBytesWriter& bytes,
                       std::optional<mode_t> mode) {
-  const int fd =
-      ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return FileStatus::System(errno);
-  const FileStatus status = Fill(fd, bytes, mode);
-  ::close(fd);
-  return status;
+  const CDescriptor fd(
+      ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (fd.Get() < 0) return FileStatus::System(errno);
+  return Fill(fd.Get(), bytes, mode);
 }
 
 // Whether the process `pid` is gone, so its temporary file belongs to a save that was killed.
@@ -101,15 +116,21 @@ bool IsReadOnly(const std::string& path) {
 
 }  // namespace
 
-FileStatus WriteFileAtomically(const CFolder& folder, const std::string& name, std::span<const uint8_t> bytes) {
+FileStatus WriteFileAtomically(const CFolder& folder, const std::string& name, const FileBytesWriter& bytes) {
   const int fd = folder.Descriptor();
   const std::string temporary = TemporaryPrefix(name) + std::to_string(::getpid());
   const std::optional<mode_t> mode = OldMode(fd, name);
   FileStatus status;
-  if (const std::optional<FileStatus> unnamed = WriteUnnamed(fd, temporary, bytes, mode)) {
-    status = *unnamed;
-  } else {
-    status = WriteNamed(fd, temporary, bytes, mode);
+  try {
+    if (const std::optional<FileStatus> unnamed = WriteUnnamed(fd, temporary, bytes, mode)) {
+      status = *unnamed;
+    } else {
+      status = WriteNamed(fd, temporary, bytes, mode);
+    }
+  } catch (...) {
+    // What makes the bytes failed: the old file stays, and the new one's start goes.
+    ::unlinkat(fd, temporary.c_str(), 0);
+    throw;
   }
   if (status && ::renameat(fd, temporary.c_str(), fd, name.c_str()) != 0) status = FileStatus::System(errno);
   if (!status) {
@@ -118,6 +139,12 @@ FileStatus WriteFileAtomically(const CFolder& folder, const std::string& name, s
   }
   ::fsync(fd);
   return {};
+}
+
+FileStatus WriteFileAtomically(const CFolder& folder, const std::string& name, std::span<const uint8_t> bytes) {
+  return WriteFileAtomically(folder, name, [bytes](const std::function<void(std::string_view)>& write) {
+    write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  });
 }
 
 FileStatus SaveFile(const std::string& path, std::span<const uint8_t> bytes) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,12 @@
 // replaced, never followed. On failure the old file is untouched and nothing is left behind.
 torrelux::FileStatus WriteFileAtomically(const torrelux::CFolder& folder, const std::string& name,
                                          std::span<const uint8_t> bytes);
+// The same with the bytes written in pieces as they are made: `bytes` is called with the function
+// that writes one piece, and is called once more, to make them again, when the file system keeps
+// no unnamed files. Should it throw, the old file is untouched and the exception goes on.
+using FileBytesWriter = std::function<void(const std::function<void(std::string_view)>& write)>;
+torrelux::FileStatus WriteFileAtomically(const torrelux::CFolder& folder, const std::string& name,
+                                         const FileBytesWriter& bytes);
 
 // Saves the file at `path` as above, beside the file that `path` leads to when it is a
 // symbolic link (so the link stays a link). A file without write permission is refused, and

@@ -7,8 +7,10 @@
 
 namespace {
 
-// Room for the page's own text around the object's.
-constexpr size_t kFixedBytes = 512;
+// The page goes out in pieces of about this many bytes, so that a large menu's page is never
+// held whole, and the object's texts are converted in slices of about this many units.
+constexpr size_t kPieceBytes = size_t{1} << 20;
+constexpr size_t kSliceUnits = size_t{1} << 18;
 
 // The style sheet as the content of a style element: "</" would let a stored name end the
 // element, and "<\/" means the same to CSS.
@@ -26,32 +28,58 @@ std::string StyleElementContent(std::string_view css) {
   }
 }
 
-// Writes the page into one string. The object's texts are converted into it with its id in
+// Writes the page in pieces through `write`. The object's texts are converted with its id in
 // place of $ID$, and its style sheet with "</" escaped as well, in the same pass.
 class CPageWriter {
  public:
-  explicit CPageWriter(std::string_view id)
-      : m_rewrites{{{u"$ID$", id}, {u"</", kStyleEndEscaped}}} {}
+  CPageWriter(std::string_view id, const PageBytesWriter& write)
+      : m_rewrites{{{u"$ID$", id}, {u"</", kStyleEndEscaped}}}, m_write(write) {
+    m_piece.reserve(kPieceBytes + 3 * kSliceUnits);  // a full piece and one slice's three bytes a unit
+  }
 
-  size_t Most(std::u16string_view text) const { return torrelux::MostUtf8Bytes(text, m_rewrites); }
-  void Reserve(size_t bytes) { m_page.reserve(bytes); }
-  void Put(std::string_view utf8) { m_page += utf8; }
-  void Put(std::u16string_view text) { torrelux::AppendUtf8(m_page, text, Markup()); }
+  void Put(std::string_view utf8) {
+    m_piece += utf8;
+    SendWhenFull();
+  }
+  void Put(std::u16string_view text) { PutConverted(text, Markup()); }
   void PutStyle(std::string_view css) {
     if (css.find(kStyleEnd) == std::string_view::npos)
       Put(css);
     else
       Put(StyleElementContent(css));
   }
-  void PutStyle(std::u16string_view css) { torrelux::AppendUtf8(m_page, css, m_rewrites); }
-  std::string Take() { return std::move(m_page); }
+  void PutStyle(std::u16string_view css) { PutConverted(css, m_rewrites); }
+  // Sends what is left.
+  void Finish() {
+    if (!m_piece.empty()) m_write(m_piece);
+    m_piece.clear();
+  }
 
  private:
   // The rewrites of the markup: the id alone.
   std::span<const torrelux::Utf8Rewrite> Markup() const { return std::span(m_rewrites).first(1); }
 
+  // A long text goes in slices that end after a line end: no rewrite and no surrogate pair holds
+  // one, so every slice converts as it would within the whole.
+  void PutConverted(std::u16string_view text, std::span<const torrelux::Utf8Rewrite> rewrites) {
+    while (!text.empty()) {
+      size_t cut = text.size();
+      if (cut > kSliceUnits) {
+        const size_t lineEnd = text.rfind(u'\n', kSliceUnits);
+        if (lineEnd != std::u16string_view::npos) cut = lineEnd + 1;
+      }
+      torrelux::AppendUtf8(m_piece, text.substr(0, cut), rewrites);
+      text.remove_prefix(cut);
+      SendWhenFull();
+    }
+  }
+  void SendWhenFull() {
+    if (m_piece.size() >= kPieceBytes) Finish();
+  }
+
   std::array<torrelux::Utf8Rewrite, 2> m_rewrites;
-  std::string m_page;
+  const PageBytesWriter& m_write;
+  std::string m_piece;
 };
 
 }  // namespace
@@ -67,13 +95,9 @@ PageParts ObjectTexts(IExtensionObject& object) {
   return parts;
 }
 
-std::string PageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
-                     const PageFrame& frame) {
-  CPageWriter page(id);
-  page.Reserve(kFixedBytes + frame.top.size() + frame.headEnd.size() + frame.areaStart.size() + frame.areaEnd.size() +
-               frame.bodyEnd.size() + parts.head.size() + parts.fontFace.size() + wrapperStart.size() + page.Most(parts.header) +
-               page.Most(parts.css) + page.Most(parts.bodyStart) + page.Most(parts.markup) + page.Most(parts.script) +
-               page.Most(parts.bodyEnd));
+void WritePageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
+                   const PageFrame& frame, const PageBytesWriter& write) {
+  CPageWriter page(id, write);
   page.Put(frame.top);
   page.Put(parts.head);
   page.Put(parts.header);
@@ -100,5 +124,12 @@ std::string PageText(const PageParts& parts, std::string_view id, std::string_vi
   page.Put(frame.bodyEnd);
   page.Put(parts.bodyEnd);
   page.Put("</body>\n</html>\n");
-  return page.Take();
+  page.Finish();
+}
+
+std::string PageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
+                     const PageFrame& frame) {
+  std::string page;
+  WritePageText(parts, id, wrapperStart, wrap, frame, [&page](std::string_view piece) { page += piece; });
+  return page;
 }

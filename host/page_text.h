@@ -2,6 +2,7 @@
 // converted straight into the page with the object's id in place of $ID$.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,14 @@ struct PageParts {
 // The object's texts, each asked for once.
 PageParts ObjectTexts(IExtensionObject& object);
 
-// The page, written once into one string whose room is taken for all of it beforehand: the
-// markup sits in `wrapperStart` ... </div> when `wrap`, the host's `frame` around the object's
-// texts, and the script runs once the document is ready.
+// Takes the page's bytes piece by piece, in order.
+using PageBytesWriter = std::function<void(std::string_view piece)>;
+
+// The page, written through `write` in pieces of about a mebibyte as it is made: the markup sits
+// in `wrapperStart` ... </div> when `wrap`, the host's `frame` around the object's texts, and the
+// script runs once the document is ready.
+void WritePageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
+                   const PageFrame& frame, const PageBytesWriter& write);
+// The same page as one string.
 std::string PageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
                      const PageFrame& frame);

@@ -151,9 +151,12 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
                               "px;top:" + std::to_string(r.top) + "px;width:" + std::to_string(int64_t{r.right} - r.left) +
                               "px;\">";
   const fs::path page = options.folder / "index.html";
-  const std::string text = PageText(parts, id, wrapper, object.UseDIV() != 0, MakePageFrame(pageOptions));
-  const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  if (const torrelux::FileStatus status = WriteFileAtomically(site, "index.html", bytes); !status)
+  // The page goes to its file as it is made, never held whole.
+  const PageFrame frame = MakePageFrame(pageOptions);
+  const auto pageBytes = [&](const PageBytesWriter& write) {
+    WritePageText(parts, id, wrapper, object.UseDIV() != 0, frame, write);
+  };
+  if (const torrelux::FileStatus status = WriteFileAtomically(site, "index.html", pageBytes); !status)
     throw SiteError(page.string() + ": " + torrelux::Describe(status));
   return page;
 }

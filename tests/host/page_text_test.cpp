@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/page_text.h"
+#include "torrelux/text.h"
 
 namespace {
 
@@ -54,4 +55,31 @@ TEST(PageText, TheStyleSheetCannotEndItsElement) {
                       ".x::after { content: \"<\\/style><script>\"; } /* <\\/ */\r\n</style>\n"),
             std::string::npos);
   EXPECT_EQ(page.find("</style><"), std::string::npos);
+}
+
+// A markup far longer than the pieces the page goes out in, with the id, characters beyond
+// ASCII and surrogate pairs at every place around its line ends, and a long run with no line end:
+// the pieces together are the page converted whole, and none is much above a mebibyte.
+TEST(PageText, ALargePageInPiecesIsThePageWhole) {
+  std::u16string markup;
+  std::u16string expected;
+  for (int line = 0; markup.size() < 3000000; ++line) {
+    const std::u16string filler(line % 23, u'a');
+    markup += filler + u"$ID$\u00E9\U0001F600" + filler + u"\r\n$ID$";
+    expected += filler + u"7\u00E9\U0001F600" + filler + u"\r\n7";
+  }
+  markup += std::u16string(400000, u'b') + u"$ID$";
+  expected += std::u16string(400000, u'b') + u"7";
+  PageParts parts;
+  parts.markup = markup;
+  size_t largest = 0;
+  std::string page;
+  WritePageText(parts, "7", "", false, kPlain, [&](std::string_view piece) {
+    largest = std::max(largest, piece.size());
+    page += piece;
+  });
+  const std::string whole = torrelux::Utf16ToUtf8(expected);
+  ASSERT_NE(page.find(whole), std::string::npos);
+  EXPECT_EQ(page.size() - whole.size(), PageText(PageParts{}, "7", "", false, kPlain).size());
+  EXPECT_LE(largest, size_t{3} << 20);
 }
