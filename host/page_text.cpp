@@ -1,5 +1,6 @@
 #include "host/page_text.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -11,6 +12,8 @@ namespace {
 // held whole, and the object's texts are converted in slices of about this many units.
 constexpr size_t kPieceBytes = size_t{1} << 20;
 constexpr size_t kSliceUnits = size_t{1} << 18;
+// Room for the page's own text around the object's.
+constexpr size_t kFixedBytes = 512;
 
 // The style sheet as the content of a style element: "</" would let a stored name end the
 // element, and "<\/" means the same to CSS.
@@ -33,9 +36,12 @@ std::string StyleElementContent(std::string_view css) {
 class CPageWriter {
  public:
   CPageWriter(std::string_view id, const PageBytesWriter& write)
-      : m_rewrites{{{u"$ID$", id}, {u"</", kStyleEndEscaped}}}, m_write(write) {
-    m_piece.reserve(kPieceBytes + 3 * kSliceUnits);  // a full piece and one slice's three bytes a unit
-  }
+      : m_rewrites{{{u"$ID$", id}, {u"</", kStyleEndEscaped}}}, m_write(write) {}
+
+  // Room for a page of at most `bytes`: all of it when it is smaller than a full piece and one
+  // slice (three bytes a unit), so that a small page is written once into room of its size.
+  void Reserve(size_t bytes) { m_piece.reserve(std::min(bytes, kPieceBytes + 3 * kSliceUnits)); }
+  size_t Most(std::u16string_view text) const { return torrelux::MostUtf8Bytes(text, m_rewrites); }
 
   void Put(std::string_view utf8) {
     m_piece += utf8;
@@ -98,6 +104,10 @@ PageParts ObjectTexts(IExtensionObject& object) {
 void WritePageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
                    const PageFrame& frame, const PageBytesWriter& write) {
   CPageWriter page(id, write);
+  page.Reserve(kFixedBytes + frame.top.size() + frame.headEnd.size() + frame.areaStart.size() + frame.areaEnd.size() +
+               frame.bodyEnd.size() + parts.head.size() + parts.fontFace.size() + wrapperStart.size() + page.Most(parts.header) +
+               page.Most(parts.css) + page.Most(parts.bodyStart) + page.Most(parts.markup) + page.Most(parts.script) +
+               page.Most(parts.bodyEnd));
   page.Put(frame.top);
   page.Put(parts.head);
   page.Put(parts.header);
