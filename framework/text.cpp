@@ -1,6 +1,8 @@
 #include "torrelux/text.h"
 
+#include <array>
 #include <clocale>
+#include <cstring>
 #include <cwctype>
 #include <locale.h>
 
@@ -155,9 +157,48 @@ int Replace(std::u16string& text, std::u16string_view from, std::u16string_view 
   return count;
 }
 
+namespace {
+
+// "00" to "99": numbers are written two digits a step, which halves the chain of divisions.
+constexpr std::array<char16_t, 200> kDigitPairs = [] {
+  std::array<char16_t, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char16_t>(u'0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
+  }
+  return pairs;
+}();
+
+// How many decimal digits `value` has.
+size_t DigitCount(unsigned long long value) {
+  size_t digits = 1;
+  for (; value >= 100; value /= 100) digits += 2;
+  return digits + (value >= 10);
+}
+
+}  // namespace
+
+char16_t* FormatDecimal(char16_t* out, long long value) {
+  // Negated in unsigned arithmetic, so that the most negative value has a magnitude too.
+  unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  if (value < 0) *out++ = u'-';
+  // The digits are counted first, so that they are written in place from the last one back.
+  char16_t* const end = out + DigitCount(magnitude);
+  char16_t* p = end;
+  for (; magnitude >= 100; magnitude /= 100) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[2 * (magnitude % 100)], 2 * sizeof(char16_t));
+  }
+  if (magnitude >= 10)
+    std::memcpy(p - 2, &kDigitPairs[2 * magnitude], 2 * sizeof(char16_t));
+  else
+    p[-1] = static_cast<char16_t>(u'0' + magnitude);
+  return end;
+}
+
 std::u16string IntToU16(long long value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
+  char16_t digits[kMostDecimalUnits];
+  return std::u16string(digits, FormatDecimal(digits, value));
 }
 
 }  // namespace torrelux

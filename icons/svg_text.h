@@ -10,7 +10,7 @@
 
 #include "framework/text_writer.h"
 #include "icons/glyph_path.h"
-#include "model/helpers.h"
+#include "torrelux/text.h"
 
 namespace svg_text {
 
@@ -127,7 +127,7 @@ inline char16_t* PutTableInt(char16_t* p, unsigned value) {
 
 inline char16_t* PutInt(char16_t* p, int value) {
   if (static_cast<unsigned>(value) < kTableNumbers) return PutTableInt(p, static_cast<unsigned>(value));
-  return FormatInt(p, value);
+  return torrelux::FormatDecimal(p, value);
 }
 
 // With kShort, every placed coordinate is known to be a table entry and is written without a

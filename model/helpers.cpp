@@ -1,8 +1,6 @@
 #include "model/helpers.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 #include "torrelux/text.h"
 
@@ -14,45 +12,6 @@ void FormatColor(char16_t* out, COLORREF color) {
     out[1 + 2 * i] = kHex[channels[i] >> 4];
     out[2 + 2 * i] = kHex[channels[i] & 0xF];
   }
-}
-
-namespace {
-
-// "00" to "99": numbers are written two digits a step, which halves the chain of divisions.
-constexpr std::array<char16_t, 200> kDigitPairs = [] {
-  std::array<char16_t, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char16_t>(u'0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
-  }
-  return pairs;
-}();
-
-// How many decimal digits `value` has.
-size_t DigitCount(unsigned value) {
-  size_t digits = 1;
-  for (; value >= 100; value /= 100) digits += 2;
-  return digits + (value >= 10);
-}
-
-}  // namespace
-
-char16_t* FormatInt(char16_t* out, int value) {
-  // Negated in unsigned arithmetic, so that INT32_MIN has a magnitude too.
-  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  if (value < 0) *out++ = u'-';
-  // The digits are counted first, so that they are written in place from the last one back.
-  char16_t* const end = out + DigitCount(magnitude);
-  char16_t* p = end;
-  for (; magnitude >= 100; magnitude /= 100) {
-    p -= 2;
-    std::memcpy(p, &kDigitPairs[2 * (magnitude % 100)], 2 * sizeof(char16_t));
-  }
-  if (magnitude >= 10)
-    std::memcpy(p - 2, &kDigitPairs[2 * magnitude], 2 * sizeof(char16_t));
-  else
-    p[-1] = static_cast<char16_t>(u'0' + magnitude);
-  return end;
 }
 
 std::u16string ColorToHtml(COLORREF color) {
@@ -85,8 +44,7 @@ std::u16string PointsToPixels(int points) {
 }
 
 std::u16string IntToText(int value) {
-  char16_t digits[kIntTextSize];
-  return std::u16string(digits, FormatInt(digits, value));
+  return torrelux::IntToU16(value);
 }
 
 int RoundToInt(double value) {

@@ -12,10 +12,6 @@
 std::u16string ColorToHtml(COLORREF color);
 // ColorToHtml's seven characters, written at `out`.
 void FormatColor(char16_t* out, COLORREF color);
-// IntToText's characters, written at `out`; returns where they end. kIntTextSize characters are
-// enough for any value.
-constexpr int kIntTextSize = 11;
-char16_t* FormatInt(char16_t* out, int value);
 // Per channel: b * (255 - weight) / 255 + a * weight / 255, each product truncated on its own.
 COLORREF BlendColor(COLORREF a, COLORREF b, int weight);
 // The CSS pixel size of a font size in points, as text ("16" for 12 points, "9.3" for 7).

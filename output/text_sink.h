@@ -7,6 +7,7 @@
 
 #include "model/helpers.h"
 #include "framework/text_writer.h"
+#include "torrelux/text.h"
 
 class CTextSink {
  public:
@@ -27,8 +28,8 @@ class CTextSink {
   }
   // IntToText of `value`.
   void PutInt(int value) {
-    m_p = m_writer.Room(m_p, kIntTextSize);
-    m_p = FormatInt(m_p, value);
+    m_p = m_writer.Room(m_p, torrelux::kMostDecimalUnits);
+    m_p = torrelux::FormatDecimal(m_p, value);
   }
   // ColorToHtml of `color`.
   void PutColor(COLORREF color) {

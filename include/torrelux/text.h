@@ -96,5 +96,9 @@ TORRELUX_FRAMEWORK_API int Replace(std::u16string& text, std::u16string_view fro
 
 // Decimal text of an integer.
 TORRELUX_FRAMEWORK_API std::u16string IntToU16(long long value);
+// The same written at `out`; returns where it ends. kMostDecimalUnits units are enough for any
+// value.
+inline constexpr size_t kMostDecimalUnits = 20;
+TORRELUX_FRAMEWORK_API char16_t* FormatDecimal(char16_t* out, long long value);
 
 }  // namespace torrelux

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <span>
 #include <stdexcept>
 
@@ -223,5 +224,17 @@ TEST(FindText, AnswersAsTheStandardSearch) {
       for (const std::u16string& text : texts)
         ASSERT_EQ(FindText(text, sought), text.find(sought)) << PlainUtf8(text) << " / " << PlainUtf8(std::u16string(sought));
     }
+  }
+}
+
+// Every digit count, at both ends, with both signs, as the standard library writes them.
+TEST(IntToU16, WritesEveryDigitCount) {
+  std::vector<long long> values = {0, LLONG_MIN, LLONG_MAX};
+  for (long long power = 1; power <= 1000000000000000000LL; power *= 10)
+    for (const long long magnitude : {power - 1, power, power + 1})
+      for (const long long value : {magnitude, -magnitude}) values.push_back(value);
+  for (const long long value : values) {
+    const std::string expected = std::to_string(value);
+    EXPECT_EQ(IntToU16(value), std::u16string(expected.begin(), expected.end())) << value;
   }
 }
