@@ -12,9 +12,6 @@
 
 namespace {
 
-// A name that, appended to a folder, stays a file inside that folder.
-bool IsPlainFileName(const std::u16string& name) { return !name.empty() && name != u"." && name != u".."; }
-
 // A sub-folder as the platform layer takes relative paths: both separators become "/".
 std::string SubFolderPath(std::u16string sub) {
   std::replace_if(sub.begin(), sub.end(), torrelux::IsPathSeparator, u'/');
@@ -75,9 +72,9 @@ void CCorvanoExtension::CopyLinkedFiles(CCopyTargets& targets, const CMenuItem& 
     // publish folder; the copy is written there without following a link, and a path holding
     // a zero character is never cut short at it. The sub-folder is made whether or not the
     // file is there.
-    const std::u16string name = torrelux::FileNameFromPath(source);
+    const std::string name = torrelux::Utf16ToUtf8(torrelux::FileNameFromPath(source));
     const torrelux::CFolder* target = targets.For(source);
-    if (IsPlainFileName(name) && target) target->CopyFile(torrelux::Utf16ToUtf8(source), torrelux::Utf16ToUtf8(name));
+    if (torrelux::IsSingleName(name) && target) target->CopyFile(torrelux::Utf16ToUtf8(source), name);
   }
   for (const CMenuItem& child : item.m_Children) CopyLinkedFiles(targets, child);
 }

@@ -53,10 +53,13 @@ bool Injected(EFileAccess access, std::string_view path, FileStatus& status) {
 
 bool HoldsZero(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
-// One name of a folder: not empty, not "." or "..", no "/" and no zero character.
+}  // namespace
+
 bool IsSingleName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == name.npos;
 }
+
+namespace {
 
 // The names of a relative path; false when one of them is not a single name. Empty names (from
 // doubled or trailing separators) are skipped.

@@ -80,6 +80,10 @@ struct FileId {
   bool operator==(const FileId&) const = default;
 };
 // The identity of the file at `path` (following symbolic links); false when there is none.
+// One name of a folder: not empty, not "." or "..", no "/" and no zero character. Only such a
+// name is made or written below a folder.
+TORRELUX_FRAMEWORK_API bool IsSingleName(std::string_view name);
+
 TORRELUX_FRAMEWORK_API bool IdentifyFile(const std::string& path, FileId& id);
 
 // What a name of a folder holds, as the folder entry itself says (a link is not followed).

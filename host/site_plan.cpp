@@ -39,7 +39,7 @@ std::vector<LinkedFile> LinkedFiles(IExtensionObject& object, const std::vector<
     file.exists = torrelux::IdentifyFile(file.source, file.id);
     const std::u16string name = torrelux::FileNameFromPath(std::u16string(source));
     // The object copies nothing for these: no file is named so.
-    if (name.empty() || name == u"." || name == u".." || source.find(u'\0') != std::u16string_view::npos) continue;
+    if (!torrelux::IsSingleName(torrelux::Utf16ToUtf8(name)) || source.find(u'\0') != std::u16string_view::npos) continue;
     const std::u16string sub = SubFolderOf(name, publishFolders);
     file.entry = torrelux::Utf16ToUtf8(sub.empty() ? name : sub + u"/" + name);
   }
