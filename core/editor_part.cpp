@@ -1,22 +1,13 @@
 #include "core/editor_part.h"
 
-#include <dlfcn.h>
-
 #include "framework/program.h"
 #include "torrelux/text.h"
 
 CEditorPart LoadEditorPart(const std::filesystem::path& file) {
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) return {nullptr, dlerror()};
-  dlerror();
-  void* entry = dlsym(handle, kEditorPartEntry);
-  if (!entry) {
-    const char* error = dlerror();
-    CEditorPart missing{nullptr, error ? error : std::string(kEditorPartEntry) + " is null in " + file.string()};
-    dlclose(handle);
-    return missing;
-  }
-  return {reinterpret_cast<RunPropertySheetEntry>(entry), {}};
+  CEditorPart part;
+  part.runPropertySheet =
+      reinterpret_cast<RunPropertySheetEntry>(torrelux::LoadEntryPoint(file, kEditorPartEntry, part.error));
+  return part;
 }
 
 const CEditorPart& ModuleEditorPart() {

@@ -10,7 +10,7 @@
 struct CEditorPart {
   // The entry point; null when the part could not be loaded.
   RunPropertySheetEntry runPropertySheet = nullptr;
-  // Why it could not be loaded, in the system loader's words; empty when it was loaded.
+  // Why it could not be loaded; empty when it was loaded.
   std::string error;
 };
 

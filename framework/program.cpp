@@ -75,4 +75,20 @@ std::u16string FileOfCode(const void* code) {
   return Utf8ToUtf16(info.dli_fname);
 }
 
+void* LoadEntryPoint(const std::filesystem::path& file, const char* symbol, std::string& reason) {
+  void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    const char* why = ::dlerror();
+    reason = why ? why : file.string() + ": cannot be loaded";
+    return nullptr;
+  }
+  ::dlerror();
+  void* entry = ::dlsym(handle, symbol);
+  if (!entry) {
+    reason = file.string() + ": has no entry point " + symbol;
+    ::dlclose(handle);
+  }
+  return entry;
+}
+
 }  // namespace torrelux

@@ -20,4 +20,8 @@ TORRELUX_FRAMEWORK_API std::filesystem::path ProgramFolder();
 // when the system does not know it.
 TORRELUX_FRAMEWORK_API std::u16string FileOfCode(const void* code);
 
+// The entry point `symbol` of the shared object at `file`, loaded (and from then on kept) for
+// it; null when the object cannot be loaded or has no such symbol, with the reason in `reason`.
+TORRELUX_FRAMEWORK_API void* LoadEntryPoint(const std::filesystem::path& file, const char* symbol, std::string& reason);
+
 }  // namespace torrelux
