@@ -157,21 +157,28 @@ std::string HiddenChildFinding(const CMenuItem& child) {
 
 std::string EmptyMenuFinding() { return "the menu has no items, so the published page shows no menu"; }
 
+namespace {
+
+// A linked file's path as a finding shows it: no file's name holds a zero character, and the name
+// shows one as \0.
+std::string ShownPath(std::string path) {
+  for (size_t at; (at = path.find('\0')) != std::string::npos;) path.replace(at, 1, "\\0");
+  return path;
+}
+
+}  // namespace
+
 std::optional<std::string> MissingLinkedFile(const std::u16string& link) {
-  const size_t scheme = link.find(kFileScheme);
+  const size_t scheme = torrelux::FindText(link, kFileScheme);
   if (scheme == std::u16string::npos) return std::nullopt;
-  std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
-  // No file's name holds a zero character; the name shows it as \0.
-  const bool zero = file.find('\0') != std::string::npos;
-  for (size_t at; (at = file.find('\0')) != std::string::npos;) file.replace(at, 1, "\\0");
-  if (zero || !torrelux::PathExists(file)) return file;
+  const std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
+  if (file.find('\0') != std::string::npos || !torrelux::PathExists(file)) return ShownPath(file);
   return std::nullopt;
 }
 
-std::vector<std::string> MissingLinkedFiles(IExtensionObject& object) {
+std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked) {
   std::vector<std::string> missing;
-  const int count = object.GetURLCount();
-  for (int i = 0; i < count; ++i)
-    if (std::optional<std::string> file = MissingLinkedFile(object.GetURL(i))) missing.push_back(std::move(*file));
+  for (const LinkedFile& file : linked)
+    if (!file.exists) missing.push_back(ShownPath(file.source));
   return missing;
 }

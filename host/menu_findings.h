@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/module_loader.h"
+#include "host/site_plan.h"
 #include "model/menu_settings.h"
 
 struct CFinding {
@@ -55,8 +56,8 @@ class CFindingPrinter {
 // The local file that a "file://" link names when it does not exist (a zero character in its
 // name, which no file has, shown as \0), or nothing.
 std::optional<std::string> MissingLinkedFile(const std::u16string& link);
-// Every missing linked file of the object's items, in link order.
-std::vector<std::string> MissingLinkedFiles(IExtensionObject& object);
+// The files of `linked` that do not exist, shown as MissingLinkedFile shows them, in link order.
+std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked);
 
 // A link that runs a script ("javascript:" in any letter case, blanks before it allowed).
 bool IsScriptLink(const std::u16string& link);

@@ -41,8 +41,8 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   CheckLibraryFontInputs(libraryFolder, iconFont);
 
   PublishResult result;
-  result.missingLinkedFiles = MissingLinkedFiles(*object);
   const std::vector<LinkedFile> linked = LinkedFiles(*object, request.publishFolders);
+  result.missingLinkedFiles = MissingLinkedFiles(linked);
   SiteOptions options{request.out, data, libraryFolder, iconFont, menu.id, menu.rect, request.publishFolders, {}, request.page};
   if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
   if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
