@@ -2,6 +2,8 @@
 // publishing them, and names every problem found, one line each with the item's path.
 #include <iostream>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "host/cli.h"
 #include "host/command_line.h"
@@ -56,17 +58,25 @@ int RunCheck(const ExtensionModule& module, const Arguments& args) {
   const std::string& path = line.words[0];
   const std::string library = fontLibrary.empty() ? IconFontLibraryFolder(DataFolder()) : fontLibrary;
   Project project = ReadProject(path);
-  std::vector<ProjectMenu> menus = id ? std::vector<ProjectMenu>{project.Menu(id, path)} : project.menus;
+  std::vector<ProjectMenu> menus = id ? std::vector<ProjectMenu>{project.Menu(id, path)} : std::move(project.menus);
   // With several menus, each menu's findings follow a line that names it.
   const bool headed = menus.size() > 1;
   size_t found = 0;
-  for (const ProjectMenu& menu : menus) {
-    const ExtensionModule::Object object = module.CreateObject();
+  for (ProjectMenu& menu : menus) {
+    // The settings as the object keeps them, read once the object is gone, and the findings
+    // printed as they are found: a large menu is held once and its findings never all at once.
+    ExtensionModule::Object object = module.CreateObject();
     LoadMenu(menu, *object, path);
-    const std::vector<CFinding> findings = FindProblems(module, ReadRecord(*object), menu.rect, library);
+    const size_t recordBytes = menu.record.size();
+    menu.record = std::vector<uint8_t>();
+    const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes + recordBytes / 16);
+    if (!settings) throw std::runtime_error(path + ": menu " + std::to_string(menu.id) + " cannot be read back");
     if (headed) std::cout << "menu " << menu.id << ":\n";
-    PrintFindings(std::cout, headed ? "  " : "", findings);
-    found += findings.size();
+    CFindingPrinter printer(std::cout, headed ? "  " : "");
+    FindProblems(module, *settings, menu.rect, library, [&](CFinding&& finding) {
+      printer.Print(finding);
+      ++found;
+    });
   }
   if (found == 0) {
     std::cout << "nothing found in " << path << '\n';

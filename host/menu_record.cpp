@@ -21,6 +21,12 @@ CMenuSettings ReadRecord(IExtensionObject& object) {
   return settings;
 }
 
+std::optional<CMenuSettings> TakeSettings(ExtensionModule::Object object, size_t expectedBytes) {
+  std::vector<uint8_t> record = StoredRecord(*object, expectedBytes);
+  object.reset();
+  return DecodeRecord(record);
+}
+
 void WriteRecord(IExtensionObject& object, CMenuSettings& settings) {
   CMemoryStream stream;
   CArchive store(stream, CArchive::store);

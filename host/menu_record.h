@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/module_loader.h"
 #include "model/menu_settings.h"
 #include "torrelux/extension.h"
 
@@ -15,6 +16,9 @@
 std::vector<uint8_t> StoredRecord(IExtensionObject& object, size_t expectedBytes = 0);
 // The object's current settings, through its own storing.
 CMenuSettings ReadRecord(IExtensionObject& object);
+// The object's current settings, read from its stored record once the object is gone, so that
+// the menu is never held twice; none when the record cannot be read back.
+std::optional<CMenuSettings> TakeSettings(ExtensionModule::Object object, size_t expectedBytes = 0);
 // Loads `settings` into the object.
 void WriteRecord(IExtensionObject& object, CMenuSettings& settings);
 // The object's icon font (m_strIconFont): the one it publishes (GetFontLibrary), or, when it

@@ -50,10 +50,7 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   if (request.findings) {
     // The findings take the object's settings from its stored record once the object is gone,
     // so that the menu is not held twice.
-    std::vector<uint8_t> record = StoredRecord(*object, recordBytes + recordBytes / 16);
-    object.reset();
-    const std::optional<CMenuSettings> settings = DecodeRecord(record);
-    record = std::vector<uint8_t>();
+    const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes + recordBytes / 16);
     if (settings && request.onFinding) {
       FindProblems(module, *settings, menu.rect, libraryFolder, request.onFinding);
     } else if (settings) {
