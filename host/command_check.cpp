@@ -2,8 +2,6 @@
 // publishing them, and names every problem found, one line each with the item's path.
 #include <iostream>
 #include <optional>
-#include <stdexcept>
-#include <string>
 
 #include "host/cli.h"
 #include "host/command_line.h"
@@ -67,13 +65,10 @@ int RunCheck(const ExtensionModule& module, const Arguments& args) {
     // printed as they are found: a large menu is held once and its findings never all at once.
     ExtensionModule::Object object = module.CreateObject();
     LoadMenu(menu, *object, path);
-    const size_t recordBytes = menu.record.size();
-    menu.record = std::vector<uint8_t>();
-    const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes + recordBytes / 16);
-    if (!settings) throw std::runtime_error(path + ": menu " + std::to_string(menu.id) + " cannot be read back");
+    const CMenuSettings settings = TakeLoadedSettings(std::move(object), menu, path);
     if (headed) std::cout << "menu " << menu.id << ":\n";
     CFindingPrinter printer(std::cout, headed ? "  " : "");
-    FindProblems(module, *settings, menu.rect, library, [&](CFinding&& finding) {
+    FindProblems(module, settings, menu.rect, library, [&](CFinding&& finding) {
       printer.Print(finding);
       ++found;
     });

@@ -45,10 +45,12 @@ int RunExport(const ExtensionModule& module, const Arguments& args) {
   if (!output.empty() && torrelux::IdentifyFile(path, read) && torrelux::IdentifyFile(output, written) &&
       read == written)
     throw UsageError("-o names the project itself; give another file");
-  const ExtensionModule::Object object = module.CreateObject();
+  ExtensionModule::Object object = module.CreateObject();
   Project project = ReadProject(path);
-  LoadMenu(project.Menu(id, path), *object, path);
-  const std::string json = MenuToJson(ReadRecord(*object), project.page);
+  ProjectMenu& menu = project.Menu(id, path);
+  LoadMenu(menu, *object, path);
+  // The settings as the object keeps them, read once it is gone: a large menu is held once.
+  const std::string json = MenuToJson(TakeLoadedSettings(std::move(object), menu, path), project.page);
   if (output.empty()) {
     std::cout << json;
     return 0;

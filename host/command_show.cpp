@@ -101,7 +101,7 @@ int RunShow(const ExtensionModule& module, const Arguments& args) {
   }
   if (line.words.size() > 1) throw UsageError("one project file at a time");
   const std::string project = line.words.empty() ? std::string() : line.words[0];
-  const ExtensionModule::Object object = module.CreateObject();
+  ExtensionModule::Object object = module.CreateObject();
   const std::u16string siteText = site.empty() ? std::u16string() : ReadSiteFile(site);
   std::vector<ProjectMenu> menus;
   if (!project.empty()) {
@@ -110,14 +110,19 @@ int RunShow(const ExtensionModule& module, const Arguments& args) {
   } else {
     menus = NewProject(*object).menus;
   }
-  for (const ProjectMenu& shown : menus) {
-    LoadMenu(shown, *object, project);
-    if (!site.empty()) object->SetSiteStructure(siteText.c_str());
+  object.reset();
+  for (ProjectMenu& shown : menus) {
+    // Each menu through an object of its own, whose settings are read once it is gone: a large
+    // menu is held once.
+    ExtensionModule::Object shower = module.CreateObject();
+    LoadMenu(shown, *shower, project);
+    if (!site.empty()) shower->SetSiteStructure(siteText.c_str());
+    const CMenuSettings settings = TakeLoadedSettings(std::move(shower), shown, project);
     const RECT& r = shown.rect;
     std::cout << "Menu " << shown.id << " (" << (project.empty() ? "default" : project) << "), "
               << int64_t{r.right} - r.left << " x " << int64_t{r.bottom} - r.top << " px at " << r.left << ','
               << r.top << '\n';
-    PrintSettings(ReadRecord(*object));
+    PrintSettings(settings);
   }
   if (!site.empty()) {
     CXmlDocument doc;

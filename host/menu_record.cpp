@@ -27,6 +27,15 @@ std::optional<CMenuSettings> TakeSettings(ExtensionModule::Object object, size_t
   return DecodeRecord(record);
 }
 
+CMenuSettings TakeLoadedSettings(ExtensionModule::Object object, ProjectMenu& menu, const std::string& path) {
+  const size_t recordBytes = menu.record.size();
+  menu.record = std::vector<uint8_t>();
+  // Room for the stored record a little above the loaded one's size, which it keeps or nearly.
+  std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes + recordBytes / 16);
+  if (!settings) throw ProjectError(path + ": menu " + std::to_string(menu.id) + " cannot be read back");
+  return std::move(*settings);
+}
+
 void WriteRecord(IExtensionObject& object, CMenuSettings& settings) {
   CMemoryStream stream;
   CArchive store(stream, CArchive::store);

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/module_loader.h"
+#include "host/project.h"
 #include "model/menu_settings.h"
 #include "torrelux/extension.h"
 
@@ -19,6 +21,10 @@ CMenuSettings ReadRecord(IExtensionObject& object);
 // The object's current settings, read from its stored record once the object is gone, so that
 // the menu is never held twice; none when the record cannot be read back.
 std::optional<CMenuSettings> TakeSettings(ExtensionModule::Object object, size_t expectedBytes = 0);
+// The settings of `menu` from an object that has just loaded it, read once the object is gone;
+// the menu's record bytes are let go first, so that a large menu is held once. A record that
+// cannot be read back is a ProjectError naming `path` and the menu.
+CMenuSettings TakeLoadedSettings(ExtensionModule::Object object, ProjectMenu& menu, const std::string& path);
 // Loads `settings` into the object.
 void WriteRecord(IExtensionObject& object, CMenuSettings& settings);
 // The object's icon font (m_strIconFont): the one it publishes (GetFontLibrary), or, when it
