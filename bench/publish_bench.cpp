@@ -23,14 +23,39 @@ constexpr char kWrapper[] = "<div id=\"cv_7\" style=\"position:absolute;left:0px
 // The page that publish builds around the menu by default.
 const PageFrame kFrame = MakePageFrame({});
 
-// The page's pieces as the page file's writes take them, and there left: the disk is not
-// measured. Answers the page's size.
+// The object's texts, each asked for once, for timing the two halves of the publish apart.
+PageParts ObjectTexts(IExtensionObject& object) {
+  PageParts parts;
+  parts.header = object.GetHeaderHtml();
+  parts.css = object.GetCSS();
+  parts.bodyStart = object.GetBeginOfBodyHTML();
+  parts.markup = object.GetHtml(u"");
+  parts.script = object.GetDocumentReadyScript();
+  parts.bodyEnd = object.GetEndOfBodyHTML();
+  return parts;
+}
+
+// Counts the page's pieces as the page file's writes take them, and leaves them there: the disk
+// is not measured.
+struct CPieceCount {
+  size_t* bytes;
+  void operator()(std::string_view piece) const {
+    benchmark::DoNotOptimize(piece.data());
+    *bytes += piece.size();
+  }
+};
+
+// The publish's page: the object's texts asked for as the page reaches them. Answers its size.
+size_t PublishedBytes(IExtensionObject& object) {
+  size_t bytes = 0;
+  WriteObjectPage(object, "", "", "7", kWrapper, true, kFrame, CPieceCount{&bytes});
+  return bytes;
+}
+
+// The page of texts made beforehand. Answers its size.
 size_t PageBytes(const PageParts& parts) {
   size_t bytes = 0;
-  WritePageText(parts, "7", kWrapper, true, kFrame, [&bytes](std::string_view piece) {
-    benchmark::DoNotOptimize(piece.data());
-    bytes += piece.size();
-  });
+  WritePageText(parts, "7", kWrapper, true, kFrame, CPieceCount{&bytes});
   return bytes;
 }
 
@@ -40,7 +65,7 @@ void BM_Publish(benchmark::State& state) {
   // What the object holding the menu takes of the heap, to set the page's memory beside.
   state.counters["menu_bytes"] = static_cast<double>(mallinfo2().uordblks - heapBefore);
   size_t bytes = 0;
-  for (auto _ : state) bytes = PageBytes(ObjectTexts(*object));
+  for (auto _ : state) bytes = PublishedBytes(*object);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
   state.counters["page_bytes"] = static_cast<double>(bytes);
 }

@@ -90,51 +90,93 @@ class CPageWriter {
 
 }  // namespace
 
-PageParts ObjectTexts(IExtensionObject& object) {
-  PageParts parts;
-  parts.css = object.GetCSS();
-  parts.markup = object.GetHtml(u"");
-  parts.script = object.GetDocumentReadyScript();
-  parts.bodyStart = object.GetBeginOfBodyHTML();
-  parts.bodyEnd = object.GetEndOfBodyHTML();
-  parts.header = object.GetHeaderHtml();
-  return parts;
-}
+namespace {
 
-void WritePageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
-                   const PageFrame& frame, const PageBytesWriter& write) {
+// The texts of a page that were made beforehand.
+class CGivenTexts {
+ public:
+  explicit CGivenTexts(const PageParts& parts) : m_parts(parts) {}
+  const std::u16string& Header() const { return m_parts.header; }
+  const std::u16string& Css() const { return m_parts.css; }
+  const std::u16string& BodyStart() const { return m_parts.bodyStart; }
+  const std::u16string& Markup() const { return m_parts.markup; }
+  const std::u16string& Script() const { return m_parts.script; }
+  const std::u16string& BodyEnd() const { return m_parts.bodyEnd; }
+  // The most the texts take in the page.
+  size_t Most(const CPageWriter& page) const {
+    return page.Most(m_parts.header) + page.Most(m_parts.css) + page.Most(m_parts.bodyStart) +
+           page.Most(m_parts.markup) + page.Most(m_parts.script) + page.Most(m_parts.bodyEnd);
+  }
+
+ private:
+  const PageParts& m_parts;
+};
+
+// The object's texts, each asked for as the page reaches it and let go once it is written.
+class CAskedTexts {
+ public:
+  explicit CAskedTexts(IExtensionObject& object) : m_object(object) {}
+  std::u16string Header() const { return m_object.GetHeaderHtml(); }
+  std::u16string Css() const { return m_object.GetCSS(); }
+  std::u16string BodyStart() const { return m_object.GetBeginOfBodyHTML(); }
+  std::u16string Markup() const { return m_object.GetHtml(u""); }
+  std::u16string Script() const { return m_object.GetDocumentReadyScript(); }
+  std::u16string BodyEnd() const { return m_object.GetEndOfBodyHTML(); }
+  // Not known before they are asked for: room for a full piece is taken.
+  size_t Most(const CPageWriter&) const { return SIZE_MAX; }
+
+ private:
+  IExtensionObject& m_object;
+};
+
+template <typename Texts>
+void WritePage(const Texts& texts, std::string_view head, std::string_view fontFace, std::string_view id,
+               std::string_view wrapperStart, bool wrap, const PageFrame& frame, const PageBytesWriter& write) {
   CPageWriter page(id, write);
-  page.Reserve(kFixedBytes + frame.top.size() + frame.headEnd.size() + frame.areaStart.size() + frame.areaEnd.size() +
-               frame.bodyEnd.size() + parts.head.size() + parts.fontFace.size() + wrapperStart.size() + page.Most(parts.header) +
-               page.Most(parts.css) + page.Most(parts.bodyStart) + page.Most(parts.markup) + page.Most(parts.script) +
-               page.Most(parts.bodyEnd));
+  const size_t most = texts.Most(page);
+  page.Reserve(most == SIZE_MAX ? most
+                                : kFixedBytes + frame.top.size() + frame.headEnd.size() + frame.areaStart.size() +
+                                      frame.areaEnd.size() + frame.bodyEnd.size() + head.size() + fontFace.size() +
+                                      wrapperStart.size() + most);
   page.Put(frame.top);
-  page.Put(parts.head);
-  page.Put(parts.header);
+  page.Put(head);
+  page.Put(texts.Header());
   page.Put("<style>\n");
   // The font's rule ends with a line break, so no "</" spans it and the object's style sheet.
-  page.PutStyle(std::string_view(parts.fontFace));
-  page.PutStyle(std::u16string_view(parts.css));
+  page.PutStyle(fontFace);
+  page.PutStyle(std::u16string_view(texts.Css()));
   page.Put("</style>\n");
   page.Put(frame.headEnd);
   page.Put("</head>\n<body>\n");
-  page.Put(parts.bodyStart);
+  page.Put(texts.BodyStart());
   page.Put(frame.areaStart);
   if (wrap) {
     page.Put(wrapperStart);
     page.Put("\n");
   }
-  page.Put(parts.markup);
+  page.Put(texts.Markup());
   if (wrap) page.Put("</div>\n");
   page.Put(frame.areaEnd);
   // The object's script runs once the document is ready.
   page.Put("<script>\n$(document).ready(function()\n{\n");
-  page.Put(parts.script);
+  page.Put(texts.Script());
   page.Put("});\n</script>\n");
   page.Put(frame.bodyEnd);
-  page.Put(parts.bodyEnd);
+  page.Put(texts.BodyEnd());
   page.Put("</body>\n</html>\n");
   page.Finish();
+}
+
+}  // namespace
+
+void WritePageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
+                   const PageFrame& frame, const PageBytesWriter& write) {
+  WritePage(CGivenTexts(parts), parts.head, parts.fontFace, id, wrapperStart, wrap, frame, write);
+}
+
+void WriteObjectPage(IExtensionObject& object, std::string_view head, std::string_view fontFace, std::string_view id,
+                     std::string_view wrapperStart, bool wrap, const PageFrame& frame, const PageBytesWriter& write) {
+  WritePage(CAskedTexts(object), head, fontFace, id, wrapperStart, wrap, frame, write);
 }
 
 std::string PageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,

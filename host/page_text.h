@@ -22,9 +22,6 @@ struct PageParts {
   std::u16string bodyEnd;    // GetEndOfBodyHTML
 };
 
-// The object's texts, each asked for once.
-PageParts ObjectTexts(IExtensionObject& object);
-
 // Takes the page's bytes piece by piece, in order.
 using PageBytesWriter = std::function<void(std::string_view piece)>;
 
@@ -33,6 +30,10 @@ using PageBytesWriter = std::function<void(std::string_view piece)>;
 // script runs once the document is ready.
 void WritePageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
                    const PageFrame& frame, const PageBytesWriter& write);
-// The same page as one string.
+// The same page with the object's texts asked for as the page reaches them, in its order, each let
+// go once it is written: a large menu's style sheet and markup are never held at once.
+void WriteObjectPage(IExtensionObject& object, std::string_view head, std::string_view fontFace, std::string_view id,
+                     std::string_view wrapperStart, bool wrap, const PageFrame& frame, const PageBytesWriter& write);
+// The page of `parts` as one string.
 std::string PageText(const PageParts& parts, std::string_view id, std::string_view wrapperStart, bool wrap,
                      const PageFrame& frame);

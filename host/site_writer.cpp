@@ -104,7 +104,7 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
 
 fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked) {
   const std::string id = std::to_string(options.id);
-  PageParts parts = ObjectTexts(object);
+  std::string head;  // the tags of the resources the object names
 
   // Text fonts (IncludeFonts) are the reader's system fonts, named by the style sheet's
   // font-family. Font Awesome comes with its resource, whose style sheet declares its own
@@ -117,7 +117,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
     if (!resource || !torrelux::PathExists(options.data / resource->source))
       throw DataFolderLacks(options.data, resource ? resource->source : U8(name));
     resources.push_back(resource);
-    parts.head += std::string(resource->tag) + "\n";
+    head += std::string(resource->tag) + "\n";
   }
   const PageOptions pageOptions = PageFor(object, options.page);
   const std::vector<HostPageFile> hostFiles = HostPageFiles(pageOptions);
@@ -140,8 +140,9 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
 
   WriteHostPageFiles(hostFiles, options, site);
 
+  std::string fontFace;
   try {
-    parts.fontFace = PublishLibraryFont(options.library, object.GetFontLibrary(), site);
+    fontFace = PublishLibraryFont(options.library, object.GetFontLibrary(), site);
   } catch (const std::runtime_error& e) {
     throw SiteError((options.folder / e.what()).string());
   }
@@ -151,10 +152,11 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
                               "px;top:" + std::to_string(r.top) + "px;width:" + std::to_string(int64_t{r.right} - r.left) +
                               "px;\">";
   const fs::path page = options.folder / "index.html";
-  // The page goes to its file as it is made, never held whole.
+  // The page goes to its file as it is made, never held whole, and the object's texts are asked
+  // for as it reaches them.
   const PageFrame frame = MakePageFrame(pageOptions);
   const auto pageBytes = [&](const PageBytesWriter& write) {
-    WritePageText(parts, id, wrapper, object.UseDIV() != 0, frame, write);
+    WriteObjectPage(object, head, fontFace, id, wrapper, object.UseDIV() != 0, frame, write);
   };
   if (const torrelux::FileStatus status = WriteFileAtomically(site, "index.html", pageBytes); !status)
     throw SiteError(page.string() + ": " + torrelux::Describe(status));
