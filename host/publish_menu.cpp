@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/data_folder.h"
+#include "host/freed_memory.h"
 #include "host/library_fonts.h"
 #include "host/menu_record.h"
 #include "host/site_file.h"
@@ -50,6 +51,7 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   if (request.findings) {
     // The findings take the object's settings from its stored record once the object is gone,
     // so that the menu is not held twice.
+    ReturnFreedMemory();  // what the page took, before the stored record is made beside the object
     const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes + recordBytes / 16);
     if (settings && request.onFinding) {
       FindProblems(module, *settings, menu.rect, libraryFolder, request.onFinding);

@@ -1,0 +1,5 @@
+#include "host/freed_memory.h"
+
+#include <malloc.h>
+
+void ReturnFreedMemory() { malloc_trim(0); }
