@@ -94,21 +94,26 @@ int RunSetLink(const ExtensionModule& module, const Arguments& args) {
   const std::string& url = parsed.words.back();
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(parsed.menu, path);
-  const ExtensionModule::Object object = module.CreateObject();
-  LoadMenu(menu, *object, path);
   int index = 0;
   std::string item;
+  if (!parsed.index) {
+    // The item's link number from the record itself, which is what the object loads, before the
+    // object holds the menu, so that it is never held twice; a record that the object cannot
+    // read is named by the load below.
+    if (std::optional<CMenuSettings> record = DecodeRecord(menu.record)) {
+      const ItemPath itemPath = ParseItemPath("PATH", parsed.words[1]);
+      ItemAt(record->m_MenuItems, itemPath, "item");
+      index = LinkIndexOf(record->m_MenuItems, itemPath);
+      item = "item " + PathText(itemPath);
+    }
+  }
+  const ExtensionModule::Object object = module.CreateObject();
+  LoadMenu(menu, *object, path);
   if (parsed.index) {
     const int count = object->GetURLCount();
     if (count == 0) throw UsageError("--index: the menu has no items");
     index = WholeNumber("--index", *parsed.index, 0, count - 1);
     item = "link " + std::to_string(index);
-  } else {
-    CMenuSettings record = ReadRecord(*object);
-    const ItemPath itemPath = ParseItemPath("PATH", parsed.words[1]);
-    ItemAt(record.m_MenuItems, itemPath, "item");
-    index = LinkIndexOf(record.m_MenuItems, itemPath);
-    item = "item " + PathText(itemPath);
   }
   object->SetURL(index, torrelux::Utf8ToUtf16(url).c_str());
   StoreMenu(*object, menu);
