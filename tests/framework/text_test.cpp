@@ -230,9 +230,11 @@ TEST(FindText, AnswersAsTheStandardSearch) {
 // Every digit count, at both ends, with both signs, as the standard library writes them.
 TEST(IntToU16, WritesEveryDigitCount) {
   std::vector<long long> values = {0, LLONG_MIN, LLONG_MAX};
-  for (long long power = 1; power <= 1000000000000000000LL; power *= 10)
+  for (long long power = 1;; power *= 10) {
     for (const long long magnitude : {power - 1, power, power + 1})
       for (const long long value : {magnitude, -magnitude}) values.push_back(value);
+    if (power > LLONG_MAX / 10) break;
+  }
   for (const long long value : values) {
     const std::string expected = std::to_string(value);
     EXPECT_EQ(IntToU16(value), std::u16string(expected.begin(), expected.end())) << value;
