@@ -19,26 +19,6 @@ namespace {
 
 constexpr int kMaxSymlinkHops = 40;
 
-// Closes a descriptor on every path out of a scope.
-class CDescriptor {
- public:
-  explicit CDescriptor(int fd = -1) : m_fd(fd) {}
-  ~CDescriptor() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  CDescriptor(const CDescriptor&) = delete;
-  CDescriptor& operator=(const CDescriptor&) = delete;
-  int Get() const { return m_fd; }
-  int Release() { return std::exchange(m_fd, -1); }
-  void Reset(int fd) {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = fd;
-  }
-
- private:
-  int m_fd;
-};
-
 FileStatus Ok() { return {}; }
 FileStatus Refused(FileStatus::Kind kind) { return {kind, 0, 0}; }
 FileStatus TooLarge(uint64_t limit) { return {FileStatus::kTooLarge, 0, limit}; }

@@ -3,14 +3,37 @@
 // folder's descriptor, one name at a time, and never follow a symbolic link.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "torrelux/export.h"
 
 namespace torrelux {
+
+// Closes a descriptor on every path out of a scope.
+class CDescriptor {
+ public:
+  explicit CDescriptor(int fd = -1) : m_fd(fd) {}
+  ~CDescriptor() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  CDescriptor(const CDescriptor&) = delete;
+  CDescriptor& operator=(const CDescriptor&) = delete;
+  int Get() const { return m_fd; }
+  int Release() { return std::exchange(m_fd, -1); }
+  void Reset(int fd) {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = fd;
+  }
+
+ private:
+  int m_fd;
+};
 
 // The most bytes each kind of input may hold. No real file comes near them; they keep a damaged
 // or hostile file from taking the memory and the time of the program.

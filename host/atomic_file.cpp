@@ -12,6 +12,7 @@
 
 namespace {
 
+using torrelux::CDescriptor;
 using torrelux::CFolder;
 using torrelux::FileStatus;
 
@@ -26,21 +27,6 @@ FileStatus WriteAll(int fd, std::string_view bytes) {
   }
   return {};
 }
-
-// Closes a descriptor however its scope is left.
-class CDescriptor {
- public:
-  explicit CDescriptor(int fd) : m_fd(fd) {}
-  CDescriptor(const CDescriptor&) = delete;
-  CDescriptor& operator=(const CDescriptor&) = delete;
-  ~CDescriptor() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  int Get() const { return m_fd; }
-
- private:
-  int m_fd;
-};
 
 std::string TemporaryPrefix(const std::string& name) { return "." + name + ".tmp-"; }
 

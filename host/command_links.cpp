@@ -109,6 +109,8 @@ int RunSetLink(const ExtensionModule& module, const Arguments& args) {
   }
   const ExtensionModule::Object object = module.CreateObject();
   LoadMenu(menu, *object, path);
+  // The load and the decoding refuse the same records; should they ever differ, no link is set.
+  if (!parsed.index && item.empty()) throw ProjectError(path + ": the menu's record cannot be read");
   if (parsed.index) {
     const int count = object->GetURLCount();
     if (count == 0) throw UsageError("--index: the menu has no items");

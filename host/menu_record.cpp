@@ -21,8 +21,9 @@ CMenuSettings ReadRecord(IExtensionObject& object) {
   return settings;
 }
 
-std::optional<CMenuSettings> TakeSettings(ExtensionModule::Object object, size_t expectedBytes) {
-  std::vector<uint8_t> record = StoredRecord(*object, expectedBytes);
+std::optional<CMenuSettings> TakeSettings(ExtensionModule::Object object, size_t loadedBytes) {
+  // Room a little above the loaded record's size, so that the stored one is written once.
+  std::vector<uint8_t> record = StoredRecord(*object, loadedBytes + loadedBytes / 16);
   object.reset();
   return DecodeRecord(record);
 }
@@ -30,8 +31,7 @@ std::optional<CMenuSettings> TakeSettings(ExtensionModule::Object object, size_t
 CMenuSettings TakeLoadedSettings(ExtensionModule::Object object, ProjectMenu& menu, const std::string& path) {
   const size_t recordBytes = menu.record.size();
   menu.record = std::vector<uint8_t>();
-  // Room for the stored record a little above the loaded one's size, which it keeps or nearly.
-  std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes + recordBytes / 16);
+  std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes);
   if (!settings) throw ProjectError(path + ": menu " + std::to_string(menu.id) + " cannot be read back");
   return std::move(*settings);
 }

@@ -19,8 +19,9 @@ std::vector<uint8_t> StoredRecord(IExtensionObject& object, size_t expectedBytes
 // The object's current settings, through its own storing.
 CMenuSettings ReadRecord(IExtensionObject& object);
 // The object's current settings, read from its stored record once the object is gone, so that
-// the menu is never held twice; none when the record cannot be read back.
-std::optional<CMenuSettings> TakeSettings(ExtensionModule::Object object, size_t expectedBytes = 0);
+// the menu is never held twice; none when the record cannot be read back. `loadedBytes` is the
+// size of the record the object loaded, which its stored record keeps or nearly.
+std::optional<CMenuSettings> TakeSettings(ExtensionModule::Object object, size_t loadedBytes);
 // The settings of `menu` from an object that has just loaded it, read once the object is gone;
 // the menu's record bytes are let go first, so that a large menu is held once. A record that
 // cannot be read back is a ProjectError naming `path` and the menu.

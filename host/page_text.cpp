@@ -88,10 +88,6 @@ class CPageWriter {
   std::string m_piece;
 };
 
-}  // namespace
-
-namespace {
-
 // The texts of a page that were made beforehand.
 class CGivenTexts {
  public:

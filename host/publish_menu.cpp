@@ -52,7 +52,7 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
     // The findings take the object's settings from its stored record once the object is gone,
     // so that the menu is not held twice.
     ReturnFreedMemory();  // what the page took, before the stored record is made beside the object
-    const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes + recordBytes / 16);
+    const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes);
     if (settings && request.onFinding) {
       FindProblems(module, *settings, menu.rect, libraryFolder, request.onFinding);
     } else if (settings) {
