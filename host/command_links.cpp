@@ -9,6 +9,7 @@
 #include "host/commands.h"
 #include "host/format.h"
 #include "host/item_path.h"
+#include "host/link_findings.h"
 #include "host/menu_findings.h"
 #include "host/menu_record.h"
 #include "host/project.h"
@@ -121,6 +122,7 @@ int RunSetLink(const ExtensionModule& module, const Arguments& args) {
   StoreMenu(*object, menu);
   SaveProject(path, project);
   std::cout << "saved " << path << ": the link of " << item << " is now '" << U8(object->GetURL(index)) << "'\n";
-  if (IsScriptLink(torrelux::Utf8ToUtf16(url))) std::cerr << "torrelux set-link: warning: " << ScriptLinkFinding() << '\n';
+  for (const std::string& finding : LinkFindings(torrelux::Utf8ToUtf16(url)))
+    std::cerr << "torrelux set-link: warning: " << finding << '\n';
   return 0;
 }

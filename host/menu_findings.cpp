@@ -12,6 +12,7 @@
 #include "host/icon_names.h"
 #include "host/item_path.h"
 #include "host/label_width.h"
+#include "host/link_findings.h"
 #include "model/menu_texts.h"
 #include "torrelux/text.h"
 
@@ -48,9 +49,8 @@ void FindContrast(const CMenuSettings& record, const CMenuItem& item, const std:
 }
 
 void FindLinkProblems(const CMenuItem& item, const std::string& path, std::vector<CFinding>& out) {
-  if (std::optional<std::string> file = MissingLinkedFile(item.m_strUrl))
-    out.push_back({path, "the linked file '" + *file + "' does not exist"});
-  if (IsScriptLink(item.m_strUrl)) out.push_back({path, ScriptLinkFinding()});
+  if (torrelux::Trim(item.m_strText).empty()) out.push_back({path, EmptyLabelFinding()});
+  for (std::string& finding : LinkFindings(item.m_strUrl)) out.push_back({path, std::move(finding)});
 }
 
 void FindLabelWidth(const std::optional<int>& needed, int width, const std::string& path, std::vector<CFinding>& out) {
@@ -139,12 +139,6 @@ void CFindingPrinter::Flush() {
   m_lines.clear();
 }
 
-bool IsScriptLink(const std::u16string& link) {
-  return torrelux::ToLower(torrelux::TrimLeft(link)).rfind(u"javascript:", 0) == 0;
-}
-
-std::string ScriptLinkFinding() { return "the link is a javascript: address, which runs a script instead of opening a page"; }
-
 std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon) {
   return UnknownIconMessage("the icon", font, icon);
 }
@@ -156,25 +150,6 @@ std::string HiddenChildFinding(const CMenuItem& child) {
 }
 
 std::string EmptyMenuFinding() { return "the menu has no items, so the published page shows no menu"; }
-
-namespace {
-
-// A linked file's path as a finding shows it: no file's name holds a zero character, and the name
-// shows one as \0.
-std::string ShownPath(std::string path) {
-  for (size_t at; (at = path.find('\0')) != std::string::npos;) path.replace(at, 1, "\\0");
-  return path;
-}
-
-}  // namespace
-
-std::optional<std::string> MissingLinkedFile(const std::u16string& link) {
-  const size_t scheme = torrelux::FindText(link, kFileScheme);
-  if (scheme == std::u16string::npos) return std::nullopt;
-  const std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
-  if (file.find('\0') != std::string::npos || !torrelux::PathExists(file)) return ShownPath(file);
-  return std::nullopt;
-}
 
 std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked) {
   std::vector<std::string> missing;

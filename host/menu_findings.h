@@ -1,5 +1,5 @@
 // What a careful web designer would point out in a menu before publishing it: colours that
-// are hard to read, icons the font lacks, linked files that do not exist, child items that the
+// are hard to read, icons the font lacks, links that will break, empty labels, child items that the
 // page does not show, labels that do not fit on one line, blocks turned too far, script links
 // and an empty menu. Each finding names the item it is about by its path.
 #pragma once
@@ -53,15 +53,9 @@ class CFindingPrinter {
   std::string m_lines;
 };
 
-// The local file that a "file://" link names when it does not exist (a zero character in its
-// name, which no file has, shown as \0), or nothing.
-std::optional<std::string> MissingLinkedFile(const std::u16string& link);
-// The files of `linked` that do not exist, shown as MissingLinkedFile shows them, in link order.
+// The files of `linked` that do not exist, shown as ShownPath shows them, in link order.
 std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked);
 
-// A link that runs a script ("javascript:" in any letter case, blanks before it allowed).
-bool IsScriptLink(const std::u16string& link);
-std::string ScriptLinkFinding();
 std::string EmptyMenuFinding();
 // For an item one level below the top.
 std::string HiddenChildFinding(const CMenuItem& child);

@@ -13,6 +13,7 @@
 #include "tests/host/changed_menu.h"
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"
+#include "torrelux/text.h"
 
 namespace {
 
@@ -107,6 +108,61 @@ TEST_F(Check, NamesEachProblemWithTheItemsPath) {
   const HostRun empty = Host("check --strict " + Quoted(Save({})));
   EXPECT_EQ(empty.status, 1);
   EXPECT_EQ(empty.out.rfind("the menu has no items, so the published page shows no menu\n1 finding in ", 0), 0u) << empty.out;
+}
+
+// Each form of link as the page will use it: those that break are named with the form that works.
+TEST_F(Check, LinksThatWillBreakAreNamedWithTheFormThatWorks) {
+  const std::string folder = m_temp.Path().string();
+  std::ofstream(m_temp.Path() / "price list.pdf") << "prices";
+  const std::string file = folder + "/price list.pdf";
+  const struct {
+    std::string label;
+    std::string link;
+    std::string finding;  // empty where the link works
+  } forms[] = {
+      {"Web", "https://www.shop.example/prices", ""},
+      {"Page", "./team.html#top", ""},
+      {"Relative", "blog/../team.html", ""},
+      {"Mail", "mailto:ann@example.com", ""},
+      {"Smart", "smartlink://back", ""},
+      {"Fragment", "#top", ""},
+      {"None", "", ""},
+      {"Site root", "/nonexistent/about.html", ""},
+      {"File", "file://" + file, ""},
+      {"Shop", "www.shop.example",
+       "the link 'www.shop.example' has no scheme, so the browser looks for a file of that name beside the page; as a "
+       "web address it is 'https://www.shop.example'"},
+      {"Shop", "WWW.shop.example/prices?all",
+       "the link 'WWW.shop.example/prices?all' has no scheme, so the browser looks for a file of that name beside the "
+       "page; as a web address it is 'https://WWW.shop.example/prices?all'"},
+      {"Path", file,
+       "the link '" + file + "' is a path on this computer, which the published page cannot reach; as 'file://" + file +
+           "' the file is published with the site"},
+      {"Folder", "file://" + folder,
+       "the linked file '" + folder + "' is a folder; a file link publishes one file with the site"},
+      {"Gone", "file:///nonexistent/prices.pdf", "the linked file '/nonexistent/prices.pdf' does not exist"},
+      {"Up", "../up.html",
+       "the link '../up.html' climbs out of the site's folder, so it breaks wherever the site is put; link the file as "
+       "file://PATH to publish it with the site"},
+      {"Up", "./a/..\\../up.html#x",
+       "the link './a/..\\../up.html#x' climbs out of the site's folder, so it breaks wherever the site is put; link "
+       "the "
+       "file as file://PATH to publish it with the site"},
+      {" ", "./team.html", "the label is empty, so its link has no name that a screen reader can read"},
+  };
+  std::vector<std::u16string> labels, links;
+  std::string expected;
+  for (const auto& form : forms) {
+    labels.push_back(torrelux::Utf8ToUtf16(form.label));
+    links.push_back(torrelux::Utf8ToUtf16(form.link));
+    if (!form.finding.empty()) expected += std::to_string(labels.size()) + ": " + form.finding + "\n";
+  }
+  std::vector<ItemFields> items;
+  for (size_t i = 0; i < labels.size(); ++i) items.push_back({labels[i].c_str(), 0xFFFFFF, links[i].c_str()});
+  const std::string project = Save(items, 200, [](CMenuSettings& record) { record.m_nAngleIncrement = 0; });
+  const HostRun run = Host("check " + Quoted(project));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, expected + "8 findings in " + project + "\n");
 }
 
 TEST_F(Check, NothingFoundIsSaidAndExitsWithZeroEvenWhenStrict) {
