@@ -9,8 +9,8 @@
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"info", "info", "print the module's description, version and the default menu", RunInfo},
-      {"new", "new PROJECT [--force | --add]", "create a project holding the default menu; --add adds one to a project",
-       RunNew},
+      {"new", "new PROJECT [--force | --add | --remove-menu ID]",
+       "create a project holding the default menu; --add adds one to a project, --remove-menu removes one", RunNew},
       {"edit", "edit PROJECT [OPTION VALUE...]", "change a project's settings and items", RunEdit},
       {"icons", "icons [FONT] [--search TEXT]", "list the icon fonts a menu can use, or one font's icon names",
        RunIcons},
