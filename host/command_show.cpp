@@ -8,9 +8,8 @@
 #include "host/commands.h"
 #include "host/format.h"
 #include "host/item_path.h"
-#include "host/menu_record.h"
 #include "host/project.h"
-#include "host/setting_names.h"
+#include "model/setting_table.h"
 #include "host/site_file.h"
 #include "parsers/xml_document.h"
 #include "torrelux/text.h"
@@ -44,11 +43,12 @@ void PrintItems(const CMenuItemArray& items) {
 
 void PrintSettings(const CMenuSettings& s) {
   std::cout << "  Font:         " << U8(s.m_strFont) << ", " << s.m_nFontSize << " pt, "
-            << NameOf(s.m_nFontStyle, FontStyleNames()) << ", aligned " << NameOf(s.m_nAlignment, AlignmentNames()) << '\n'
+            << ChoiceName(SettingOf(&CMenuSettings::m_nFontStyle), s.m_nFontStyle) << ", aligned "
+            << ChoiceName(SettingOf(&CMenuSettings::m_nAlignment), s.m_nAlignment) << '\n'
             << "  Blocks:       " << s.m_nBlockHeight << " px high, each turned " << s.m_nAngleIncrement
             << " degrees more, perspective " << U8(s.m_strPerspective) << '\n'
             << "  Colours:      text " << WebColor(s.m_clrText) << ", hover " << WebColor(s.m_clrTextHover) << '\n'
-            << "  Animation:    " << s.m_nDuration << " ms, easing " << NameOf(s.m_nEasing, EasingNames()) << '\n'
+            << "  Animation:    " << s.m_nDuration << " ms, easing " << ChoiceName(SettingOf(&CMenuSettings::m_nEasing), s.m_nEasing) << '\n'
             << "  Icons:        " << U8(s.m_strIconFont) << ", offset " << s.m_nIconOffset << " px, inline SVG "
             << (s.m_bInlineSVG ? "on" : "off") << '\n'
             << "  Breakpoints:  ";
@@ -101,23 +101,18 @@ int RunShow(const ExtensionModule& module, const Arguments& args) {
   }
   if (line.words.size() > 1) throw UsageError("one project file at a time");
   const std::string project = line.words.empty() ? std::string() : line.words[0];
-  ExtensionModule::Object object = module.CreateObject();
   const std::u16string siteText = site.empty() ? std::u16string() : ReadSiteFile(site);
   std::vector<ProjectMenu> menus;
   if (!project.empty()) {
     Project file = ReadProject(project);
     menus = menu ? std::vector<ProjectMenu>{file.Menu(menu, project)} : std::move(file.menus);
   } else {
-    menus = NewProject(*object).menus;
+    menus = NewProject(*module.CreateObject()).menus;
   }
-  object.reset();
   for (ProjectMenu& shown : menus) {
-    // Each menu through an object of its own, whose settings are read once it is gone: a large
-    // menu is held once.
-    ExtensionModule::Object shower = module.CreateObject();
-    LoadMenu(shown, *shower, project);
-    if (!site.empty()) shower->SetSiteStructure(siteText.c_str());
-    const CMenuSettings settings = TakeLoadedSettings(std::move(shower), shown, project);
+    // Each menu's record is let go once it is decoded: a large menu is held once.
+    const CMenuSettings settings = DecodeMenu(shown, project);
+    shown.record = std::vector<uint8_t>();
     const RECT& r = shown.rect;
     std::cout << "Menu " << shown.id << " (" << (project.empty() ? "default" : project) << "), "
               << int64_t{r.right} - r.left << " x " << int64_t{r.bottom} - r.top << " px at " << r.left << ','

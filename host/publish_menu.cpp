@@ -15,11 +15,10 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   // out of the object and back; the icon font, which the object then names nowhere, comes along.
   std::optional<std::u16string> storedIconFont;
   if (request.inlineSVG) {
-    if (std::optional<CMenuSettings> settings = DecodeRecord(menu.record)) {
-      settings->m_bInlineSVG = 1;
-      menu.record = EncodeRecord(*settings);
-      storedIconFont = std::move(settings->m_strIconFont);
-    }
+    CMenuSettings settings = DecodeMenu(menu, request.project);
+    settings.m_bInlineSVG = 1;
+    EncodeMenu(settings, menu);
+    storedIconFont = std::move(settings.m_strIconFont);
   }
   ExtensionModule::Object object = module.CreateObject();
   LoadMenu(menu, *object, request.project);
@@ -54,9 +53,9 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
     ReturnFreedMemory();  // what the page took, before the stored record is made beside the object
     const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes);
     if (settings && request.onFinding) {
-      FindProblems(module, *settings, menu.rect, libraryFolder, request.onFinding);
+      FindProblems(*settings, menu.rect, libraryFolder, request.onFinding);
     } else if (settings) {
-      result.findings = FindProblems(module, *settings, menu.rect, libraryFolder);
+      result.findings = FindProblems(*settings, menu.rect, libraryFolder);
     }
   }
   return result;
