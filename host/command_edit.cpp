@@ -4,10 +4,11 @@
 #include <iostream>
 #include <optional>
 
-#include "host/command_line.h"
 #include "host/cli.h"
+#include "host/command_line.h"
 #include "host/commands.h"
 #include "host/data_folder.h"
+#include "host/family_name.h"
 #include "host/format.h"
 #include "host/icon_names.h"
 #include "host/item_path.h"
@@ -75,6 +76,14 @@ std::string SettingsUsage() {
   return usage;
 }
 
+// A font's name as the option gives it, refused when it holds what no family's name holds.
+std::u16string FamilyName(const std::string& option, const std::u16string& name) {
+  if (const std::optional<std::string> fault = FamilyNameFault(name))
+    throw UsageError(option + " '" + torrelux::Utf16ToUtf8(name) + "' " + *fault +
+                     ", which no font family's name holds");
+  return name;
+}
+
 std::vector<CKnownOption> KnownOptions() {
   std::vector<CKnownOption> options = {
       {"--menu", kMenuValue},       {"--add", "the item's text"}, {"--add-child", "an item path", "the item's text"},
@@ -121,6 +130,7 @@ class RecordEditor {
       const CSettingValue taken = SettingValueOf(*setting, value);
       if (!taken) throw UsageError(option + " " + *taken.refusal);
       StoreSettingValue(*setting, taken, m_record);
+      if (setting->kind == SettingKind::kName) m_record.*setting->text = FamilyName(option, taken.text);
       if (setting->number == &CMenuSettings::m_nFontSize) RecordSizeForCurrentBreakpoint();
     } else if (option == "--add") {
       m_current = {m_record.m_MenuItems.Add(NewItem(text))};

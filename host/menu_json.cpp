@@ -8,12 +8,13 @@
 #include <span>
 #include <type_traits>
 
+#include "host/family_name.h"
 #include "model/setting_table.h"
 #include "torrelux/text.h"
 
 namespace {
 
-enum class FieldKind { kNumber, kFlag, kColour, kText, kUtf8, kLanguage, kItems, kBreakpoints };
+enum class FieldKind { kNumber, kFlag, kColour, kText, kFamily, kUtf8, kLanguage, kItems, kBreakpoints };
 
 // One key of the JSON object and the member it stands for.
 template <typename Record>
@@ -37,7 +38,7 @@ using K = FieldKind;
 const SettingField kSettingFields[] = {
     {.key = "id", .kind = K::kNumber, .number = &CMenuSettings::m_nID},
     {.key = "items", .kind = K::kItems, .items = &CMenuSettings::m_MenuItems},
-    {.key = "font", .kind = K::kText, .text = &CMenuSettings::m_strFont},
+    {.key = "font", .kind = K::kFamily, .text = &CMenuSettings::m_strFont},
     {.key = "fontSize", .kind = K::kNumber, .number = &CMenuSettings::m_nFontSize},
     {.key = "fontStyle", .kind = K::kNumber, .number = &CMenuSettings::m_nFontStyle},
     {.key = "alignment", .kind = K::kNumber, .number = &CMenuSettings::m_nAlignment},
@@ -50,7 +51,7 @@ const SettingField kSettingFields[] = {
     {.key = "iconOffset", .kind = K::kNumber, .number = &CMenuSettings::m_nIconOffset},
     {.key = "angleIncrement", .kind = K::kNumber, .number = &CMenuSettings::m_nAngleIncrement},
     {.key = "breakpoints", .kind = K::kBreakpoints, .map = &CMenuSettings::m_BreakpointData},
-    {.key = "iconFont", .kind = K::kText, .text = &CMenuSettings::m_strIconFont},
+    {.key = "iconFont", .kind = K::kFamily, .text = &CMenuSettings::m_strIconFont},
     {.key = "inlineSVG", .kind = K::kFlag, .number = &CMenuSettings::m_bInlineSVG},
 };
 
@@ -78,14 +79,16 @@ bool SameKey(std::u16string_view name, std::string_view key) {
 bool PlainColour(COLORREF colour) { return (colour >> 24) == 0; }
 
 // The setting of the table that a settings field holds, when its values are the table's to check:
-// numbers, number texts, choices and names.
+// numbers, number texts and choices.
 template <typename Record>
 const CSetting* CheckedSetting(const Field<Record>& field) {
   if constexpr (!std::is_same_v<Record, CMenuSettings>) {
     return nullptr;
   } else {
     const CSetting* setting = SettingWithKey(field.key);
-    return setting && setting->kind != SettingKind::kColour && setting->kind != SettingKind::kFlag ? setting : nullptr;
+    const bool checked = setting && (setting->kind == SettingKind::kWholeNumber || setting->kind == SettingKind::kChoice ||
+                                     setting->kind == SettingKind::kNumberText);
+    return checked ? setting : nullptr;
   }
 }
 
@@ -150,6 +153,7 @@ class CMenuWriter {
         Colour(record.*field.colour);
         break;
       case K::kText:
+      case K::kFamily:
         Text(record.*field.text);
         break;
       case K::kUtf8:
@@ -306,8 +310,15 @@ class CMenuReader {
         record.*field.colour = Colour(value, name);
         break;
       case K::kText:
+      case K::kFamily:
         record.*field.text = Text(value, name + " needs a text in double quotes");
         CheckText(record.*field.text, value.line, name);
+        if (const std::optional<std::string> fault = FamilyNameFault(record.*field.text);
+            fault && field.kind == K::kFamily)
+          throw JsonError(value.line, name + " " + *fault + ", which no font family's name holds");
+        // A font is named, as edit asks.
+        if (field.kind == K::kFamily && (record.*field.text).empty())
+          throw JsonError(value.line, name + " needs " + SettingWithKey(field.key)->what);
         break;
       case K::kUtf8: {
         const std::u16string text = Text(value, name + " needs a text in double quotes");
@@ -332,12 +343,11 @@ class CMenuReader {
   }
 
   // A setting's value as `torrelux edit` takes it, refused in its words: a number, or a text for a
-  // name, a choice's name or a number text.
+  // choice's name or a number text.
   static void TableValue(const JsonValue& value, CMenuSettings& record, const CSetting& setting, const std::string& name) {
     const bool text = value.kind == JsonValue::kString;
     if (setting.kind == SettingKind::kWholeNumber && value.kind != JsonValue::kNumber)
       throw JsonError(value.line, name + " needs a whole number");
-    if (setting.kind == SettingKind::kName && !text) throw JsonError(value.line, name + " needs a text in double quotes");
     if (!text && value.kind != JsonValue::kNumber)
       throw JsonError(value.line, name + " needs a text in double quotes or a whole number");
     if (text) CheckText(value.text, value.line, name);
