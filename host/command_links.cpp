@@ -9,6 +9,7 @@
 #include "host/commands.h"
 #include "host/format.h"
 #include "host/item_path.h"
+#include "host/line_buffer.h"
 #include "host/menu_findings.h"
 #include "host/project.h"
 #include "model/link_order.h"
@@ -69,9 +70,15 @@ int RunLinks(const ExtensionModule&, const Arguments& args) {
   const CMenuSettings settings = DecodeMenu(project.Menu(parsed.menu, path), path);
   project = Project();
   int index = 0;
+  CLineBuffer lines(std::cout);
   ForEachItem(settings.m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
-    std::cout << (parsed.index ? std::to_string(index++) : PathText(itemPath)) << '\t' << U8(item.m_strUrl) << '\t'
-              << U8(item.m_strText) << '\n';
+    std::string& line = lines.Text();
+    line += parsed.index ? std::to_string(index++) : PathText(itemPath);
+    line += '\t';
+    torrelux::AppendUtf8(line, item.m_strUrl);
+    line += '\t';
+    torrelux::AppendUtf8(line, item.m_strText);
+    lines.EndLine();
   });
   return 0;
 }

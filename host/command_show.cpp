@@ -8,9 +8,10 @@
 #include "host/commands.h"
 #include "host/format.h"
 #include "host/item_path.h"
+#include "host/line_buffer.h"
 #include "host/project.h"
-#include "model/setting_table.h"
 #include "host/site_file.h"
+#include "model/setting_table.h"
 #include "parsers/xml_document.h"
 #include "torrelux/text.h"
 
@@ -32,12 +33,26 @@ std::string Indent(int depth) { return std::string(2 + 2 * std::min(depth, kMaxI
 
 // Each item with its path, which edit, links and set-link take, indented by its depth.
 void PrintItems(const CMenuItemArray& items) {
-  ForEachItem(items, [](const ItemPath& path, const CMenuItem& item) {
-    std::cout << Indent(static_cast<int>(path.size())) << PathText(path) << "  " << U8(item.m_strText) << "  [icon "
-              << U8(item.m_strIcon) << ", colour " << WebColor(item.m_clrBlock);
-    if (!item.m_strUrl.empty()) std::cout << ", link " << U8(item.m_strUrl);
-    if (!item.m_strTarget.empty()) std::cout << ", target " << U8(item.m_strTarget);
-    std::cout << "]\n";
+  CLineBuffer lines(std::cout);
+  ForEachItem(items, [&](const ItemPath& path, const CMenuItem& item) {
+    std::string& line = lines.Text();
+    line.append(2 + 2 * std::min(static_cast<size_t>(path.size()), static_cast<size_t>(kMaxIndentDepth)), ' ');
+    line += PathText(path);
+    line += "  ";
+    torrelux::AppendUtf8(line, item.m_strText);
+    line += "  [icon ";
+    torrelux::AppendUtf8(line, item.m_strIcon);
+    line += ", colour " + WebColor(item.m_clrBlock);
+    if (!item.m_strUrl.empty()) {
+      line += ", link ";
+      torrelux::AppendUtf8(line, item.m_strUrl);
+    }
+    if (!item.m_strTarget.empty()) {
+      line += ", target ";
+      torrelux::AppendUtf8(line, item.m_strTarget);
+    }
+    line += ']';
+    lines.EndLine();
   });
 }
 
