@@ -51,6 +51,11 @@ int RunExport(const ExtensionModule&, const Arguments& args) {
   // The record is let go once it is decoded: a large menu is held once.
   menu.record = std::vector<uint8_t>();
   const std::string json = MenuToJson(settings, project.page);
+  // A file that import would refuse is never written.
+  if (json.size() > torrelux::kMaxMenuJsonBytes)
+    throw ProjectError(path + ": the menu would be " + std::to_string(json.size()) + " bytes of JSON, " +
+                       torrelux::Describe({torrelux::FileStatus::kTooLarge, 0, torrelux::kMaxMenuJsonBytes}) +
+                       "; nothing was written");
   if (output.empty()) {
     std::cout << json;
     return 0;

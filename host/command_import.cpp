@@ -28,22 +28,25 @@ constexpr char kUsage[] =
 
 std::string ReadJsonFile(const std::string& file) {
   std::string text;
-  if (const torrelux::FileStatus status = torrelux::ReadRegularFile(file, torrelux::kMaxJsonFileBytes, text); !status)
+  if (const torrelux::FileStatus status = torrelux::ReadRegularFile(file, torrelux::kMaxMenuJsonBytes, text); !status)
     throw ProjectError(file + ": " + torrelux::Describe(status));
   return text;
 }
 
-// Refuses, with the line that gave it, what edit refuses: an icon font that is not here, an icon
-// that the menu's icon font lacks, and a switched icon font that the kept items' icons lack.
+// Refuses, with the line that gave it, what edit refuses: a switch to an icon font that is not
+// here, an icon that the menu's icon font lacks, and a switched icon font that the kept items'
+// icons lack.
 void CheckIcons(const CMenuSettings& settings, const std::u16string& fontBefore, const MenuJsonIcons& given,
                 const std::string& library, const std::string& file) {
   const auto refuse = [&](int line, const std::string& words) {
     return ProjectError(file + ":" + std::to_string(line) + ": " + words);
   };
-  if (given.iconFontLine != 0 && !IsKnownIconFont(library, settings.m_strIconFont))
-    throw refuse(given.iconFontLine, UnknownIconFontMessage("\"iconFont\"", library, settings.m_strIconFont));
   const bool switched = settings.m_strIconFont != fontBefore;
-  if (given.icons.empty() && (!switched || given.itemsGiven)) return;
+  const bool known = IsKnownIconFont(library, settings.m_strIconFont);
+  if (switched && !known)
+    throw refuse(given.iconFontLine, UnknownIconFontMessage("\"iconFont\"", library, settings.m_strIconFont));
+  // A font kept that is not here leaves nothing to check the icons against.
+  if (!known || (given.icons.empty() && (!switched || given.itemsGiven))) return;
   const CIconFont font(library, settings.m_strIconFont);
   for (const auto& [line, icon] : given.icons)
     if (!icon.empty() && !font.Has(icon)) throw refuse(line, UnknownIconMessage("\"icon\"", font, icon));

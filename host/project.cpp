@@ -8,7 +8,9 @@
 
 #include "framework/safe_files.h"
 #include "host/atomic_file.h"
+#include "host/item_path.h"
 #include "host/record_reader.h"
+#include "model/menu_limits.h"
 #include "model/record_codec.h"
 #include "torrelux/archive.h"
 
@@ -249,6 +251,14 @@ ProjectError RecordFault(const std::string& path, const ProjectMenu& menu, const
   return ProjectError(Reason(path, "damaged settings of " + which + " (" + result.Describe() + ")"));
 }
 
+// A record can pack more items into a project's bytes than any menu holds; such a menu would
+// take the memory of many and could not be saved again.
+void CheckItemCount(const std::string& path, const ProjectMenu& menu, int items) {
+  if (items < 0 || static_cast<size_t>(items) > kMaxMenuItems)
+    throw ProjectError(Reason(path, "menu " + std::to_string(menu.id) + " holds " + std::to_string(items) +
+                                        " items, more than the " + std::to_string(kMaxMenuItems) + " a menu may hold"));
+}
+
 }  // namespace
 
 void LoadMenu(const ProjectMenu& menu, IExtensionObject& object, const std::string& path) {
@@ -269,6 +279,8 @@ void LoadMenu(const ProjectMenu& menu, IExtensionObject& object, const std::stri
     result.extraBytes = ar.BytesLeft();
   }
   if (!result) throw RecordFault(path, menu, result);
+  // The links count every item once.
+  CheckItemCount(path, menu, object.GetURLCount());
 }
 
 void StoreMenu(IExtensionObject& object, ProjectMenu& menu) {
@@ -283,6 +295,7 @@ void StoreMenu(IExtensionObject& object, ProjectMenu& menu) {
 CMenuSettings DecodeMenu(const ProjectMenu& menu, const std::string& path) {
   CMenuSettings settings = SettingsBeforeLoading();
   if (const CRecordResult result = DecodeRecord(menu.record, settings); !result) throw RecordFault(path, menu, result);
+  CheckItemCount(path, menu, CountItems(settings.m_MenuItems));
   return settings;
 }
 
