@@ -114,9 +114,7 @@ int RunSetLink(const ExtensionModule&, const Arguments& args) {
   }
   EncodeMenu(settings, menu);
   SaveProject(path, project);
-  std::cout << "saved " << path << ": the link of " << item << " is now '" << U8(link) << "'
-";
-  for (const std::string& finding : LinkFindings(link)) std::cerr << "torrelux set-link: warning: " << finding << '
-';
+  std::cout << "saved " << path << ": the link of " << item << " is now '" << U8(link) << "'\n";
+  for (const std::string& finding : LinkFindings(link)) std::cerr << "torrelux set-link: warning: " << finding << '\n';
   return 0;
 }
