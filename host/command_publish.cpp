@@ -16,7 +16,7 @@ namespace {
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
     "                        [--font-library DIR] [--site FILE] [--inline-svg] [--menu ID] [--breakpoint N]\n"
-    "                        [--quiet] [--lang TAG] [--title TEXT] [--plain]\n"
+    "                        [--quiet] [--lang TAG] [--title TEXT] [--plain] [--full-fonts]\n"
     "Publishes the project's menu (the one --menu names when it holds several), or the default\n"
     "menu when no project is named, into DIR:\n"
     "DIR/index.html, the page's scripts, style sheet and fonts, and the local files the menu links to.\n"
@@ -31,6 +31,8 @@ constexpr char kUsage[] =
     "  --site FILE                    the site structure (XML, UTF-8) handed to the object\n"
     "                                 (default: the one the project keeps)\n"
     "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n"
+    "  --full-fonts                   publish icon fonts whole, in every format their packages give\n"
+    "                                 (default: one WOFF2 file holding only the glyphs the page shows)\n"
     "  --menu ID                      the project's menu with this id (needed when it holds several)\n"
     "  --breakpoint N                 publish the menu as it is at the responsive breakpoint N: its\n"
     "                                 font size for N where one is stored (default -1)\n"
@@ -55,6 +57,7 @@ struct PublishArguments {
   std::optional<std::string> title;
   bool plain = false;
   bool inlineSVG = false;
+  bool fullFonts = false;
   bool quiet = false;
   bool help = false;
 };
@@ -75,11 +78,20 @@ std::u16string PublishFolder(const std::string& text) {
 }
 
 PublishArguments Parse(const Arguments& args) {
-  const CCommandLine line = SplitCommandLine(
-      args, {{"--out", "a value"}, {"--width", "a value"}, {"--id", "a value"}, {"--publish-folder", "a value"},
-             {"--font-library", "a value"}, {"--site", "a file"}, {"--menu", kMenuValue}, {"--breakpoint", "a value"},
-             {"--inline-svg", nullptr}, {"--quiet", nullptr}, {"--lang", "a language tag"}, {"--title", "a value"},
-             {"--plain", nullptr}});
+  const CCommandLine line = SplitCommandLine(args, {{"--out", "a value"},
+                                                    {"--width", "a value"},
+                                                    {"--id", "a value"},
+                                                    {"--publish-folder", "a value"},
+                                                    {"--font-library", "a value"},
+                                                    {"--site", "a file"},
+                                                    {"--menu", kMenuValue},
+                                                    {"--breakpoint", "a value"},
+                                                    {"--inline-svg", nullptr},
+                                                    {"--quiet", nullptr},
+                                                    {"--lang", "a language tag"},
+                                                    {"--title", "a value"},
+                                                    {"--plain", nullptr},
+                                                    {"--full-fonts", nullptr}});
   PublishArguments parsed;
   parsed.help = line.help;
   for (const auto& [option, value] : line.options) {
@@ -109,6 +121,8 @@ PublishArguments Parse(const Arguments& args) {
       parsed.title = value;
     } else if (option == "--plain") {
       parsed.plain = true;
+    } else if (option == "--full-fonts") {
+      parsed.fullFonts = true;
     } else {
       parsed.inlineSVG = true;
     }
@@ -162,8 +176,9 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   }
   PageSettings kept;
   ProjectMenu menu = MenuToPublish(module, parsed, kept);
-  PublishRequest request{parsed.out, parsed.project, parsed.publishFolders, parsed.fontLibrary, parsed.site,
-                         parsed.breakpoint, parsed.inlineSVG, !parsed.quiet, PageToPublish(parsed, kept)};
+  PublishRequest request{
+      parsed.out,        parsed.project,   parsed.publishFolders, parsed.fontLibrary, parsed.site,
+      parsed.breakpoint, parsed.inlineSVG, parsed.fullFonts,      !parsed.quiet,      PageToPublish(parsed, kept)};
   // What check would find goes with a site that was written, not with a refusal: the findings
   // come once the site is written, and are printed as they come.
   CFindingPrinter findings(std::cerr, "torrelux publish: warning: ");

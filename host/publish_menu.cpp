@@ -5,6 +5,7 @@
 
 #include "host/data_folder.h"
 #include "host/freed_memory.h"
+#include "host/icon_font_files.h"
 #include "host/library_fonts.h"
 #include "host/menu_record.h"
 #include "host/site_file.h"
@@ -13,9 +14,12 @@
 PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request) {
   // Inline SVG icons change the record before the object loads it, so the menu is not copied
   // out of the object and back; the icon font, which the object then names nowhere, comes along.
+  // The page's icons are read from the record too.
   std::optional<std::u16string> storedIconFont;
-  if (request.inlineSVG) {
-    if (std::optional<CMenuSettings> settings = DecodeRecord(menu.record)) {
+  std::vector<std::u16string> icons;
+  if (std::optional<CMenuSettings> settings = DecodeRecord(menu.record)) {
+    icons = PageIcons(*settings);
+    if (request.inlineSVG) {
       settings->m_bInlineSVG = 1;
       menu.record = EncodeRecord(*settings);
       storedIconFont = std::move(settings->m_strIconFont);
@@ -45,6 +49,8 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   const std::vector<LinkedFile> linked = LinkedFiles(*object, request.publishFolders);
   result.missingLinkedFiles = MissingLinkedFiles(linked);
   SiteOptions options{request.out, data, libraryFolder, iconFont, menu.id, menu.rect, request.publishFolders, {}, request.page};
+  options.icons = std::move(icons);
+  options.fullFonts = request.fullFonts;
   if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
   if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
   result.page = WriteSite(*object, options, linked);

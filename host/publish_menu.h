@@ -20,6 +20,7 @@ struct PublishRequest {
   std::string site;                            // the site structure file, or empty
   std::optional<int> breakpoint;               // publish the menu as it is at this breakpoint
   bool inlineSVG = false;                      // icons as inline SVG, whatever the record says
+  bool fullFonts = false;                      // icon fonts whole, not cut down to the page's glyphs
   bool findings = false;                       // look for what `torrelux check` reports
   PageOptions page;                            // the page around the menu
   FindingSink onFinding;                       // takes the findings as they are found; else the result holds them
