@@ -4,10 +4,11 @@
 #include <iostream>
 #include <optional>
 
-#include "host/command_line.h"
 #include "host/cli.h"
+#include "host/command_line.h"
 #include "host/commands.h"
 #include "host/data_folder.h"
+#include "host/family_name.h"
 #include "host/format.h"
 #include "host/icon_names.h"
 #include "host/item_path.h"
@@ -17,6 +18,7 @@
 #include "host/project.h"
 #include "host/setting_names.h"
 #include "model/breakpoints.h"
+#include "model/menu_limits.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -47,6 +49,14 @@ constexpr char kUsage[] =
     "lacks, unless\n"
     "  --keep-icons         switches all the same (those items then show no icon)\n"
     "  --font-library DIR   the icon-font library (default: icon-fonts/ in the data folder)\n";
+
+// A font's name as the option gives it, refused when it holds what no family's name holds.
+std::u16string FamilyName(const std::string& option, const std::u16string& name) {
+  if (const std::optional<std::string> fault = FamilyNameFault(name))
+    throw UsageError(option + " '" + torrelux::Utf16ToUtf8(name) + "' " + *fault +
+                     ", which no font family's name holds");
+  return name;
+}
 
 const std::vector<CKnownOption> kOptions = {
     {"--menu", kMenuValue},       {"--font", "a font name"},          {"--size", "a size in points"},
@@ -91,7 +101,7 @@ class RecordEditor {
     const std::u16string text = torrelux::Utf8ToUtf16(value);
     if (option == "--font") {
       if (value.empty()) throw UsageError("--font needs a font name");
-      m_record.m_strFont = text;
+      m_record.m_strFont = FamilyName(option, text);
     } else if (option == "--size") {
       m_record.m_nFontSize = WholeNumber(option, value, 1, 999);
       RecordSizeForCurrentBreakpoint();
@@ -117,7 +127,7 @@ class RecordEditor {
       m_record.m_clrTextHover = ColourOption(option, value);
     } else if (option == "--icon-font") {
       if (value.empty()) throw UsageError("--icon-font needs an icon font");
-      m_record.m_strIconFont = text;
+      m_record.m_strIconFont = FamilyName(option, text);
     } else if (option == "--inline-svg") {
       m_record.m_bInlineSVG = ValueOf(option, value, kOnOff);
     } else if (option == "--add") {
@@ -236,6 +246,9 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
       edits.push_back(option);
     }
   }
+  for (const auto& [option, value] : line.options)
+    if (torrelux::Utf8ToUtf16(value).size() > kMaxMenuText)
+      throw UsageError(option + " is longer than " + std::to_string(kMaxMenuText) + " characters");
   const std::string library = fontLibrary.empty() ? IconFontLibraryFolder(DataFolder()) : fontLibrary;
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(menuId, path);
@@ -245,6 +258,9 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
   const std::u16string fontBefore = record.m_strIconFont;
   RecordEditor editor(record);
   editor.Apply(edits);
+  if (const size_t items = static_cast<size_t>(CountItems(record.m_MenuItems)); items > kMaxMenuItems)
+    throw UsageError("the menu would hold " + std::to_string(items) + " items; a menu holds at most " +
+                     std::to_string(kMaxMenuItems));
   const auto lacking = CheckIcons(record, fontBefore, editor.IconsGiven(), library);
   if (!lacking.empty() && !keepIcons) {
     std::cerr << "torrelux edit: --icon-font '" << U8(record.m_strIconFont) << "' lacks the icons of " << lacking.size()

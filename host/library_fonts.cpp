@@ -65,6 +65,10 @@ std::optional<fs::path> LibraryFontFile(const fs::path& library, const std::u16s
 
 namespace {
 
+std::string FontFaceRule(const std::u16string& displayName, const std::string& source) {
+  return "@font-face\n{\n   font-family: \"" + FontFaceName(displayName) + "\";\n   src: " + source + ";\n}\n";
+}
+
 // The font's bytes cut down to `glyphs` as WOFF2, or none for a file that is not a font the
 // subsetter reads, which then goes along whole as it did before fonts were cut down.
 std::optional<std::vector<uint8_t>> Subset(const fs::path& font, const std::set<char32_t>& glyphs) {
@@ -100,7 +104,11 @@ std::string PublishLibraryFont(const fs::path& library, const std::u16string& di
   if (!status) throw std::runtime_error(entry + ": " + torrelux::Describe(status));
   const std::string source = subset ? VersionedUrl("icon-fonts/" + UrlSegment(fileName), *subset) + " format(\"woff2\")"
                                     : "url(\"icon-fonts/" + UrlSegment(fileName) + "\") format(\"truetype\")";
-  return "@font-face\n{\n   font-family: \"" + FontFaceName(displayName) + "\";\n   src: " + source + ";\n}\n";
+  return FontFaceRule(displayName, source);
+}
+
+std::string LibraryFontRule(const std::u16string& displayName, const std::string& fileName) {
+  return FontFaceRule(displayName, "url(\"icon-fonts/" + UrlSegment(fileName) + "\") format(\"truetype\")");
 }
 
 std::vector<fs::path> LibraryFontInputs(const fs::path& library, const std::u16string& displayName) {
