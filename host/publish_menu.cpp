@@ -17,12 +17,13 @@ PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, co
   // The page's icons are read from the record too.
   std::optional<std::u16string> storedIconFont;
   std::vector<std::u16string> icons;
-  if (std::optional<CMenuSettings> settings = DecodeRecord(menu.record)) {
-    icons = PageIcons(*settings);
+  {
+    CMenuSettings settings = DecodeMenu(menu, request.project);
+    icons = PageIcons(settings);
     if (request.inlineSVG) {
-      settings->m_bInlineSVG = 1;
-      menu.record = EncodeRecord(*settings);
-      storedIconFont = std::move(settings->m_strIconFont);
+      settings.m_bInlineSVG = 1;
+      EncodeMenu(settings, menu);
+      storedIconFont = std::move(settings.m_strIconFont);
     }
   }
   PreparedObject prepared{module.CreateObject(), {}, {}, 0, std::move(icons)};
@@ -71,9 +72,9 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
     ReturnFreedMemory();  // what the page took, before the stored record is made beside the object
     const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), prepared.recordBytes);
     if (settings && request.onFinding) {
-      FindProblems(module, *settings, placed, libraryFolder, request.onFinding);
+      FindProblems(*settings, placed, libraryFolder, request.onFinding);
     } else if (settings) {
-      result.findings = FindProblems(module, *settings, placed, libraryFolder);
+      result.findings = FindProblems(*settings, placed, libraryFolder);
     }
   }
   return result;
