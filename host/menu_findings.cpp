@@ -9,12 +9,13 @@
 
 #include "framework/files.h"
 #include "host/contrast.h"
+#include "host/data_folder.h"
 #include "host/format.h"
 #include "host/icon_names.h"
 #include "host/item_path.h"
 #include "host/link_findings.h"
+#include "host/page_label_width.h"
 #include "model/menu_texts.h"
-#include "preview/label_metrics.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -72,10 +73,12 @@ void FindLinkProblems(const CMenuItem& item, const std::string& path, std::vecto
   for (std::string& finding : LinkFindings(item.m_strUrl)) out.push_back({path, std::move(finding)});
 }
 
-void FindLabelWidth(const std::optional<int>& needed, int width, const std::string& path, std::vector<CFinding>& out) {
-  if (needed && *needed > width)
-    out.push_back({path, "the label needs " + std::to_string(*needed) + " pixels, more than the menu's width of " +
-                             std::to_string(width) + ", so the page shows it on more than one line"});
+void FindLabelWidth(const std::optional<CPageLabelFit>& fit, int width, const std::string& path,
+                    std::vector<CFinding>& out) {
+  if (fit && fit->wraps)
+    out.push_back({path, "the label needs " + std::to_string(static_cast<int64_t>(std::ceil(fit->needed))) +
+                             " pixels, more than the menu's width of " + std::to_string(width) +
+                             ", so the page shows it on more than one line"});
 }
 
 // The hover script gives every block its distance from the block under the pointer, and the
@@ -118,13 +121,12 @@ void FindProblems(const CMenuSettings& record, const RECT& placement, const std:
   // Each missing icon's nearest names are looked for once, and the preview draws the top-level
   // items only, so only their labels are measured, each distinct one once.
   CKeptAnswers<std::u16string, std::string> missingIcons;
-  std::optional<CLabelMetrics> metrics;
-  CKeptAnswers<std::pair<std::u16string, bool>, std::optional<int>> labelWidths;
+  std::optional<CPageLabelWidth> metrics;
+  CKeptAnswers<std::pair<std::u16string, std::u16string>, std::optional<CPageLabelFit>> labelWidths;
   const auto labelWidth = [&](const CMenuItem& item) {
-    const bool hasIcon = !item.m_strIcon.empty();
-    return labelWidths.Get({item.m_strText, hasIcon}, [&] {
-      if (!metrics) metrics.emplace(record);
-      return metrics->Width(item.m_strText, hasIcon);
+    return labelWidths.Get({item.m_strText, item.m_strIcon}, [&] {
+      if (!metrics) metrics.emplace(record, library, DataFolder());
+      return metrics->Fit(item, width);
     });
   };
   ForEachItem(record.m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
