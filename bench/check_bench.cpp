@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/big_menu.h"
-#include "host/label_width.h"
+#include "hosting/label_width.h"
 
 namespace {
 

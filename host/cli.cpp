@@ -7,8 +7,8 @@
 
 #include "framework/file_settings_store.h"
 #include "host/commands.h"
-#include "host/project.h"
-#include "host/user_settings.h"
+#include "hosting/project.h"
+#include "hosting/user_settings.h"
 #include "torrelux/exceptions.h"
 
 #ifndef TORRELUX_VERSION

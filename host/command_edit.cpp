@@ -4,18 +4,18 @@
 #include <iostream>
 #include <optional>
 
-#include "host/command_line.h"
 #include "host/cli.h"
+#include "host/command_line.h"
 #include "host/commands.h"
-#include "host/data_folder.h"
-#include "host/format.h"
-#include "host/icon_names.h"
-#include "host/item_path.h"
-#include "host/menu_findings.h"
-#include "host/menu_record.h"
-#include "host/page_settings.h"
-#include "host/project.h"
 #include "host/setting_names.h"
+#include "hosting/data_folder.h"
+#include "hosting/format.h"
+#include "hosting/icon_names.h"
+#include "hosting/item_path.h"
+#include "hosting/menu_findings.h"
+#include "hosting/menu_record.h"
+#include "hosting/page_settings.h"
+#include "hosting/project.h"
 #include "model/breakpoints.h"
 #include "torrelux/text.h"
 

@@ -7,8 +7,8 @@
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/menu_json.h"
-#include "host/menu_record.h"
-#include "host/project.h"
+#include "hosting/menu_record.h"
+#include "hosting/project.h"
 
 namespace {
 

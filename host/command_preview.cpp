@@ -8,10 +8,10 @@
 
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/data_folder.h"
-#include "host/library_fonts.h"
-#include "host/menu_record.h"
-#include "host/project.h"
+#include "hosting/data_folder.h"
+#include "hosting/library_fonts.h"
+#include "hosting/menu_record.h"
+#include "hosting/project.h"
 
 namespace {
 

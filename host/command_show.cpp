@@ -6,12 +6,12 @@
 
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/format.h"
-#include "host/item_path.h"
-#include "host/menu_record.h"
-#include "host/project.h"
 #include "host/setting_names.h"
-#include "host/site_file.h"
+#include "hosting/format.h"
+#include "hosting/item_path.h"
+#include "hosting/menu_record.h"
+#include "hosting/project.h"
+#include "hosting/site_file.h"
 #include "parsers/xml_document.h"
 #include "torrelux/text.h"
 

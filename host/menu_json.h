@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "host/json_reader.h"
-#include "host/page_settings.h"
+#include "hosting/page_settings.h"
 #include "model/menu_settings.h"
 
 // The settings as JSON: 2-space indentation, UTF-8, a line break at the end. Texts keep every

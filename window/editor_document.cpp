@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "host/data_folder.h"
-#include "host/menu_record.h"
-#include "host/site_file.h"
+#include "hosting/data_folder.h"
+#include "hosting/menu_record.h"
+#include "hosting/site_file.h"
 
 namespace {
 

@@ -1,0 +1,75 @@
+#include "hosting/publish_menu.h"
+
+#include <optional>
+#include <utility>
+
+#include "hosting/data_folder.h"
+#include "hosting/freed_memory.h"
+#include "hosting/library_fonts.h"
+#include "hosting/menu_record.h"
+#include "hosting/site_file.h"
+#include "hosting/site_writer.h"
+
+PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request) {
+  // Inline SVG icons change the record before the object loads it, so the menu is not copied
+  // out of the object and back; the icon font, which the object then names nowhere, comes along.
+  std::optional<std::u16string> storedIconFont;
+  if (request.inlineSVG) {
+    if (std::optional<CMenuSettings> settings = DecodeRecord(menu.record)) {
+      settings->m_bInlineSVG = 1;
+      menu.record = EncodeRecord(*settings);
+      storedIconFont = std::move(settings->m_strIconFont);
+    }
+  }
+  ExtensionModule::Object object = module.CreateObject();
+  LoadMenu(menu, *object, request.project);
+  // The object holds the menu now; its record's bytes are not needed for the publish.
+  const size_t recordBytes = menu.record.size();
+  menu.record = std::vector<uint8_t>();
+  if (request.breakpoint) object->LoadBreakpointData(*request.breakpoint, 0);
+
+  const std::filesystem::path data = DataFolder();
+  object->SetID(menu.id);
+  RECT rect = menu.rect;
+  object->Move(&rect);
+  std::vector<std::u16string> publishFolders = request.publishFolders;
+  object->SetPublishFolders(publishFolders);
+  if (!request.site.empty()) object->SetSiteStructure(ReadSiteFile(request.site).c_str());
+  const std::string libraryFolder = SetFontFolders(*object, data, request.fontLibrary);
+  // Asked once: with inline SVG icons the object names no library font, and the name is read
+  // from a copy of its whole record.
+  const std::u16string iconFont = storedIconFont ? *storedIconFont : IconFontOf(*object);
+  CheckLibraryFontInputs(libraryFolder, iconFont);
+
+  PublishResult result;
+  const std::vector<LinkedFile> linked = LinkedFiles(*object, request.publishFolders);
+  result.missingLinkedFiles = MissingLinkedFiles(linked);
+  SiteOptions options{request.out, data,        libraryFolder, iconFont, menu.id, menu.rect, request.publishFolders,
+                      {},          request.page};
+  if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
+  if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
+  result.page = WriteSite(*object, options, linked);
+  if (request.findings) {
+    // The findings take the object's settings from its stored record once the object is gone,
+    // so that the menu is not held twice.
+    ReturnFreedMemory();  // what the page took, before the stored record is made beside the object
+    const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes);
+    if (settings && request.onFinding) {
+      FindProblems(module, *settings, menu.rect, libraryFolder, request.onFinding);
+    } else if (settings) {
+      result.findings = FindProblems(module, *settings, menu.rect, libraryFolder);
+    }
+  }
+  return result;
+}
+
+PageOptions KeptPage(const PageSettings& kept, const std::string& path) {
+  PageOptions page;
+  if (!kept.language.empty()) page.language = kept.language;
+  if (!kept.title.empty()) {
+    page.title = kept.title;
+  } else if (!path.empty()) {
+    page.title = std::filesystem::path(path).stem().string();
+  }
+  return page;
+}
