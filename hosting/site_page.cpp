@@ -116,14 +116,14 @@ bool IsSerifFamily(std::u16string_view family) {
   return false;
 }
 
-std::string FontFallbackRule(const std::vector<std::u16string>& fonts) {
+std::string FontFallbackRule(const std::vector<std::u16string>& fonts, std::string_view blocks) {
   std::string families;
   for (const std::u16string& font : fonts)
     if (!font.empty()) families += CssString(font) + ", ";
   const bool serif = !fonts.empty() && IsSerifFamily(fonts.front());
-  return "\n/* The menu's text font, then a generic family for the characters that it lacks. */\n"
-         "nav.torrelux-menu .block\n"
-         "{\n"
+  return "\n/* The menu's text font, then a generic family for the characters that it lacks. */\n" +
+         std::string(blocks) +
+         "\n{\n"
          "   font-family: " +
          families + (serif ? "serif" : "sans-serif") + ";\n}\n";
 }

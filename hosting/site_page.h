@@ -43,8 +43,9 @@ struct HostPageFile {
 std::vector<HostPageFile> HostPageFiles(const PageOptions& options);
 
 // The style rule that gives the menu's text fonts a generic family after them: serif after a
-// serif face, sans-serif after any other.
-std::string FontFallbackRule(const std::vector<std::u16string>& fonts);
+// serif face, sans-serif after any other; for the blocks that `blocks` selects.
+std::string FontFallbackRule(const std::vector<std::u16string>& fonts,
+                             std::string_view blocks = "nav.torrelux-menu .block");
 
 // Whether a font family name is a serif face, as far as its name tells.
 bool IsSerifFamily(std::u16string_view family);
