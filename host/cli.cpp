@@ -9,6 +9,7 @@
 #include "framework/files.h"
 #include "host/commands.h"
 #include "hosting/data_folder.h"
+#include "hosting/nearest_names.h"
 #include "hosting/project.h"
 #include "hosting/user_settings.h"
 #include "torrelux/exceptions.h"
@@ -80,7 +81,9 @@ int RunHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return kExitUsage;
       }
     } else if (!arg.empty() && arg[0] == '-') {
-      err << "torrelux: unknown option '" << arg << "'; try 'torrelux --help'\n";
+      err << "torrelux: unknown option '" << arg << "'"
+          << DidYouMean(arg.substr(0, arg.find('=')), {"--module", "--help", "--version"})
+          << "; try 'torrelux --help'\n";
       return kExitUsage;
     } else {
       break;
@@ -94,7 +97,9 @@ int RunHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   const Command* command = FindCommand(argv[i]);
   if (!command) {
-    err << "torrelux: unknown command '" << argv[i] << "'; try 'torrelux --help'\n";
+    std::vector<std::string> names;
+    for (const Command& known : Commands()) names.push_back(known.name);
+    err << "torrelux: unknown command '" << argv[i] << "'" << DidYouMean(argv[i], names) << "; try 'torrelux --help'\n";
     return kExitUsage;
   }
   const Arguments args(argv + i + 1, argv + argc);

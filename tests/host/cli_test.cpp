@@ -51,6 +51,16 @@ TEST(Host, WrongCommandLines) {
       {"", 2, "torrelux: no command given; try 'torrelux --help'\n"},
       {"frobnicate", 2, "torrelux: unknown command 'frobnicate'; try 'torrelux --help'\n"},
       {"--bogus info", 2, "torrelux: unknown option '--bogus'; try 'torrelux --help'\n"},
+      // A near name is offered, for commands, the program's options and a command's options.
+      {"publsh", 2, "torrelux: unknown command 'publsh' (did you mean 'publish'?); try 'torrelux --help'\n"},
+      {"--verison", 2, "torrelux: unknown option '--verison' (did you mean '--version'?); try 'torrelux --help'\n"},
+      {"--modul=x.cvx64 info", 2,
+       "torrelux: unknown option '--modul=x.cvx64' (did you mean '--module'?); try 'torrelux --help'\n"},
+      {"edit p.trlx --color '#123'", 2,
+       "torrelux edit: unknown option '--color' (did you mean '--colour'?); try 'torrelux edit --help'\n"},
+      {"publish --out=site --inline-svgs", 2,
+       "torrelux publish: unknown option '--inline-svgs' (did you mean '--inline-svg'?); try 'torrelux publish "
+       "--help'\n"},
       {"info extra", 2, "torrelux info: info takes no arguments; try 'torrelux info --help'\n"},
       {"--module", 2, "torrelux: --module needs the module's file; try 'torrelux --help'\n"},
       {"--module= info", 2, "torrelux: --module needs the module's file; try 'torrelux --help'\n"},
