@@ -6,11 +6,11 @@
 #include <functional>
 #include <sstream>
 
-#include "host/menu_findings.h"
-#include "host/menu_record.h"
-#include "host/module_loader.h"
-#include "host/page_label_width.h"
-#include "host/project.h"
+#include "hosting/menu_findings.h"
+#include "hosting/menu_record.h"
+#include "hosting/module_loader.h"
+#include "hosting/page_label_width.h"
+#include "hosting/project.h"
 #include "model/record_codec.h"
 #include "tests/host/changed_menu.h"
 #include "tests/host/host_run.h"
