@@ -68,7 +68,7 @@ int RunCheck(const ExtensionModule& module, const Arguments& args) {
     const CMenuSettings settings = TakeLoadedSettings(std::move(object), menu, path);
     if (headed) std::cout << "menu " << menu.id << ":\n";
     CFindingPrinter printer(std::cout, headed ? "  " : "");
-    FindProblems(module, settings, menu.rect, library, [&](CFinding&& finding) {
+    FindProblems(module, settings, menu.rect, library, project.page.submenus, [&](CFinding&& finding) {
       printer.Print(finding);
       ++found;
     });

@@ -16,12 +16,13 @@ namespace {
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
     "                        [--font-library DIR] [--site FILE] [--inline-svg] [--menu ID] [--breakpoint N]\n"
-    "                        [--quiet] [--lang TAG] [--title TEXT] [--plain]\n"
+    "                        [--quiet] [--lang TAG] [--title TEXT] [--no-submenus] [--plain]\n"
     "Publishes the project's menu (the one --menu names when it holds several), or the default\n"
     "menu when no project is named, into DIR:\n"
     "DIR/index.html, the page's scripts, style sheet and fonts, and the local files the menu links to.\n"
     "The page holds the menu in a navigation landmark and lets keyboard and touch turn it as the\n"
-    "pointer does; without motion when the reader's system asks for reduced motion.\n"
+    "pointer does; without motion when the reader's system asks for reduced motion. The children\n"
+    "of the top-level items open as sub-menus beside their blocks, unless the project says not to.\n"
     "  --out DIR                      the site folder (created when missing)\n"
     "  --width PX                     the menu's width in pixels (default: the project's, else 200)\n"
     "  --id N                         the object's id in the page (default: the project's, else 1)\n"
@@ -37,6 +38,7 @@ constexpr char kUsage[] =
     "  --quiet                        leave out the warnings that `torrelux check` would give\n"
     "  --lang TAG                     the page's language (default: the project's, else en)\n"
     "  --title TEXT                   the page's title (default: the project's, else its file name)\n"
+    "  --no-submenus                  no sub-menus: the page shows the top-level items only\n"
     "  --plain                        only the module's texts in a minimal page, for hosts that wrap\n"
     "                                 the menu themselves\n"
     "The warnings of `torrelux check` go to standard error.\n";
@@ -54,6 +56,7 @@ struct PublishArguments {
   std::optional<std::string> language;
   std::optional<std::string> title;
   bool plain = false;
+  bool noSubmenus = false;
   bool inlineSVG = false;
   bool quiet = false;
   bool help = false;
@@ -75,11 +78,20 @@ std::u16string PublishFolder(const std::string& text) {
 }
 
 PublishArguments Parse(const Arguments& args) {
-  const CCommandLine line = SplitCommandLine(
-      args, {{"--out", "a value"}, {"--width", "a value"}, {"--id", "a value"}, {"--publish-folder", "a value"},
-             {"--font-library", "a value"}, {"--site", "a file"}, {"--menu", kMenuValue}, {"--breakpoint", "a value"},
-             {"--inline-svg", nullptr}, {"--quiet", nullptr}, {"--lang", "a language tag"}, {"--title", "a value"},
-             {"--plain", nullptr}});
+  const CCommandLine line = SplitCommandLine(args, {{"--out", "a value"},
+                                                    {"--width", "a value"},
+                                                    {"--id", "a value"},
+                                                    {"--publish-folder", "a value"},
+                                                    {"--font-library", "a value"},
+                                                    {"--site", "a file"},
+                                                    {"--menu", kMenuValue},
+                                                    {"--breakpoint", "a value"},
+                                                    {"--inline-svg", nullptr},
+                                                    {"--quiet", nullptr},
+                                                    {"--lang", "a language tag"},
+                                                    {"--title", "a value"},
+                                                    {"--no-submenus", nullptr},
+                                                    {"--plain", nullptr}});
   PublishArguments parsed;
   parsed.help = line.help;
   for (const auto& [option, value] : line.options) {
@@ -109,6 +121,8 @@ PublishArguments Parse(const Arguments& args) {
       parsed.title = value;
     } else if (option == "--plain") {
       parsed.plain = true;
+    } else if (option == "--no-submenus") {
+      parsed.noSubmenus = true;
     } else {
       parsed.inlineSVG = true;
     }
@@ -123,6 +137,7 @@ PublishArguments Parse(const Arguments& args) {
 PageOptions PageToPublish(const PublishArguments& parsed, const PageSettings& kept) {
   PageOptions page = KeptPage(kept.language, kept.title, parsed.project);
   page.plain = parsed.plain;
+  page.submenus = kept.submenus && !parsed.noSubmenus;
   if (parsed.language) page.language = *parsed.language;
   if (parsed.title) page.title = *parsed.title;
   return page;

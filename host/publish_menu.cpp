@@ -9,16 +9,26 @@
 #include "host/menu_record.h"
 #include "host/site_file.h"
 #include "host/site_writer.h"
+#include "host/submenu_markup.h"
 
 PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request) {
   // Inline SVG icons change the record before the object loads it, so the menu is not copied
   // out of the object and back; the icon font, which the object then names nowhere, comes along.
+  // The sub-menus are made from the record too, before the object holds the menu.
   std::optional<std::u16string> storedIconFont;
-  if (request.inlineSVG) {
+  PageOptions page = request.page;
+  const bool submenus = page.submenus && !page.plain;
+  if (request.inlineSVG || submenus) {
     if (std::optional<CMenuSettings> settings = DecodeRecord(menu.record)) {
-      settings->m_bInlineSVG = 1;
-      menu.record = EncodeRecord(*settings);
-      storedIconFont = std::move(settings->m_strIconFont);
+      if (submenus) {
+        std::vector<std::u16string> publishFolders = request.publishFolders;
+        page.submenuPage = MakeSubmenus(settings->m_MenuItems, publishFolders, std::to_string(menu.id));
+      }
+      if (request.inlineSVG) {
+        settings->m_bInlineSVG = 1;
+        menu.record = EncodeRecord(*settings);
+        storedIconFont = std::move(settings->m_strIconFont);
+      }
     }
   }
   ExtensionModule::Object object = module.CreateObject();
@@ -44,7 +54,8 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   PublishResult result;
   const std::vector<LinkedFile> linked = LinkedFiles(*object, request.publishFolders);
   result.missingLinkedFiles = MissingLinkedFiles(linked);
-  SiteOptions options{request.out, data, libraryFolder, iconFont, menu.id, menu.rect, request.publishFolders, {}, request.page};
+  SiteOptions options{request.out, data,           libraryFolder, iconFont, menu.id, menu.rect, request.publishFolders,
+                      {},          std::move(page)};
   if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
   if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
   result.page = WriteSite(*object, options, linked);
@@ -54,9 +65,9 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
     ReturnFreedMemory();  // what the page took, before the stored record is made beside the object
     const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes);
     if (settings && request.onFinding) {
-      FindProblems(module, *settings, menu.rect, libraryFolder, request.onFinding);
+      FindProblems(module, *settings, menu.rect, libraryFolder, submenus, request.onFinding);
     } else if (settings) {
-      result.findings = FindProblems(module, *settings, menu.rect, libraryFolder);
+      result.findings = FindProblems(module, *settings, menu.rect, libraryFolder, submenus);
     }
   }
   return result;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/submenu_markup.h"
+
 struct PageOptions {
   std::string language = "en";     // the html element's lang
   std::string title = "Torrelux menu";
@@ -15,6 +17,11 @@ struct PageOptions {
   bool plain = false;
   std::string label = "Menu";      // the accessible name of the menu's landmark
   std::vector<std::u16string> fonts;  // the text fonts the object names (IncludeFonts)
+  // Whether the children of the top-level items are shown as sub-menus (never on a plain page),
+  // and the sub-menus made for the page (MakeSubmenus). Their style sheet and script come along
+  // only when there are sub-menus to show.
+  bool submenus = true;
+  SubmenuPage submenuPage;
 };
 
 // The page as a project keeps it (`kept`, empty texts for the defaults): its language, else "en";
