@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -55,10 +57,44 @@ ReadResult ReadWhole(const std::string& path, std::string& bytes) {
   }
 }
 
-// Whether every line is one that a settings file holds: blank, a comment (';' or '#'), a
-// group ("[name]", then nothing but a comment) or an entry ("name=value"). Lines end at a line
+// A group's or an entry's name as the parser takes it: a backslash keeps the next character.
+// `stop` ends the name; the rest from there is left in `text`.
+std::string Unescape(std::string_view& text, std::string_view stop) {
+  std::string name;
+  size_t at = 0;
+  for (; at < text.size() && stop.find(text[at]) == std::string_view::npos; ++at) {
+    if (text[at] == '\\' && at + 1 < text.size()) ++at;
+    name += text[at];
+  }
+  text.remove_prefix(at);
+  return name;
+}
+
+// A group's path with its separators made single and the leading one dropped, so that "[a/b]"
+// and "[/a//b]" are the one group they are to the parser; empty for a path that names a group
+// by "." or "..", which the check refuses.
+std::optional<std::string> GroupPath(std::string_view name) {
+  std::string path;
+  for (size_t start = 0; start <= name.size();) {
+    const size_t end = std::min(name.find('/', start), name.size());
+    const std::string_view part = name.substr(start, end - start);
+    if (part == "." || part == "..") return std::nullopt;
+    if (!part.empty()) path += (path.empty() ? "" : "/") + std::string(part);
+    start = end + 1;
+  }
+  return path;
+}
+
+// Whether the text is a settings file that the parser reads exactly as written: every line is
+// blank, a comment (';' or '#'), a group ("[name]", then nothing but a comment) or an entry
+// ("name=value", the name without blanks or '/'), no group appears twice and no entry twice in
+// its group. Anything else would be read with a guess (a repeated group even stops the toolkit
+// with an assertion), and saving the guess would lose what the file holds. Lines end at a line
 // feed or a carriage return, as the parser takes them.
 bool IsSettingsText(std::string_view text) {
+  std::set<std::string> groups;
+  std::set<std::string> entries;  // "group" + '\0' + "name"
+  std::string group;
   while (!text.empty()) {
     const size_t end = text.find_first_of("\r\n");
     std::string_view line = text.substr(0, end);
@@ -68,14 +104,18 @@ bool IsSettingsText(std::string_view text) {
     line = line.substr(first);
     if (line[0] == ';' || line[0] == '#') continue;
     if (line[0] == '[') {
-      const size_t close = line.find(']');
-      if (close == std::string_view::npos) return false;
-      const size_t after = line.find_first_not_of(" \t", close + 1);
+      line.remove_prefix(1);
+      const std::optional<std::string> path = GroupPath(Unescape(line, "]"));
+      if (line.empty() || !path || !groups.insert(*path).second) return false;
+      const size_t after = line.find_first_not_of(" \t", 1);
       if (after != std::string_view::npos && line[after] != ';' && line[after] != '#') return false;
+      group = *path;
       continue;
     }
-    const size_t equals = line.find('=');
-    if (equals == std::string_view::npos || line.substr(0, equals).find_first_not_of(" \t") == std::string_view::npos)
+    const std::string name = Unescape(line, "= \t");
+    const size_t equals = line.find_first_not_of(" \t");
+    if (name.empty() || name.find('/') != std::string::npos || equals == std::string_view::npos ||
+        line[equals] != '=' || !entries.insert(group + '\0' + name).second)
       return false;
   }
   return true;
@@ -86,10 +126,17 @@ bool IsSettingsText(std::string_view text) {
 std::unique_ptr<wxFileConfig> ParseConfig(const std::string& bytes) {
   if (bytes.find('\0') != std::string::npos || !IsSettingsText(bytes)) return nullptr;
   if (!bytes.empty() && wxString::FromUTF8(bytes.data(), bytes.size()).empty()) return nullptr;
-  // Whatever else the parser has to say must not reach the user as a message box.
+  // Whatever else the parser has to say must not reach the user as a message box: its
+  // warnings are dropped, and a failed assertion marks the file as one it did not read exactly.
   wxLogNull quiet;
+  static thread_local bool asserted;
+  asserted = false;
+  const wxAssertHandler_t previous = wxSetAssertHandler(
+      [](const wxString&, int, const wxString&, const wxString&, const wxString&) { asserted = true; });
   wxMemoryInputStream stream(bytes.data(), bytes.size());
   auto config = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
+  wxSetAssertHandler(previous);
+  if (asserted) return nullptr;
   // Values are addresses and names, kept exactly: "$HOME" in a value stays as written.
   config->SetExpandEnvVars(false);
   return config;

@@ -30,11 +30,14 @@ FileStatus WriteAll(int fd, std::string_view bytes) {
 
 std::string TemporaryPrefix(const std::string& name) { return "." + name + ".tmp-"; }
 
-// The old file's permission bits, which the new file keeps.
-std::optional<mode_t> OldMode(int folder, const std::string& name) {
+// The old file's permission bits, which the new file keeps; kNotRegular when `name` is a
+// folder, a device, a FIFO or a socket, which a file must never replace.
+FileStatus OldMode(int folder, const std::string& name, std::optional<mode_t>& mode) {
   struct stat old {};
-  if (::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode)) return std::nullopt;
-  return old.st_mode & 07777;
+  if (::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(old.st_mode)) return {};
+  if (!S_ISREG(old.st_mode)) return {FileStatus::kNotRegular, 0, 0};
+  mode = old.st_mode & 07777;
+  return {};
 }
 
 // Writes the bytes to `fd` as they are made, flushes them to disk and gives the file the old
@@ -105,7 +108,8 @@ bool IsReadOnly(const std::string& path) {
 FileStatus WriteFileAtomically(const CFolder& folder, const std::string& name, const FileBytesWriter& bytes) {
   const int fd = folder.Descriptor();
   const std::string temporary = TemporaryPrefix(name) + std::to_string(::getpid());
-  const std::optional<mode_t> mode = OldMode(fd, name);
+  std::optional<mode_t> mode;
+  if (FileStatus status = OldMode(fd, name, mode); !status) return status;
   FileStatus status;
   try {
     if (const std::optional<FileStatus> unnamed = WriteUnnamed(fd, temporary, bytes, mode)) {

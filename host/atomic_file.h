@@ -11,7 +11,8 @@
 
 // Writes `bytes` as `name` in `folder`: to an unnamed file there, flushed to disk, linked in as
 // ".NAME.tmp-PID" and renamed over `name`, then the folder is flushed. The entry `name` is
-// replaced, never followed. On failure the old file is untouched and nothing is left behind.
+// replaced, never followed; a folder, a device, a FIFO or a socket named `name` is refused
+// before anything is written. On failure the old file is untouched and nothing is left behind.
 torrelux::FileStatus WriteFileAtomically(const torrelux::CFolder& folder, const std::string& name,
                                          std::span<const uint8_t> bytes);
 // The same with the bytes written in pieces as they are made: `bytes` is called with the function

@@ -4,10 +4,11 @@
 #include <iostream>
 #include <optional>
 
-#include "host/command_line.h"
 #include "host/cli.h"
+#include "host/command_line.h"
 #include "host/commands.h"
 #include "host/data_folder.h"
+#include "host/family_name.h"
 #include "host/format.h"
 #include "host/icon_names.h"
 #include "host/item_path.h"
@@ -48,6 +49,14 @@ constexpr char kUsage[] =
     "lacks, unless\n"
     "  --keep-icons         switches all the same (those items then show no icon)\n"
     "  --font-library DIR   the icon-font library (default: icon-fonts/ in the data folder)\n";
+
+// A font's name as the option gives it, refused when it holds what no family's name holds.
+std::u16string FamilyName(const std::string& option, const std::u16string& name) {
+  if (const std::optional<std::string> fault = FamilyNameFault(name))
+    throw UsageError(option + " '" + torrelux::Utf16ToUtf8(name) + "' " + *fault +
+                     ", which no font family's name holds");
+  return name;
+}
 
 const std::vector<CKnownOption> kOptions = {
     {"--menu", kMenuValue},
@@ -111,7 +120,7 @@ class RecordEditor {
     const std::u16string text = torrelux::Utf8ToUtf16(value);
     if (option == "--font") {
       if (value.empty()) throw UsageError("--font needs a font name");
-      m_record.m_strFont = text;
+      m_record.m_strFont = FamilyName(option, text);
     } else if (option == "--size") {
       m_record.m_nFontSize = WholeNumber(option, value, 1, 999);
       RecordSizeForCurrentBreakpoint();
@@ -137,7 +146,7 @@ class RecordEditor {
       m_record.m_clrTextHover = ColourOption(option, value);
     } else if (option == "--icon-font") {
       if (value.empty()) throw UsageError("--icon-font needs an icon font");
-      m_record.m_strIconFont = text;
+      m_record.m_strIconFont = FamilyName(option, text);
     } else if (option == "--inline-svg") {
       m_record.m_bInlineSVG = ValueOf(option, value, kOnOff);
     } else if (option == "--add") {

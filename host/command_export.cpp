@@ -18,7 +18,7 @@ constexpr char kUsage[] =
     "Writes the settings and items of a menu stored in PROJECT, with the language and title of\n"
     "its page, as JSON, which `torrelux import` reads back.\n"
     "  --menu ID   the menu with this id (default: the first menu)\n"
-    "  -o FILE     write FILE, replacing it atomically (default: standard output)\n";
+    "  -o FILE     write FILE, replacing it atomically; - or no -o: standard output\n";
 
 }  // namespace
 
@@ -42,6 +42,7 @@ int RunExport(const ExtensionModule& module, const Arguments& args) {
   const std::string path = line.words.empty() ? std::string() : line.words[0];
   if (path.empty()) throw UsageError("name the project file to export");
   torrelux::FileId read, written;
+  if (output == "-") output.clear();
   if (!output.empty() && torrelux::IdentifyFile(path, read) && torrelux::IdentifyFile(output, written) &&
       read == written)
     throw UsageError("-o names the project itself; give another file");

@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "framework/safe_files.h"
+#include "host/atomic_file.h"
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/data_folder.h"
@@ -67,6 +69,7 @@ CPreviewOptions ParseOptions(const Arguments& args) {
   if (line.words.size() > 1) throw UsageError("one project file at a time");
   if (!line.words.empty()) options.project = line.words[0];
   if (!options.help && options.output.empty()) throw UsageError("name the image to write with -o FILE.png");
+  if (options.output == "-") throw UsageError("-o - is standard output, which takes text only; name the image file");
   return options;
 }
 
@@ -116,9 +119,19 @@ int RunPreview(const ExtensionModule& module, const Arguments& args) {
     cairo_paint(cr.get());
     object->Draw(cr.get(), &rect);
   }
-  const cairo_status_t status = cairo_surface_write_to_png(surface.get(), options.output.c_str());
+  // The image is made whole before the file is replaced, so that a failure leaves the old one.
+  std::string png;
+  const cairo_status_t status = cairo_surface_write_to_png_stream(
+      surface.get(),
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &png);
   if (status != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot write " + options.output + ": " + cairo_status_to_string(status));
+  if (const torrelux::FileStatus saved = SaveFile(options.output, png); !saved)
+    throw std::runtime_error(options.output + ": " + torrelux::Describe(saved));
   std::cout << "wrote " << options.output << " (" << pixelWidth << " x " << pixelHeight << " pixels)\n";
   return 0;
 }

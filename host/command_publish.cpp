@@ -8,6 +8,7 @@
 #include "host/menu_findings.h"
 #include "host/page_settings.h"
 #include "host/project.h"
+#include "host/publish_into.h"
 #include "host/publish_menu.h"
 #include "torrelux/text.h"
 
@@ -17,6 +18,7 @@ constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
     "                        [--font-library DIR] [--site FILE] [--inline-svg] [--menu ID] [--breakpoint N]\n"
     "                        [--quiet] [--lang TAG] [--title TEXT] [--no-submenus] [--plain]\n"
+    "       torrelux publish [PROJECT] --into SITE_DIR [--at-body-start] [--menu ID] [--width PX] [--id N] ...\n"
     "Publishes the project's menu (the one --menu names when it holds several), or the default\n"
     "menu when no project is named, into DIR:\n"
     "DIR/index.html, the page's scripts, style sheet and fonts, and the local files the menu links to.\n"
@@ -24,6 +26,11 @@ constexpr char kUsage[] =
     "pointer does; without motion when the reader's system asks for reduced motion. The children\n"
     "of the top-level items open as sub-menus beside their blocks, unless the project says not to.\n"
     "  --out DIR                      the site folder (created when missing)\n"
+    "  --into SITE_DIR                put the menus into the existing pages below SITE_DIR instead: each\n"
+    "                                 element with data-torrelux=\"ID\" gets the menu ID; the files the\n"
+    "                                 pages share go to SITE_DIR/torrelux/\n"
+    "  --at-body-start                with --into, pages without a placeholder get the menu (the one\n"
+    "                                 --menu names when the project holds several) at their body's start\n"
     "  --width PX                     the menu's width in pixels (default: the project's, else 200)\n"
     "  --id N                         the object's id in the page (default: the project's, else 1)\n"
     "  --publish-folder EXT=SUBFOLDER linked files ending in .EXT go to DIR/SUBFOLDER\n"
@@ -46,6 +53,8 @@ constexpr char kUsage[] =
 struct PublishArguments {
   std::string project;
   std::string out;
+  std::string into;
+  bool atBodyStart = false;
   std::optional<int> width;
   std::optional<int> id;
   std::vector<std::u16string> publishFolders;
@@ -79,6 +88,8 @@ std::u16string PublishFolder(const std::string& text) {
 
 PublishArguments Parse(const Arguments& args) {
   const CCommandLine line = SplitCommandLine(args, {{"--out", "a value"},
+                                                    {"--into", "a folder"},
+                                                    {"--at-body-start", nullptr},
                                                     {"--width", "a value"},
                                                     {"--id", "a value"},
                                                     {"--publish-folder", "a value"},
@@ -98,6 +109,11 @@ PublishArguments Parse(const Arguments& args) {
     if (option == "--out") {
       if (value.empty()) throw UsageError("--out needs a folder");
       parsed.out = value;
+    } else if (option == "--into") {
+      if (value.empty()) throw UsageError("--into needs a folder");
+      parsed.into = value;
+    } else if (option == "--at-body-start") {
+      parsed.atBodyStart = true;
     } else if (option == "--width") {
       parsed.width = WholeNumber(option, value, 1, 100000);
     } else if (option == "--id") {
@@ -129,7 +145,12 @@ PublishArguments Parse(const Arguments& args) {
   }
   if (line.words.size() > 1) throw UsageError("one project file at a time");
   if (!line.words.empty()) parsed.project = line.words[0];
-  if (!parsed.help && parsed.out.empty()) throw UsageError("name the site folder with --out DIR");
+  if (!parsed.out.empty() && !parsed.into.empty()) throw UsageError("--out and --into cannot be given together");
+  if (parsed.atBodyStart && parsed.into.empty()) throw UsageError("--at-body-start needs --into SITE_DIR");
+  if (!parsed.into.empty() && (parsed.plain || parsed.language || parsed.title))
+    throw UsageError("--plain, --lang and --title are for --out: the pages keep their own");
+  if (!parsed.help && parsed.out.empty() && parsed.into.empty())
+    throw UsageError("name the site folder with --out DIR, or the site to put the menu into with --into SITE_DIR");
   return parsed;
 }
 
@@ -167,6 +188,53 @@ ProjectMenu MenuToPublish(const ExtensionModule& module, PublishArguments& parse
   return menu;
 }
 
+// The menus that the pages' placeholders may name: every menu of the project (or the default
+// menu), --id and --width applying where there is one.
+IntoRequest IntoToPublish(const ExtensionModule& module, PublishArguments& parsed) {
+  IntoRequest request;
+  request.site = parsed.into;
+  request.project = parsed.project;
+  if (parsed.project.empty()) {
+    const ExtensionModule::Object object = module.CreateObject();
+    request.menus = NewProject(*object).menus;
+  } else {
+    Project project = ReadProject(parsed.project);
+    if (parsed.menu) project.Menu(parsed.menu, parsed.project);  // names a menu the project lacks
+    request.siteStructure = parsed.site.empty() ? SiteFileOf(project, parsed.project) : parsed.site;
+    request.menus = std::move(project.menus);
+  }
+  if (parsed.id && request.menus.size() > 1)
+    throw UsageError("--id renumbers one menu; the project holds " + std::to_string(request.menus.size()));
+  for (ProjectMenu& menu : request.menus) {
+    if (parsed.id) menu.id = *parsed.id;
+    if (parsed.width) menu.rect.right = menu.rect.left + *parsed.width;
+  }
+  if (parsed.atBodyStart) {
+    if (!parsed.menu && request.menus.size() > 1)
+      throw UsageError("the project holds " + std::to_string(request.menus.size()) +
+                       " menus; name the one for --at-body-start with --menu ID");
+    request.atBodyStart = parsed.menu ? *parsed.menu : request.menus.front().id;
+  }
+  if (parsed.project.empty() || !parsed.site.empty()) request.siteStructure = parsed.site;
+  request.publishFolders = parsed.publishFolders;
+  request.fontLibrary = parsed.fontLibrary;
+  request.breakpoint = parsed.breakpoint;
+  request.inlineSVG = parsed.inlineSVG;
+  return request;
+}
+
+int RunPublishInto(const ExtensionModule& module, PublishArguments& parsed) {
+  const IntoRequest request = IntoToPublish(module, parsed);
+  const IntoResult result = PublishIntoPages(module, request);
+  const std::filesystem::path site = parsed.into;
+  for (const std::string& file : result.missingLinkedFiles)
+    std::cerr << "torrelux publish: warning: the linked file " << file << " does not exist\n";
+  for (const auto& [page, reason] : result.skipped)
+    std::cerr << "torrelux publish: skipped " << (site / page).string() << ": " << reason << '\n';
+  std::cout << site.string() << ": " << IntoSummary(result) << '\n';
+  return 0;
+}
+
 }  // namespace
 
 int RunPublish(const ExtensionModule& module, const Arguments& args) {
@@ -175,6 +243,7 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
     std::cout << kUsage;
     return 0;
   }
+  if (!parsed.into.empty()) return RunPublishInto(module, parsed);
   PageSettings kept;
   ProjectMenu menu = MenuToPublish(module, parsed, kept);
   PublishRequest request{parsed.out, parsed.project, parsed.publishFolders, parsed.fontLibrary, parsed.site,

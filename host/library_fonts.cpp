@@ -70,6 +70,10 @@ std::string PublishLibraryFont(const fs::path& library, const std::u16string& di
   torrelux::FileStatus status = site.OpenFolder("icon-fonts", true, fonts);
   if (status) status = fonts.CopyFile(font->string(), fileName);
   if (!status) throw std::runtime_error("icon-fonts/" + fileName + ": " + torrelux::Describe(status));
+  return LibraryFontRule(displayName, fileName);
+}
+
+std::string LibraryFontRule(const std::u16string& displayName, const std::string& fileName) {
   return "@font-face\n{\n   font-family: \"" + FontFaceName(displayName) + "\";\n   src: url(\"icon-fonts/" +
          UrlSegment(fileName) + "\") format(\"truetype\");\n}\n";
 }

@@ -21,6 +21,10 @@ std::optional<std::filesystem::path> LibraryFontFile(const std::filesystem::path
 std::string PublishLibraryFont(const std::filesystem::path& library, const std::u16string& displayName,
                                const torrelux::CFolder& site);
 
+// The @font-face rule that declares the font file `fileName` of icon-fonts/, beside the page or
+// the style sheet that holds the rule, under the display name.
+std::string LibraryFontRule(const std::u16string& displayName, const std::string& fileName);
+
 // The entries of the icon font's library folder that the module may read: TrueType files and
 // glyph maps ("*.ttf", "*.json", "*.ijmap"); none for a name that is not one plain folder name.
 std::vector<std::filesystem::path> LibraryFontInputs(const std::filesystem::path& library,

@@ -7,11 +7,12 @@
 #include <optional>
 #include <span>
 
+#include "host/family_name.h"
 #include "torrelux/text.h"
 
 namespace {
 
-enum class FieldKind { kNumber, kFlag, kColour, kText, kUtf8, kLanguage, kItems, kBreakpoints };
+enum class FieldKind { kNumber, kFlag, kColour, kText, kFamily, kUtf8, kLanguage, kItems, kBreakpoints };
 
 // One key of the JSON object and the member it stands for.
 template <typename Record>
@@ -35,7 +36,7 @@ using K = FieldKind;
 const SettingField kSettingFields[] = {
     {.key = "id", .kind = K::kNumber, .number = &CMenuSettings::m_nID},
     {.key = "items", .kind = K::kItems, .items = &CMenuSettings::m_MenuItems},
-    {.key = "font", .kind = K::kText, .text = &CMenuSettings::m_strFont},
+    {.key = "font", .kind = K::kFamily, .text = &CMenuSettings::m_strFont},
     {.key = "fontSize", .kind = K::kNumber, .number = &CMenuSettings::m_nFontSize},
     {.key = "fontStyle", .kind = K::kNumber, .number = &CMenuSettings::m_nFontStyle},
     {.key = "alignment", .kind = K::kNumber, .number = &CMenuSettings::m_nAlignment},
@@ -48,7 +49,7 @@ const SettingField kSettingFields[] = {
     {.key = "iconOffset", .kind = K::kNumber, .number = &CMenuSettings::m_nIconOffset},
     {.key = "angleIncrement", .kind = K::kNumber, .number = &CMenuSettings::m_nAngleIncrement},
     {.key = "breakpoints", .kind = K::kBreakpoints, .map = &CMenuSettings::m_BreakpointData},
-    {.key = "iconFont", .kind = K::kText, .text = &CMenuSettings::m_strIconFont},
+    {.key = "iconFont", .kind = K::kFamily, .text = &CMenuSettings::m_strIconFont},
     {.key = "inlineSVG", .kind = K::kFlag, .number = &CMenuSettings::m_bInlineSVG},
 };
 
@@ -128,6 +129,7 @@ class CMenuWriter {
         Colour(record.*field.colour);
         break;
       case K::kText:
+      case K::kFamily:
         Text(record.*field.text);
         break;
       case K::kUtf8:
@@ -276,8 +278,12 @@ class CMenuReader {
         record.*field.colour = Colour(value, name);
         break;
       case K::kText:
+      case K::kFamily:
         record.*field.text = Text(value, name + " needs a text in double quotes");
         CheckText(record.*field.text, value.line, name);
+        if (const std::optional<std::string> fault = FamilyNameFault(record.*field.text);
+            fault && field.kind == K::kFamily)
+          throw JsonError(value.line, name + " " + *fault + ", which no font family's name holds");
         break;
       case K::kUtf8: {
         const std::u16string text = Text(value, name + " needs a text in double quotes");

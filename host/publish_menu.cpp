@@ -11,18 +11,17 @@
 #include "host/site_writer.h"
 #include "host/submenu_markup.h"
 
-PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request) {
+PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request) {
   // Inline SVG icons change the record before the object loads it, so the menu is not copied
   // out of the object and back; the icon font, which the object then names nowhere, comes along.
   // The sub-menus are made from the record too, before the object holds the menu.
   std::optional<std::u16string> storedIconFont;
-  PageOptions page = request.page;
-  const bool submenus = page.submenus && !page.plain;
-  if (request.inlineSVG || submenus) {
+  SubmenuPage submenuPage;
+  if (request.inlineSVG || ShowsSubmenus(request.page)) {
     if (std::optional<CMenuSettings> settings = DecodeRecord(menu.record)) {
-      if (submenus) {
+      if (ShowsSubmenus(request.page)) {
         std::vector<std::u16string> publishFolders = request.publishFolders;
-        page.submenuPage = MakeSubmenus(settings->m_MenuItems, publishFolders, std::to_string(menu.id));
+        submenuPage = MakeSubmenus(settings->m_MenuItems, publishFolders, std::to_string(menu.id));
       }
       if (request.inlineSVG) {
         settings->m_bInlineSVG = 1;
@@ -31,31 +30,42 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
       }
     }
   }
-  ExtensionModule::Object object = module.CreateObject();
-  LoadMenu(menu, *object, request.project);
+  PreparedObject prepared{module.CreateObject(), {}, {}, 0, std::move(submenuPage)};
+  IExtensionObject& object = *prepared.object;
+  LoadMenu(menu, object, request.project);
   // The object holds the menu now; its record's bytes are not needed for the publish.
-  const size_t recordBytes = menu.record.size();
+  prepared.recordBytes = menu.record.size();
   menu.record = std::vector<uint8_t>();
-  if (request.breakpoint) object->LoadBreakpointData(*request.breakpoint, 0);
+  if (request.breakpoint) object.LoadBreakpointData(*request.breakpoint, 0);
 
-  const std::filesystem::path data = DataFolder();
-  object->SetID(menu.id);
+  object.SetID(menu.id);
   RECT rect = menu.rect;
-  object->Move(&rect);
+  object.Move(&rect);
   std::vector<std::u16string> publishFolders = request.publishFolders;
-  object->SetPublishFolders(publishFolders);
-  if (!request.site.empty()) object->SetSiteStructure(ReadSiteFile(request.site).c_str());
-  const std::string libraryFolder = SetFontFolders(*object, data, request.fontLibrary);
+  object.SetPublishFolders(publishFolders);
+  if (!request.site.empty()) object.SetSiteStructure(ReadSiteFile(request.site).c_str());
+  prepared.libraryFolder = SetFontFolders(object, DataFolder(), request.fontLibrary);
   // Asked once: with inline SVG icons the object names no library font, and the name is read
   // from a copy of its whole record.
-  const std::u16string iconFont = storedIconFont ? *storedIconFont : IconFontOf(*object);
-  CheckLibraryFontInputs(libraryFolder, iconFont);
+  prepared.iconFont = storedIconFont ? *storedIconFont : IconFontOf(object);
+  CheckLibraryFontInputs(prepared.libraryFolder, prepared.iconFont);
+  return prepared;
+}
+
+PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request) {
+  const int32_t id = menu.id;
+  const RECT placed = menu.rect;
+  PreparedObject prepared = PrepareObject(module, std::move(menu), request);
+  ExtensionModule::Object& object = prepared.object;
+  const std::string& libraryFolder = prepared.libraryFolder;
+  const std::filesystem::path data = DataFolder();
 
   PublishResult result;
   const std::vector<LinkedFile> linked = LinkedFiles(*object, request.publishFolders);
   result.missingLinkedFiles = MissingLinkedFiles(linked);
-  SiteOptions options{request.out, data,           libraryFolder, iconFont, menu.id, menu.rect, request.publishFolders,
-                      {},          std::move(page)};
+  SiteOptions options{request.out, data,        libraryFolder, prepared.iconFont, id, placed, request.publishFolders,
+                      {},          request.page};
+  options.page.submenuPage = std::move(prepared.submenus);
   if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
   if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
   result.page = WriteSite(*object, options, linked);
@@ -63,11 +73,11 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
     // The findings take the object's settings from its stored record once the object is gone,
     // so that the menu is not held twice.
     ReturnFreedMemory();  // what the page took, before the stored record is made beside the object
-    const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), recordBytes);
+    const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), prepared.recordBytes);
     if (settings && request.onFinding) {
-      FindProblems(module, *settings, menu.rect, libraryFolder, submenus, request.onFinding);
+      FindProblems(module, *settings, placed, libraryFolder, ShowsSubmenus(request.page), request.onFinding);
     } else if (settings) {
-      result.findings = FindProblems(module, *settings, menu.rect, libraryFolder, submenus);
+      result.findings = FindProblems(module, *settings, placed, libraryFolder, ShowsSubmenus(request.page));
     }
   }
   return result;

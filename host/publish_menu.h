@@ -31,6 +31,18 @@ struct PublishResult {
   std::vector<CFinding> findings;               // with request.findings and no onFinding: what check reports
 };
 
+// A new object of `module` holding `menu` as a publish hands it over: loaded (with inline SVG
+// icons when the request asks), at the request's breakpoint, with its id, rectangle, publish
+// folders, site structure and icon-font folders.
+struct PreparedObject {
+  ExtensionModule::Object object;
+  std::u16string iconFont;    // the menu's icon font (IconFontOf)
+  std::string libraryFolder;  // the icon-font library handed over
+  size_t recordBytes = 0;     // the size of the record it loaded
+  SubmenuPage submenus;       // the sub-menus of its children, when the request's page shows them
+};
+PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request);
+
 // Publishes `menu` (its id, rectangle and record) into `request.out` with a new object of
 // `module`. Throws ProjectError for a record the module cannot read and std::runtime_error (a
 // SiteError among them) naming the file for anything that stops the publish; nothing is

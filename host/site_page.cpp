@@ -12,7 +12,7 @@ constexpr char kPageScript[] = "torrelux-page.js";
 constexpr char kSubmenuStyleSheet[] = "torrelux-submenu.css";
 constexpr char kSubmenuScript[] = "torrelux-submenu.js";
 
-bool HasSubmenus(const PageOptions& options) { return !options.plain && !options.submenuPage.markup.empty(); }
+bool HasSubmenus(const PageOptions& options) { return ShowsSubmenus(options) && !options.submenuPage.markup.empty(); }
 
 // A CSS string in double quotes; quotes, backslashes and control characters are escaped.
 std::string CssString(std::u16string_view text) {
@@ -124,14 +124,14 @@ bool IsSerifFamily(std::u16string_view family) {
   return false;
 }
 
-std::string FontFallbackRule(const std::vector<std::u16string>& fonts) {
+std::string FontFallbackRule(const std::vector<std::u16string>& fonts, std::string_view blocks) {
   std::string families;
   for (const std::u16string& font : fonts)
     if (!font.empty()) families += CssString(font) + ", ";
   const bool serif = !fonts.empty() && IsSerifFamily(fonts.front());
-  return "\n/* The menu's text font, then a generic family for the characters that it lacks. */\n"
-         "nav.torrelux-menu .block\n"
-         "{\n"
+  return "\n/* The menu's text font, then a generic family for the characters that it lacks. */\n" +
+         std::string(blocks) +
+         "\n{\n"
          "   font-family: " +
          families + (serif ? "serif" : "sans-serif") + ";\n}\n";
 }

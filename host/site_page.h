@@ -24,6 +24,9 @@ struct PageOptions {
   SubmenuPage submenuPage;
 };
 
+// Whether the page shows the children of the top-level items as sub-menus.
+inline bool ShowsSubmenus(const PageOptions& options) { return options.submenus && !options.plain; }
+
 // The page as a project keeps it (`kept`, empty texts for the defaults): its language, else "en";
 // its title, else the file name of `projectPath` without extension, else "Torrelux menu".
 PageOptions KeptPage(const std::string& language, const std::string& title, const std::string& projectPath);
@@ -50,8 +53,9 @@ struct HostPageFile {
 std::vector<HostPageFile> HostPageFiles(const PageOptions& options);
 
 // The style rule that gives the menu's text fonts a generic family after them: serif after a
-// serif face, sans-serif after any other.
-std::string FontFallbackRule(const std::vector<std::u16string>& fonts);
+// serif face, sans-serif after any other; for the blocks that `blocks` selects.
+std::string FontFallbackRule(const std::vector<std::u16string>& fonts,
+                             std::string_view blocks = "nav.torrelux-menu .block");
 
 // Whether a font family name is a serif face, as far as its name tells.
 bool IsSerifFamily(std::u16string_view family);

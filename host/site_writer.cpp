@@ -8,6 +8,7 @@
 #include "host/atomic_file.h"
 #include "host/format.h"
 #include "host/library_fonts.h"
+#include "host/page_resources.h"
 #include "host/page_text.h"
 #include "model/menu_texts.h"
 #include "torrelux/text.h"
@@ -15,30 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// What the host puts into a site for each resource name an object announces: files or folders
-// copied from the data folder, and the tag that brings them into the page.
-struct Resource {
-  const char16_t* name;
-  const char* source;  // below the data folder
-  const char* target;  // below the site folder
-  const char* tag;
-};
-
-// Font Awesome's style sheet maps the fa classes to glyphs and loads the fonts from
-// ../fonts/, so the whole folder goes along.
-const Resource kResources[] = {
-    {u"jquery-1.12.4.min.js", "jquery/jquery-1.12.4.min.js", "jquery-1.12.4.min.js",
-     "<script src=\"jquery-1.12.4.min.js\"></script>"},
-    {u"fontawesome-webfont.ttf", "font-awesome", "font-awesome",
-     "<link rel=\"stylesheet\" href=\"font-awesome/css/font-awesome.min.css\">"},
-};
-
-const Resource* FindResource(const std::u16string& name) {
-  for (const Resource& resource : kResources)
-    if (name == resource.name) return &resource;
-  return nullptr;
-}
 
 SiteError DataFolderLacks(const fs::path& data, const std::string& what) {
   return SiteError("the data folder " + data.string() + " lacks " + what + " (set TORRELUX_DATA_DIR, or run scripts/setup)");
@@ -72,7 +49,7 @@ void WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOption
 // Refuses, before anything is written, a publish that would write through a symbolic link or
 // over a file it reads.
 void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked,
-               const std::vector<const Resource*>& resources, const std::vector<HostPageFile>& hostFiles,
+               const std::vector<const PageResource*>& resources, const std::vector<HostPageFile>& hostFiles,
                const torrelux::CFolder& site) {
   std::vector<SiteEntry> entries;
   std::vector<SiteInput> inputs = options.inputs;
@@ -82,7 +59,7 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
     // A linked file that is not there is copied by nobody, so nothing can be written over it.
     if (file.exists) inputs.push_back({file.source, "the linked file", file.id});
   }
-  for (const Resource* resource : resources)
+  for (const PageResource* resource : resources)
     for (SiteEntry& entry : ResourceEntries(options.data / resource->source, resource->target)) {
       inputs.push_back({entry.source, "the data folder's file", {}});
       entries.push_back(std::move(entry));
@@ -111,13 +88,13 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
   // @font-face; any other icon font (GetFontLibrary) comes from the icon-font library below.
   std::vector<std::u16string> names;
   object.IncludeResource(names);
-  std::vector<const Resource*> resources;
+  std::vector<const PageResource*> resources;
   for (const std::u16string& name : names) {
-    const Resource* resource = FindResource(name);
+    const PageResource* resource = FindPageResource(name);
     if (!resource || !torrelux::PathExists(options.data / resource->source))
       throw DataFolderLacks(options.data, resource ? resource->source : U8(name));
     resources.push_back(resource);
-    head += std::string(resource->tag) + "\n";
+    head += PageResourceTag(*resource, "", false) + "\n";
   }
   const PageOptions pageOptions = PageFor(object, options.page);
   const std::vector<HostPageFile> hostFiles = HostPageFiles(pageOptions);
@@ -131,7 +108,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
   // Linked files first, so that the page and its resources win a clash of names.
   const std::u16string publishFolder = torrelux::Utf8ToUtf16((options.folder / "").string());
   object.CopyFiles(publishFolder.c_str(), u"");
-  for (const Resource* resource : resources) {
+  for (const PageResource* resource : resources) {
     const fs::path source = options.data / resource->source;
     const torrelux::FileStatus status = torrelux::IsFolder(source) ? site.CopyFolder(source.string(), resource->target)
                                                                    : site.CopyFile(source.string(), resource->target);

@@ -1,11 +1,13 @@
 // The style sheet that makes the markup a tower of 3D blocks: the container's perspective, the
 // block box and its transition, the stacking order, one turn rule per distance from the hovered
 // block, the six faces, and the block colours.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "icons/glyph_code.h"
 #include "icons/icon_css.h"
 #include "model/helpers.h"
 #include "output/generators.h"
@@ -37,6 +39,17 @@ constexpr std::u16string_view kEasings[] = {
 int Wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
 int Times(int a, int b) { return Wrap(int64_t{a} * b); }
 int Minus(int a, int b) { return Wrap(int64_t{a} - b); }
+
+// Whether the perspective as typed stays inside its declaration: letters, digits, '.', '+' and
+// '-' make one token ("2000", "50em"), which a browser takes or drops. Any other character
+// could end the declaration and add rules of its own; a dropped declaration leaves no
+// perspective, so that is written for such a text instead.
+bool IsOneToken(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'.' || c == u'+' ||
+           c == u'-';
+  });
+}
 
 struct Color {
   COLORREF value;
@@ -98,7 +111,11 @@ std::u16string MenuCSS(const CMenuSettings& settings, const CHostContext& host) 
 
   w.Line(u"#cv_$ID$");
   w.Line(u"{");
-  w.Line(u"   perspective: ", settings.m_strPerspective, u"px;");
+  if (IsOneToken(settings.m_strPerspective)) {
+    w.Line(u"   perspective: ", settings.m_strPerspective, u"px;");
+  } else {
+    w.Line(u"   perspective: none;");
+  }
   w.Line(u"   perspective-origin: center center;");
   w.Line(u"   height: ", Times(count, height), u"px !important;");
   w.Line(u"}");
@@ -112,7 +129,7 @@ std::u16string MenuCSS(const CMenuSettings& settings, const CHostContext& host) 
   w.Line(u"   transition: ", settings.m_nDuration, u"ms all ", EasingFunction(settings.m_nEasing), u";");
   w.Line(u"   transform-style: preserve-3d;");
   w.Line(u"   color: ", Color{settings.m_clrText}, u";");
-  w.Line(u"   font-family: \"", settings.m_strFont, u"\";");
+  w.Line(u"   font-family: \"", CssStringContent(settings.m_strFont), u"\";");
   w.Line(settings.m_nFontStyle >= 2 ? u"   font-weight: bold;"sv : u"   font-weight: normal;"sv);
   w.Line(settings.m_nFontStyle == 1 || settings.m_nFontStyle == 3 ? u"   font-style: italic;"sv : u"   font-style: normal;"sv);
   w.Line(u"   font-size: ", fontPixels, u"px;");

@@ -77,13 +77,18 @@ TEST(FileSettingsStore, DamagedOrUnreadableFilesGiveNothingAndAreNeverWritten) {
     const char* name;
     std::string bytes;
   } cases[] = {
-      {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)},
+      {"binary", std::string("\x7f"
+                             "ELF\x02\x01\x01\0\0\0",
+                             10)},
       {"not UTF-8", "[Software/Torrelux/torrelux/URL_History]\nURL_History0=caf\xe9\n"},
       {"a line without '='", "[Software/Torrelux/torrelux/URL_History]\nURL_History0=http://a/\nplain words\n"},
       {"an unclosed group", "[Software/Torrelux/torrelux/URL_History\nURL_History0=http://a/\n"},
       {"text after a group", "[Software/Torrelux/torrelux/URL_History] x\nURL_History0=http://a/\n"},
       // The parser ends lines at a carriage return too: the second part is a line of its own.
       {"a line after a carriage return", "[a]\nb=c\rplain words\n"},
+      {"a repeated group", "[Editor Window]\nProjectFolder=/home/a\n[b]\nc=d\n[Editor Window]\nWidth=800\n"},
+      {"a group repeated in another spelling", "[a/b]\nc=d\n[/a/b]\ne=f\n"},
+      {"a repeated entry", "[a]\nb=c\nb=d\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

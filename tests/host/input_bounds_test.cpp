@@ -150,6 +150,40 @@ TEST_F(InputBounds, LabelsAndItemsBeyondAnyMenuAreRefused) {
   }
 }
 
+TEST_F(InputBounds, FontNamesThatWouldLeaveTheirStyleSheetStringAreRefused) {
+  const std::string before = Bytes(m_project);
+  const struct Case {
+    const char* name;
+    const char* fault;
+  } cases[] = {
+      {"A\"; } body { background: url(http://x/) } x { font-family: \"B", "holds '\"'"},
+      {"A} body{", "holds '}'"},
+      {"Arial;", "holds ';'"},
+      {"back\\slash", "holds '\\'"},
+      {"</style>", "holds '<'"},
+      {"tab\there", "holds a control character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string reason = std::string(c.fault) + ", which no font family's name holds";
+    for (const std::string option : {"--font", "--icon-font"}) {
+      const HostRun run = Run("edit " + Quoted(m_project) + " " + option + " '" + c.name + "'");
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.err.substr(0, run.err.find("; try")), "torrelux edit: " + option + " '" + c.name + "' " + reason);
+    }
+    std::string escaped;
+    for (const char* p = c.name; *p; ++p)
+      escaped += *p == '"' ? "\\\"" : *p == '\\' ? "\\\\" : *p == '\t' ? "\\t" : std::string(1, *p);
+    for (const std::string key : {"font", "iconFont"}) {
+      std::ofstream(W() / "font.json") << "{\"" << key << "\": \"" << escaped << "\"}";
+      const HostRun run = Run("import " + Quoted(m_project) + " " + Quoted(W() / "font.json"));
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, "torrelux import: " + (W() / "font.json").string() + ":1: \"" + key + "\" " + reason + "\n");
+    }
+    EXPECT_EQ(Bytes(m_project), before);
+  }
+}
+
 TEST_F(InputBounds, SavesFollowLinksAndLeaveReadOnlyFilesAlone) {
   fs::create_directories(W() / "real");
   fs::rename(m_project, W() / "real/p.trlx");

@@ -87,7 +87,7 @@ TEST(Preview, WrongArgumentsAndFailures) {
       {"preview a b -o x.png", "torrelux preview: one project file at a time; try 'torrelux preview --help'\n"},
       {"preview /nonexistent.trlx -o x.png", "torrelux preview: /nonexistent.trlx: No such file or directory\n"},
       {"preview -o /nonexistent/x.png",
-       "torrelux preview: cannot write /nonexistent/x.png: error while writing to output stream\n"},
+       "torrelux preview: /nonexistent/x.png: No such file or directory\n"},
       {"preview -o x.png --font-library /nonexistent",
        "torrelux preview: --font-library needs an existing folder, not '/nonexistent'; try 'torrelux preview --help'\n"},
       {"preview --width 32767 --dpi 192 -o x.png",

@@ -132,18 +132,27 @@ TEST_F(SiteEntries, AFileLinkedFromInsideTheSiteKeepsItsContents) {
 }
 
 TEST_F(SiteEntries, NoStoredNameEndsThePagesStyleElement) {
-  for (const char* key : {"font", "iconFont", "perspective"}) {
-    SCOPED_TRACE(key);
-    std::ofstream(W() / "names.json") << "{\"" << key << "\": \"</style><script>alert(1)</script>\"}";
-    ASSERT_EQ(Run("import " + Quoted(m_project) + " " + Quoted(W() / "names.json")).status, 0);
+  // Stored as a crafted project holds them: edit and import refuse such font names.
+  const std::u16string name = u"</style><script>alert(1)</script>";
+  for (std::u16string CMenuSettings::*field :
+       {&CMenuSettings::m_strFont, &CMenuSettings::m_strIconFont, &CMenuSettings::m_strPerspective}) {
+    {
+      const ExtensionModule::Object object = m_module.CreateObject();
+      CMenuSettings record = ReadRecord(*object);
+      record.*field = name;
+      WriteRecord(*object, record);
+      SaveProject(m_project.string(), NewProject(*object));
+    }
     const HostRun run = Run("publish " + Quoted(m_project) + " --out " + Quoted(m_site));
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string page = ReadAll(m_site / "index.html");
     const size_t style = page.find("<style>\n");
     ASSERT_NE(style, std::string::npos);
-    // The element ends where the host ends it, and the name is still there for CSS to read.
+    // The element ends where the host ends it; a name is still there for CSS to read, and a
+    // perspective that is no number is left out.
     EXPECT_EQ(page.find("</", style), page.find("</style>\n", style)) << page.substr(style, 400);
-    EXPECT_NE(page.find("<\\/style><script>alert(1)<\\/script>", style), std::string::npos);
+    const bool perspective = field == &CMenuSettings::m_strPerspective;
+    EXPECT_EQ(page.find("<\\/style><script>alert(1)<\\/script>", style) != std::string::npos, !perspective);
   }
 }
 

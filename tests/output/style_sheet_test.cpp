@@ -261,9 +261,23 @@ TEST(StyleSheet, FontStyleAlignmentAndPerspective) {
     EXPECT_TRUE(HasLine(css, u"   font-style: " + std::u16string(c.style) + u";"));
     EXPECT_TRUE(HasLine(css, u"   text-align: " + std::u16string(c.align) + u";"));
   }
+  // A perspective is written as typed while it is one token; text that would close the rule
+  // and add its own is left out, as a browser drops a declaration it cannot read.
+  const std::pair<std::u16string_view, std::u16string_view> perspectives[] = {
+      {u"50em", u"   perspective: 50empx;"},
+      {u"1px;} body{background:url(http://x/)} .a{", u"   perspective: none;"},
+      {u"2000\n}", u"   perspective: none;"},
+  };
+  for (const auto& [typed, line] : perspectives) {
+    CCorvanoExtension object;
+    object.m_strPerspective = typed;
+    EXPECT_TRUE(HasLine(object.GetCSS(), std::u16string(line))) << torrelux::Utf16ToUtf8(typed);
+  }
+  // A font name is the inside of a CSS string, whatever it holds.
   CCorvanoExtension object;
-  object.m_strPerspective = u"50em";
-  EXPECT_TRUE(HasLine(object.GetCSS(), u"   perspective: 50empx;"));
+  object.m_strFont = u"A\"; } body { background: red } x{ font-family:\"B\\";
+  EXPECT_TRUE(
+      HasLine(object.GetCSS(), u"   font-family: \"A\\\"; } body { background: red } x{ font-family:\\\"B\\\\\";"));
 }
 
 TEST(StyleSheet, EasingTable) {
