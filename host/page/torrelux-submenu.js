@@ -33,7 +33,7 @@
     if (d.list.dataset.place === 'right' || d.list.dataset.place === 'left') {
       const box = d.list.getBoundingClientRect();
       const over = Math.min(box.bottom - window.innerHeight, box.top);
-      if (over > 0) d.list.style.top = `${- over}px`;
+      if (over > 0) d.list.style.top = `${-over}px`;
     }
   };
 
@@ -100,10 +100,12 @@
         open(d);
       }
     });
-    // The first tap on an item with children opens them; the second follows its link.
+    // The first tap on an item with children opens them; the second follows its link. Whether
+    // the list was open is taken when the finger went down: the browser's own pointer events
+    // for the tap, which open it, come before the click.
     if (!d.block) {
       d.owner.querySelector(':scope > a').addEventListener('click', (event) => {
-        if (pointer === 'touch' && !isOpen(d)) {
+        if (pointer === 'touch' && !d.openAtPress) {
           event.preventDefault();
           open(d);
         }
@@ -127,7 +129,7 @@
       if (!list) continue;
       const block =
           toggle.parentElement.classList.contains('torrelux-submenu') ? toggle.parentElement.parentElement : null;
-      const d = {toggle, list, block, owner: block || toggle.parentElement, timer: 0, kept: false};
+      const d = {toggle, list, block, owner: block || toggle.parentElement, timer: 0, kept: false, openAtPress: false};
       disclosures.push(d);
       wire(d);
     }
@@ -136,6 +138,7 @@
   // A press outside an open list's item closes it at once.
   document.addEventListener('pointerdown', (event) => {
     pointer = event.pointerType;
+    for (const d of disclosures) d.openAtPress = isOpen(d);
     for (const d of disclosures)
       if (isOpen(d) && !d.owner.contains(event.target)) close(d);
   }, true);
