@@ -22,6 +22,7 @@
 #include "editor/select_page_dlg.h"
 #include "editor/wx_text.h"
 #include "framework/dpi_scale.h"
+#include "model/menu_limits.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void CAddChildItemDlg::CreateControls() {
   };
   wxStaticText* text = label(box, grid, "Te&xt:");
   m_text = new wxTextCtrl(box, kTextId, wxString(), wxDefaultPosition, width(kWideWidth));
+  m_text->SetMaxLength(kMaxMenuText);  // the label that every way into a menu takes
   grid->Add(m_text, wxSizerFlags().Expand());
   labelled.emplace_back(text, m_text);
   text = label(box, grid, "&Icon:");

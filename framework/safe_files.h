@@ -38,7 +38,9 @@ class CDescriptor {
 // The most bytes each kind of input may hold. No real file comes near them; they keep a damaged
 // or hostile file from taking the memory and the time of the program.
 inline constexpr uint64_t kMaxProjectBytes = uint64_t{16} << 20;
-inline constexpr uint64_t kMaxJsonFileBytes = uint64_t{4} << 20;   // menu files, glyph maps
+inline constexpr uint64_t kMaxJsonFileBytes = uint64_t{4} << 20;  // glyph maps
+// A menu file holds what `export` writes of the largest menu a project may hold.
+inline constexpr uint64_t kMaxMenuJsonBytes = uint64_t{64} << 20;
 inline constexpr uint64_t kMaxXmlFileBytes = uint64_t{16} << 20;   // site structures, SVG fonts
 inline constexpr uint64_t kMaxFontFileBytes = uint64_t{64} << 20;  // TrueType fonts
 

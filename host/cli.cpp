@@ -6,7 +6,10 @@
 #include <string>
 
 #include "framework/file_settings_store.h"
+#include "framework/files.h"
 #include "host/commands.h"
+#include "host/data_folder.h"
+#include "host/nearest_names.h"
 #include "host/project.h"
 #include "host/user_settings.h"
 #include "torrelux/exceptions.h"
@@ -27,10 +30,28 @@ void PrintHelp(std::ostream& out) {
     out << "  " << std::left << std::setw(static_cast<int>(column)) << command.synopsis << command.summary << '\n';
   out << "\nOptions:\n"
          "  --module PATH   the extension module (default: $TORRELUX_MODULE, else torrelux.cvx64\n"
-         "                  beside this program)\n"
+         "                  beside this program, else in its installed module folder)\n"
          "  --help          show this help and exit\n"
-         "  --version       show the version and exit\n"
+         "  --version       show the version, the module's version and the data folder, and exit\n"
          "\n'torrelux COMMAND --help' shows a command's options.\n";
+}
+
+// The program's version, then the module's and the data folder in use; a module that cannot be
+// loaded is named on `err`, and the status says so.
+int PrintVersion(const std::string& modulePath, std::ostream& out, std::ostream& err) {
+  out << "torrelux " << TORRELUX_VERSION << '\n';
+  const std::filesystem::path data = DataFolder();
+  int status = kExitOk;
+  try {
+    const ExtensionModule module(FindModule(modulePath));
+    const int moduleVersion = module.CreateObject()->GetVersion();
+    out << "module: " << module.Path() << ", version " << moduleVersion << '\n';
+  } catch (const ModuleError& e) {
+    err << "torrelux: " << e.what() << '\n';
+    status = kExitModule;
+  }
+  out << "data folder: " << data.string() << (torrelux::PathExists(data) ? "" : " (missing)") << '\n';
+  return status;
 }
 
 const Command* FindCommand(const std::string& name) {
@@ -43,6 +64,7 @@ const Command* FindCommand(const std::string& name) {
 
 int RunHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
   std::string modulePath;
+  bool version = false;
   int i = 1;
   for (; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -51,29 +73,33 @@ int RunHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
       return kExitOk;
     }
     if (arg == "--version") {
-      out << "torrelux " << TORRELUX_VERSION << '\n';
-      return kExitOk;
-    }
-    if (arg == "--module" || arg.rfind("--module=", 0) == 0) {
+      version = true;
+    } else if (arg == "--module" || arg.rfind("--module=", 0) == 0) {
       modulePath = arg == "--module" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(9);
       if (modulePath.empty()) {
         err << "torrelux: --module needs the module's file; try 'torrelux --help'\n";
         return kExitUsage;
       }
     } else if (!arg.empty() && arg[0] == '-') {
-      err << "torrelux: unknown option '" << arg << "'; try 'torrelux --help'\n";
+      err << "torrelux: unknown option '" << arg << "'"
+          << DidYouMean(arg.substr(0, arg.find('=')), {"--module", "--help", "--version"})
+          << "; try 'torrelux --help'\n";
       return kExitUsage;
     } else {
       break;
     }
   }
+  // --version answers after the options, so that a --module given after it counts.
+  if (version) return PrintVersion(modulePath, out, err);
   if (i >= argc) {
     err << "torrelux: no command given; try 'torrelux --help'\n";
     return kExitUsage;
   }
   const Command* command = FindCommand(argv[i]);
   if (!command) {
-    err << "torrelux: unknown command '" << argv[i] << "'; try 'torrelux --help'\n";
+    std::vector<std::string> names;
+    for (const Command& known : Commands()) names.push_back(known.name);
+    err << "torrelux: unknown command '" << argv[i] << "'" << DidYouMean(argv[i], names) << "; try 'torrelux --help'\n";
     return kExitUsage;
   }
   const Arguments args(argv + i + 1, argv + argc);

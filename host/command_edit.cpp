@@ -18,6 +18,7 @@
 #include "host/project.h"
 #include "host/setting_names.h"
 #include "model/breakpoints.h"
+#include "model/menu_limits.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -268,6 +269,9 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
       edits.push_back(option);
     }
   }
+  for (const auto& [option, value] : line.options)
+    if (torrelux::Utf8ToUtf16(value).size() > kMaxMenuText)
+      throw UsageError(option + " is longer than " + std::to_string(kMaxMenuText) + " characters");
   const std::string library = fontLibrary.empty() ? IconFontLibraryFolder(DataFolder()) : fontLibrary;
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(menuId, path);
@@ -277,6 +281,9 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
   const std::u16string fontBefore = record.m_strIconFont;
   RecordEditor editor(record);
   editor.Apply(edits);
+  if (const size_t items = static_cast<size_t>(CountItems(record.m_MenuItems)); items > kMaxMenuItems)
+    throw UsageError("the menu would hold " + std::to_string(items) + " items; a menu holds at most " +
+                     std::to_string(kMaxMenuItems));
   const auto lacking = CheckIcons(record, fontBefore, editor.IconsGiven(), library);
   if (!lacking.empty() && !keepIcons) {
     std::cerr << "torrelux edit: --icon-font '" << U8(record.m_strIconFont) << "' lacks the icons of " << lacking.size()

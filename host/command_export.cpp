@@ -52,6 +52,11 @@ int RunExport(const ExtensionModule& module, const Arguments& args) {
   LoadMenu(menu, *object, path);
   // The settings as the object keeps them, read once it is gone: a large menu is held once.
   const std::string json = MenuToJson(TakeLoadedSettings(std::move(object), menu, path), project.page);
+  // A file that import would refuse is never written.
+  if (json.size() > torrelux::kMaxMenuJsonBytes)
+    throw ProjectError(path + ": the menu would be " + std::to_string(json.size()) + " bytes of JSON, " +
+                       torrelux::Describe({torrelux::FileStatus::kTooLarge, 0, torrelux::kMaxMenuJsonBytes}) +
+                       "; nothing was written");
   if (output.empty()) {
     std::cout << json;
     return 0;

@@ -23,7 +23,7 @@ constexpr char kUsage[] =
 
 std::string ReadJsonFile(const std::string& file) {
   std::string text;
-  if (const torrelux::FileStatus status = torrelux::ReadRegularFile(file, torrelux::kMaxJsonFileBytes, text); !status)
+  if (const torrelux::FileStatus status = torrelux::ReadRegularFile(file, torrelux::kMaxMenuJsonBytes, text); !status)
     throw ProjectError(file + ": " + torrelux::Describe(status));
   return text;
 }

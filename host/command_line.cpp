@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "host/nearest_names.h"
+
 namespace {
 
 const CKnownOption* FindOption(const std::vector<CKnownOption>& known, const std::string& name) {
   const auto found = std::find_if(known.begin(), known.end(), [&](const CKnownOption& option) { return name == option.name; });
   return found == known.end() ? nullptr : &*found;
+}
+
+// An option that is not one of `known` (or a value given to one that takes none), with the known
+// names nearest to a long one typed; a short one is a single letter, near to every other.
+UsageError UnknownOption(const std::string& arg, const std::string& name, const std::vector<CKnownOption>& known) {
+  std::vector<std::string> names = {"--help"};
+  for (const CKnownOption& option : known) names.push_back(option.name);
+  const bool typo = name.rfind("--", 0) == 0 && !FindOption(known, name);
+  return UsageError("unknown option '" + arg + "'" + (typo ? DidYouMean(name, names) : std::string()));
 }
 
 CCommandLine Split(const Arguments& args, const std::vector<CKnownOption>& known, size_t wordsBeforeRaw) {
@@ -30,7 +41,7 @@ CCommandLine Split(const Arguments& args, const std::vector<CKnownOption>& known
     const std::string name = arg.substr(0, equals);
     const CKnownOption* option = FindOption(known, name);
     if (!option || ((!option->value || option->second) && equals != std::string::npos))
-      throw UsageError("unknown option '" + arg + "'");
+      throw UnknownOption(arg, name, known);
     if (!option->value) {
       line.options.emplace_back(name, std::string());
     } else if (equals != std::string::npos) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "framework/files.h"
 #include "host/command_line.h"
@@ -10,10 +11,12 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: torrelux new PROJECT [--force | --add]\n"
+    "Usage: torrelux new PROJECT [--force | --add | --remove-menu ID]\n"
     "Creates PROJECT holding the default menu.\n"
-    "  --force   replace PROJECT when it exists\n"
-    "  --add     add a default menu to the existing PROJECT, beside its other menus\n";
+    "  --force           replace PROJECT when it exists\n"
+    "  --add             add a default menu to the existing PROJECT, beside its other menus\n"
+    "  --remove-menu ID  remove the menu with this id from the existing PROJECT; the other menus\n"
+    "                    stay as they are\n";
 
 // Gap between a menu added to a page and the menus already on it.
 constexpr int32_t kMenuGap = 40;
@@ -34,21 +37,43 @@ int AddMenu(const ExtensionModule& module, const std::string& path) {
   return 0;
 }
 
+// Takes the menu `id` out of the project; the others keep their ids, places and records.
+int RemoveMenu(const std::string& path, int32_t id) {
+  Project project = ReadProject(path);
+  const ProjectMenu& menu = project.Menu(id, path);
+  project.menus.erase(project.menus.begin() + (&menu - project.menus.data()));
+  SaveProject(path, project);
+  const size_t left = project.menus.size();
+  std::cout << "removed menu " << id << " from " << path << " (" << left << (left == 1 ? " menu" : " menus")
+            << " left)\n";
+  return 0;
+}
+
 }  // namespace
 
 int RunNew(const ExtensionModule& module, const Arguments& args) {
-  const CCommandLine line = SplitCommandLine(args, {{"--force", nullptr}, {"--add", nullptr}});
+  const CCommandLine line =
+      SplitCommandLine(args, {{"--force", nullptr}, {"--add", nullptr}, {"--remove-menu", kMenuValue}});
   if (line.help) {
     std::cout << kUsage;
     return 0;
   }
   bool force = false;
   bool add = false;
-  for (const auto& [option, value] : line.options) (option == "--add" ? add : force) = true;
+  std::optional<int32_t> remove;
+  for (const auto& [option, value] : line.options) {
+    if (option == "--remove-menu") {
+      remove = WholeNumber(option, value, 0, INT32_MAX);
+    } else {
+      (option == "--add" ? add : force) = true;
+    }
+  }
   if (line.words.size() > 1) throw UsageError("one project file at a time");
   const std::string path = line.words.empty() ? std::string() : line.words[0];
   if (path.empty()) throw UsageError("name the project file to create");
   if (add && force) throw UsageError("--add keeps the project's menus; --force replaces them");
+  if (remove && (add || force)) throw UsageError("--remove-menu changes an existing project; give it alone");
+  if (remove) return RemoveMenu(path, *remove);
   if (add) return AddMenu(module, path);
   if (!force && torrelux::PathExists(path)) {
     std::cerr << "torrelux new: " << path << " exists; add --force to replace it, or --add to add a menu\n";

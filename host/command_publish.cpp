@@ -246,12 +246,19 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
   if (!parsed.into.empty()) return RunPublishInto(module, parsed);
   PageSettings kept;
   ProjectMenu menu = MenuToPublish(module, parsed, kept);
-  PublishRequest request{parsed.out, parsed.project, parsed.publishFolders, parsed.fontLibrary, parsed.site,
-                         parsed.breakpoint, parsed.inlineSVG, !parsed.quiet, PageToPublish(parsed, kept)};
   // What check would find goes with a site that was written, not with a refusal: the findings
   // come once the site is written, and are printed as they come.
   CFindingPrinter findings(std::cerr, "torrelux publish: warning: ");
-  request.onFinding = [&findings](CFinding&& finding) { findings.Print(finding); };
+  const PublishRequest request{.out = parsed.out,
+                               .project = parsed.project,
+                               .publishFolders = parsed.publishFolders,
+                               .fontLibrary = parsed.fontLibrary,
+                               .site = parsed.site,
+                               .breakpoint = parsed.breakpoint,
+                               .inlineSVG = parsed.inlineSVG,
+                               .findings = !parsed.quiet,
+                               .page = PageToPublish(parsed, kept),
+                               .onFinding = [&findings](CFinding&& finding) { findings.Print(finding); }};
   const PublishResult result = PublishMenu(module, std::move(menu), request);
   findings.Flush();
   std::cout << "published " << result.page.string() << '\n';

@@ -46,3 +46,5 @@ foreach(file torrelux-page.css torrelux-page.js torrelux-submenu.css torrelux-su
 endforeach()
 
 add_custom_target(torrelux_data ALL DEPENDS ${torrelux_data_outputs})
+# The whole data folder, with the icon-font library that icons/ assembles into it.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/share/torrelux/ DESTINATION ${TORRELUX_INSTALL_DATADIR})

@@ -7,7 +7,12 @@
 
 #include "torrelux/extension.h"
 
-// $TORRELUX_DATA_DIR when set, else share/torrelux beside the running program.
+// The folder of the module and the parts it and the window load (the editor part, the live
+// page's view, the help document): the running program's own folder when the module is there, as
+// in the build tree, else the installed module folder, found relative to the program.
+std::filesystem::path ModuleFolder();
+// $TORRELUX_DATA_DIR when set, else share/torrelux beside the running program when it is there,
+// as in the build tree, else the installed data folder, found relative to the program.
 std::filesystem::path DataFolder();
 // The icon-font library folder handed to SetFontLibraryFolder, ending with "/".
 std::string IconFontLibraryFolder(const std::filesystem::path& data);

@@ -315,8 +315,8 @@ class CMenuReader {
       if (element.kind != JsonValue::kObject) throw JsonError(element.line, "an item needs an object {...}");
       if (level >= kMaxItemDepth)
         throw JsonError(element.line, "items nest deeper than " + std::to_string(kMaxItemDepth) + " levels");
-      if (++m_items > kMaxMenuJsonItems)
-        throw JsonError(element.line, "a menu holds at most " + std::to_string(kMaxMenuJsonItems) + " items");
+      if (++m_items > kMaxMenuItems)
+        throw JsonError(element.line, "a menu holds at most " + std::to_string(kMaxMenuItems) + " items");
       CMenuItem& item = items[items.Add(CMenuItem())];
       Fields(element, item, std::span<const ItemField>(kItemFields), level + 1);
       bool copyGiven = false;
@@ -343,8 +343,8 @@ class CMenuReader {
   static void CheckText(const std::u16string& text, int line, const std::string& name) {
     if (text.find(u'\0') != std::u16string::npos)
       throw JsonError(line, name + " holds a zero character (\\u0000), which no text of a menu may hold");
-    if (text.size() > kMaxMenuJsonText)
-      throw JsonError(line, name + " is longer than " + std::to_string(kMaxMenuJsonText) + " characters");
+    if (text.size() > kMaxMenuText)
+      throw JsonError(line, name + " is longer than " + std::to_string(kMaxMenuText) + " characters");
   }
 
   static std::u16string Text(const JsonValue& value, const std::string& reason) {

@@ -16,24 +16,19 @@
 
 #include "host/json_reader.h"
 #include "host/page_settings.h"
+#include "model/menu_limits.h"
 #include "model/menu_settings.h"
 
 // The settings as JSON: 2-space indentation, UTF-8, a line break at the end. Texts keep every
 // code unit: an unpaired surrogate is written as a \u escape.
 std::string MenuToJson(const CMenuSettings& settings, const PageSettings& page);
 
-// The longest text (label, link, font name, ...) that a menu file may give, in UTF-16 code
-// units, and the most items it may give at all levels together: far above any real menu, they
-// keep the memory that a file takes in proportion to what a menu needs.
-constexpr size_t kMaxMenuJsonText = 65536;
-constexpr size_t kMaxMenuJsonItems = 100000;
-
 // Applies the JSON text to `settings` and `page`. Keys that the text leaves out keep their
 // values; "items" replaces the whole item tree, and an item's keys that are left out take a new
 // item's values, except "textCopy", which takes the item's "text"; each entry of "breakpoints"
 // replaces the entry with its key and the other entries stay, as loading a record does. On a
 // fault (a syntax error, a wrong type, an unknown key, a number out of range, items nested deeper
-// than the record allows, a text holding U+0000 or longer than kMaxMenuJsonText, more items than
-// kMaxMenuJsonItems, a "language" that is not a language tag) JsonError names the line and
+// than the record allows, a text holding U+0000 or longer than kMaxMenuText, more items than
+// kMaxMenuItems, a "language" that is not a language tag) JsonError names the line and
 // neither `settings` nor `page` is changed.
 void ApplyMenuJson(std::string_view json, CMenuSettings& settings, PageSettings& page);

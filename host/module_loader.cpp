@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "framework/program.h"
+#include "host/data_folder.h"
 
 namespace {
 
@@ -65,5 +65,5 @@ std::u16string ExtensionModule::ToolbarText() const { return ReadText(Loaded().g
 std::string FindModule(const std::string& option) {
   if (!option.empty()) return option;
   if (const char* env = std::getenv("TORRELUX_MODULE"); env && *env) return env;
-  return (torrelux::ProgramFolder() / "torrelux.cvx64").string();
+  return (ModuleFolder() / "torrelux.cvx64").string();
 }

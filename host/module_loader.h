@@ -54,6 +54,6 @@ class ExtensionModule {
   mutable EntryPoints m_entries;
 };
 
-// Where the module is: the --module option, else $TORRELUX_MODULE, else torrelux.cvx64 beside
-// the running program.
+// Where the module is: the --module option, else $TORRELUX_MODULE, else torrelux.cvx64 in the
+// module folder (ModuleFolder()).
 std::string FindModule(const std::string& option);

@@ -67,3 +67,10 @@ std::string QuotedChoices(const std::vector<std::u16string>& names, const char* 
   }
   return text;
 }
+
+std::string DidYouMean(const std::string& typed, const std::vector<std::string>& names) {
+  std::vector<std::u16string> wide;
+  for (const std::string& name : names) wide.push_back(torrelux::Utf8ToUtf16(name));
+  const std::vector<std::u16string> nearest = NearestNames(torrelux::Utf8ToUtf16(typed), wide, 3);
+  return nearest.empty() ? std::string() : " (did you mean " + QuotedChoices(nearest) + "?)";
+}

@@ -11,5 +11,9 @@
 // once.
 std::vector<std::u16string> NearestNames(const std::u16string& typed, const std::vector<std::u16string>& names, size_t most = 5);
 
+// " (did you mean 'a' or 'b'?)" for up to three of `names` nearest to `typed`, as NearestNames
+// finds them; empty when none is near.
+std::string DidYouMean(const std::string& typed, const std::vector<std::string>& names);
+
 // The names quoted and joined with ", " and a final " or ".
 std::string QuotedChoices(const std::vector<std::u16string>& names, const char* last = " or ");

@@ -9,6 +9,7 @@
 #include "framework/safe_files.h"
 #include "host/atomic_file.h"
 #include "host/record_reader.h"
+#include "model/menu_limits.h"
 #include "torrelux/archive.h"
 
 namespace {
@@ -261,6 +262,11 @@ void LoadMenu(const ProjectMenu& menu, IExtensionObject& object, const std::stri
   if (ar.BytesLeft() != 0)
     throw ProjectError(Reason(path, "the settings of " + which + " hold " + std::to_string(ar.BytesLeft()) +
                                         " bytes this module does not know"));
+  // A record can pack more items into a project's bytes than any menu holds; such a menu would
+  // take the memory of many and could not be saved again. The links count every item once.
+  if (const int items = object.GetURLCount(); items < 0 || static_cast<size_t>(items) > kMaxMenuItems)
+    throw ProjectError(Reason(path, which + " holds " + std::to_string(items) + " items, more than the " +
+                                        std::to_string(kMaxMenuItems) + " a menu may hold"));
 }
 
 void StoreMenu(IExtensionObject& object, ProjectMenu& menu) {

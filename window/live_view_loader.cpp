@@ -1,8 +1,9 @@
 #include "window/live_view_loader.h"
 
 #include "framework/program.h"
+#include "host/data_folder.h"
 
-std::filesystem::path LiveViewModulePath() { return torrelux::ProgramFolder() / kLiveViewModuleName; }
+std::filesystem::path LiveViewModulePath() { return ModuleFolder() / kLiveViewModuleName; }
 
 std::unique_ptr<ILiveView> MakeLiveView(const std::filesystem::path& module, wxWindow* parent, std::string& reason) {
   auto create = reinterpret_cast<CreateLiveViewFn>(torrelux::LoadEntryPoint(module, kCreateLiveViewSymbol, reason));

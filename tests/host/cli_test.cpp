@@ -23,9 +23,23 @@ TEST(Host, HelpAndVersion) {
   const HostRun help = Host("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: torrelux [--module PATH] COMMAND [ARGS...]\n", 0), 0u);
-  const HostRun version = Host("--version");
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.rfind("torrelux ", 0), 0u);
+}
+
+// --version names the program's version, the module it would load with that module's version,
+// and the data folder the commands would use; a module that cannot be loaded is an error.
+TEST(Host, VersionNamesTheModuleAndTheDataFolder) {
+  const std::string module = TORRELUX_BINARY_DIR "/torrelux.cvx64";
+  const std::string data = TORRELUX_BINARY_DIR "/share/torrelux";
+  const HostRun plain = Host("--version");
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.out,
+            "torrelux " TORRELUX_PROJECT_VERSION "\nmodule: " + module + ", version 11\ndata folder: " + data + "\n");
+
+  const HostRun elsewhere =
+      Host("--version --module /nonexistent/torrelux.cvx64", "TORRELUX_DATA_DIR=/nonexistent/data");
+  EXPECT_EQ(elsewhere.status, 2);
+  EXPECT_EQ(elsewhere.out, "torrelux " TORRELUX_PROJECT_VERSION "\ndata folder: /nonexistent/data (missing)\n");
+  EXPECT_EQ(elsewhere.err.rfind("torrelux: cannot load module /nonexistent/torrelux.cvx64: ", 0), 0u) << elsewhere.err;
 }
 
 TEST(Host, WrongCommandLines) {
@@ -37,6 +51,16 @@ TEST(Host, WrongCommandLines) {
       {"", 2, "torrelux: no command given; try 'torrelux --help'\n"},
       {"frobnicate", 2, "torrelux: unknown command 'frobnicate'; try 'torrelux --help'\n"},
       {"--bogus info", 2, "torrelux: unknown option '--bogus'; try 'torrelux --help'\n"},
+      // A near name is offered, for commands, the program's options and a command's options.
+      {"publsh", 2, "torrelux: unknown command 'publsh' (did you mean 'publish'?); try 'torrelux --help'\n"},
+      {"--verison", 2, "torrelux: unknown option '--verison' (did you mean '--version'?); try 'torrelux --help'\n"},
+      {"--modul=x.cvx64 info", 2,
+       "torrelux: unknown option '--modul=x.cvx64' (did you mean '--module'?); try 'torrelux --help'\n"},
+      {"edit p.trlx --color '#123'", 2,
+       "torrelux edit: unknown option '--color' (did you mean '--colour'?); try 'torrelux edit --help'\n"},
+      {"publish --out=site --inline-svgs", 2,
+       "torrelux publish: unknown option '--inline-svgs' (did you mean '--inline-svg'?); try 'torrelux publish "
+       "--help'\n"},
       {"info extra", 2, "torrelux info: info takes no arguments; try 'torrelux info --help'\n"},
       {"--module", 2, "torrelux: --module needs the module's file; try 'torrelux --help'\n"},
       {"--module= info", 2, "torrelux: --module needs the module's file; try 'torrelux --help'\n"},

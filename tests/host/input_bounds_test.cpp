@@ -9,6 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/item_path.h"
+#include "host/menu_record.h"
+#include "host/module_loader.h"
+#include "host/project.h"
+#include "model/menu_limits.h"
 #include "tests/host/folder_snapshot.h"
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"
@@ -66,7 +71,7 @@ TEST_F(InputBounds, DevicesFifosAndOversizedFilesGiveOneLine) {
     std::string tooLarge;
   } kinds[] = {
       {"project", W() / "in.trlx", "show {}", 17u << 20, std::string("TRLXPROJ\2\0\0\0", 12), "16 MiB"},
-      {"menu file", W() / "in.json", "import " + p + " {}", 5u << 20, "{", "4 MiB"},
+      {"menu file", W() / "in.json", "import " + p + " {}", 65u << 20, "{", "64 MiB"},
       {"site structure", W() / "in.xml", "show " + p + " --site {}", 17u << 20, "<site>", "16 MiB"},
       {"glyph map", W() / "library/Icons/icons.json", "preview " + p + " -o " + Quoted(W() / "x.png") + library,
        5u << 20, "{", "4 MiB"},
@@ -148,6 +153,64 @@ TEST_F(InputBounds, LabelsAndItemsBeyondAnyMenuAreRefused) {
     EXPECT_EQ(run.err, "torrelux import: " + (W() / "big.json").string() + ":" + c.reason + "\n");
     EXPECT_EQ(Bytes(m_project), before);
   }
+}
+
+TEST_F(InputBounds, OneSetOfLimitsForEveryWayIntoAMenu) {
+  const std::string p = Quoted(m_project);
+  const std::string longText(kMaxMenuText + 1, 'a');
+  const std::string before = Bytes(m_project);
+  for (const std::string option : {"--add", "--text", "--link", "--font"}) {
+    SCOPED_TRACE(option);
+    const HostRun run = Run("edit " + p + (option == "--add" ? "" : " --item 1") + " " + option + " " + longText);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find("; try")),
+              "torrelux edit: " + option + " is longer than " + std::to_string(kMaxMenuText) + " characters");
+  }
+  EXPECT_EQ(Bytes(m_project), before);
+
+  // The largest menu the host takes goes out as JSON and comes back in.
+  std::string items;
+  for (size_t i = 0; i < kMaxMenuItems; ++i)
+    items += (i ? ",{\"text\": \"Item " : "{\"text\": \"Item ") + std::to_string(i) + "\"}";
+  std::ofstream(W() / "most.json") << R"({"items": [)" << items << "]}";
+  ASSERT_EQ(Run("import " + p + " " + Quoted(W() / "most.json")).status, 0);
+  ASSERT_EQ(Run("export " + p + " -o " + Quoted(W() / "exported.json")).status, 0);
+  const HostRun again = Run("import " + p + " " + Quoted(W() / "exported.json"));
+  EXPECT_EQ(again.status, 0) << again.err;
+  const HostRun more = Run("edit " + p + " --add one-too-many");
+  EXPECT_EQ(more.status, 2);
+  EXPECT_EQ(more.err.substr(0, more.err.find("; try")),
+            "torrelux edit: the menu would hold " + std::to_string(kMaxMenuItems + 1) +
+                " items; a menu holds at most " + std::to_string(kMaxMenuItems));
+}
+
+TEST(ProjectLimits, AProjectHoldingMoreItemsThanAMenuMayIsRefusedWithItsCount) {
+  TempFolder temp;
+  const fs::path project = temp.Path() / "many.trlx";
+  {
+    const ExtensionModule module(TORRELUX_MODULE_PATH);
+    const ExtensionModule::Object object = module.CreateObject();
+    CMenuSettings record = ReadRecord(*object);
+    CMenuItem& first = record.m_MenuItems[0];
+    for (size_t n = static_cast<size_t>(CountItems(record.m_MenuItems)); n <= kMaxMenuItems; ++n)
+      first.m_Children.Add(CMenuItem());
+    WriteRecord(*object, record);
+    SaveProject(project.string(), NewProject(*object));
+  }
+  const std::string count = std::to_string(kMaxMenuItems + 1);
+  const std::pair<std::string, std::string> commands[] = {
+      {"show", "show " + Quoted(project)},
+      {"export", "export " + Quoted(project)},
+      {"publish", "publish " + Quoted(project) + " --out " + Quoted(temp.Path() / "site")},
+  };
+  for (const auto& [name, args] : commands) {
+    SCOPED_TRACE(name);
+    const HostRun run = Host(args, "", kSeconds);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "torrelux " + name + ": " + project.string() + ": menu 1 holds " + count +
+                           " items, more than the " + std::to_string(kMaxMenuItems) + " a menu may hold\n");
+  }
+  EXPECT_FALSE(fs::exists(temp.Path() / "site"));
 }
 
 TEST_F(InputBounds, FontNamesThatWouldLeaveTheirStyleSheetStringAreRefused) {

@@ -171,6 +171,37 @@ TEST_F(ProjectCommands, NewAddsAMenuBesideTheOthers) {
   EXPECT_EQ(Run("check", "--menu 9").out.find("menu 9:"), std::string::npos) << "one menu needs no heading";
 }
 
+TEST_F(ProjectCommands, NewRemovesOneMenuAndKeepsTheOthersAsTheyWere) {
+  const Project before = ReadProject(m_path);
+  const HostRun run = Run("new", "--remove-menu 9");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "removed menu 9 from " + m_path + " (1 menu left)\n");
+  const Project after = ReadProject(m_path);
+  ASSERT_EQ(after.menus.size(), 1u);
+  EXPECT_EQ(after.menus[0], before.menus[1]);
+
+  const std::string kept = ReadAll(m_path);
+  const struct {
+    const char* rest;
+    int status;
+    const char* error;
+  } refused[] = {
+      {"--remove-menu 9", 1, ": the project holds no menu with id 9\n"},
+      {"--remove-menu x", 2, "--remove-menu needs a whole number from 0 to 2147483647, not 'x'"},
+      {"--remove-menu 4 --add", 2, "--remove-menu changes an existing project; give it alone"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.rest);
+    const HostRun wrong = Run("new", c.rest);
+    EXPECT_EQ(wrong.status, c.status);
+    EXPECT_NE(wrong.err.find(c.error), std::string::npos) << wrong.err;
+    EXPECT_EQ(ReadAll(m_path), kept);
+  }
+  // The last menu can go too, as in the editor window: the page then holds none.
+  EXPECT_EQ(Run("new", "--remove-menu 4").out, "removed menu 4 from " + m_path + " (0 menus left)\n");
+  EXPECT_TRUE(ReadProject(m_path).menus.empty());
+}
+
 TEST_F(ProjectCommands, MenuAndBreakpointChooseWhatIsPublished) {
   const auto site = m_temp.Path() / "site";
   const auto publish = [&](const std::string& options) {

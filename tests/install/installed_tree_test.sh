@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# installed_tree_test.sh BUILD_DIR SOURCE_DIR CMAKE MAKE_PROGRAM
+# Installs the build into a prefix outside it and checks the installed tree as a user and as an
+# SDK user meet it.
+set -euo pipefail
+build=$1 source=$2 cmake=$3 make_program=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+fail() { echo "installed_tree: $*" >&2; exit 1; }
+
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log" >&2; fail "install failed"; }
+
+# No installed program or shared object finds its libraries through the build tree.
+while IFS= read -r -d '' file; do
+  if head -c 4 "$file" | grep -q $'\x7fELF'; then
+    runpath=$(readelf -d "$file" | sed -n 's/.*R\(UN\)\?PATH.*\[\(.*\)\]/\2/p')
+    case "$runpath" in *"$build"*) fail "$file has the run path $runpath" ;; esac
+  fi
+done < <(find "$prefix" -type f -print0)
+
+# The installed programs, with nothing of the build tree in their environment and a fresh HOME.
+run_installed() {
+  env -i PATH=/usr/bin:/bin HOME="$work/home" "$@"
+}
+mkdir -p "$work/home"
+torrelux=$prefix/bin/torrelux
+
+version=$(run_installed "$torrelux" --version) || fail "--version failed"
+grep -qx "module: $(realpath -m "$prefix")/lib.*/torrelux/torrelux.cvx64, version 11" <<<"$version" \
+  || fail "--version names another module: $version"
+grep -qx "data folder: $(realpath -m "$prefix")/share/torrelux" <<<"$version" || fail "--version names another data folder: $version"
+
+# The default menu's site, published by the installed program and from the build tree.
+run_installed "$torrelux" publish --quiet --out "$work/site-installed"
+env -u TORRELUX_MODULE -u TORRELUX_DATA_DIR "$build/torrelux" publish --quiet --out "$work/site-build"
+diff -r "$work/site-build" "$work/site-installed" >&2 || fail "the installed program publishes other bytes"
+[ -n "$(ls -A "$work/home")" ] && fail "publishing wrote into HOME: $(ls -A "$work/home")"
+
+# A host built against the installed SDK only, with its CMake package and with pkg-config.
+"$cmake" -S "$source/examples/host" -B "$work/example" -G Ninja -DCMAKE_MAKE_PROGRAM="$make_program" \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release >"$work/example.log" 2>&1 \
+  || { cat "$work/example.log" >&2; fail "the example host does not configure"; }
+"$cmake" --build "$work/example" >>"$work/example.log" 2>&1 || { cat "$work/example.log" >&2; fail "the example host does not build"; }
+pc_flags=$(PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name torrelux.pc)") pkg-config --cflags --libs torrelux)
+module=$(PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name torrelux.pc)") pkg-config --variable=module torrelux)
+# shellcheck disable=SC2086
+g++ -std=c++20 -o "$work/example-pc" "$source/examples/host/main.cpp" $pc_flags -ldl -DTORRELUX_MODULE="\"$module\""
+
+mkdir -p "$work/texts-cmake" "$work/texts-pc"
+run_installed "$work/example/torrelux-example-host" "$work/texts-cmake"
+run_installed "$work/example-pc" "$work/texts-pc"
+diff -r "$work/texts-cmake" "$work/texts-pc" >&2 || fail "the two example hosts differ"
+# Its texts are the ones the program's page holds, byte for byte.
+python3 - "$work/texts-cmake" "$work/site-installed/index.html" <<'PY' || fail "the example host's texts are not in the published page"
+import pathlib, sys
+texts, page = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]).read_bytes()
+for name in ("menu.html", "menu.css", "menu.js"):
+    text = (texts / name).read_bytes()
+    if len(text) < 100 or text not in page:
+        sys.exit(f"{name} ({len(text)} bytes) is not in the page")
+PY
+echo "installed_tree: ok"
