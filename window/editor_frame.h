@@ -75,6 +75,8 @@ class CEditorFrame : public wxFrame {
   void OnSiteStructure(wxCommandEvent&);
   void OnPublish(wxCommandEvent&);
   void OnPreviewInBrowser(wxCommandEvent&);
+  void OnHelpContents(wxCommandEvent&);
+  void OnAbout(wxCommandEvent&);
   // Publishes the menu to act on into `folder`; the page's path, or empty after a message.
   std::filesystem::path PublishInto(const std::filesystem::path& folder);
 
