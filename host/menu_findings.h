@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "host/item_path.h"
-#include "host/module_loader.h"
 #include "host/site_plan.h"
 #include "model/menu_settings.h"
 
@@ -25,12 +24,13 @@ using FindingSink = std::function<void(CFinding&&)>;
 
 // The findings for `record` published at `placement` with the icon-font library `library`, in
 // the order of the items (depth-first pre-order), each item's in a fixed order, on a page that
-// shows the children as sub-menus when `submenus`. Labels are measured with the module's preview.
-std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement,
-                                   const std::string& library, bool submenus);
+// shows the children as sub-menus when `submenus`. Labels are measured as the preview lays them
+// out.
+std::vector<CFinding> FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
+                                   bool submenus);
 // The same findings handed to `sink` one by one, so that a large menu's are not all held.
-void FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement,
-                  const std::string& library, bool submenus, const FindingSink& sink);
+void FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library, bool submenus,
+                  const FindingSink& sink);
 
 // What is said about the items below the top level, taken item by item in depth-first pre-order:
 // on a page without sub-menus, that the children are not shown; with sub-menus, the children

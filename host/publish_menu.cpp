@@ -18,16 +18,15 @@ PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, co
   std::optional<std::u16string> storedIconFont;
   SubmenuPage submenuPage;
   if (request.inlineSVG || ShowsSubmenus(request.page)) {
-    if (std::optional<CMenuSettings> settings = DecodeRecord(menu.record)) {
-      if (ShowsSubmenus(request.page)) {
-        std::vector<std::u16string> publishFolders = request.publishFolders;
-        submenuPage = MakeSubmenus(settings->m_MenuItems, publishFolders, std::to_string(menu.id));
-      }
-      if (request.inlineSVG) {
-        settings->m_bInlineSVG = 1;
-        menu.record = EncodeRecord(*settings);
-        storedIconFont = std::move(settings->m_strIconFont);
-      }
+    CMenuSettings settings = DecodeMenu(menu, request.project);
+    if (ShowsSubmenus(request.page)) {
+      std::vector<std::u16string> publishFolders = request.publishFolders;
+      submenuPage = MakeSubmenus(settings.m_MenuItems, publishFolders, std::to_string(menu.id));
+    }
+    if (request.inlineSVG) {
+      settings.m_bInlineSVG = 1;
+      EncodeMenu(settings, menu);
+      storedIconFont = std::move(settings.m_strIconFont);
     }
   }
   PreparedObject prepared{module.CreateObject(), {}, {}, 0, std::move(submenuPage)};
@@ -75,9 +74,9 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
     ReturnFreedMemory();  // what the page took, before the stored record is made beside the object
     const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), prepared.recordBytes);
     if (settings && request.onFinding) {
-      FindProblems(module, *settings, placed, libraryFolder, ShowsSubmenus(request.page), request.onFinding);
+      FindProblems(*settings, placed, libraryFolder, ShowsSubmenus(request.page), request.onFinding);
     } else if (settings) {
-      result.findings = FindProblems(module, *settings, placed, libraryFolder, ShowsSubmenus(request.page));
+      result.findings = FindProblems(*settings, placed, libraryFolder, ShowsSubmenus(request.page));
     }
   }
   return result;
