@@ -5,6 +5,7 @@
 
 #include "host/data_folder.h"
 #include "host/freed_memory.h"
+#include "host/icon_font_files.h"
 #include "host/library_fonts.h"
 #include "host/menu_record.h"
 #include "host/site_file.h"
@@ -14,11 +15,13 @@
 PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request) {
   // Inline SVG icons change the record before the object loads it, so the menu is not copied
   // out of the object and back; the icon font, which the object then names nowhere, comes along.
-  // The sub-menus are made from the record too, before the object holds the menu.
+  // The page's icons and the sub-menus are read from the record too.
   std::optional<std::u16string> storedIconFont;
+  std::vector<std::u16string> icons;
   SubmenuPage submenuPage;
-  if (request.inlineSVG || ShowsSubmenus(request.page)) {
+  {
     CMenuSettings settings = DecodeMenu(menu, request.project);
+    icons = PageIcons(settings);
     if (ShowsSubmenus(request.page)) {
       std::vector<std::u16string> publishFolders = request.publishFolders;
       submenuPage = MakeSubmenus(settings.m_MenuItems, publishFolders, std::to_string(menu.id));
@@ -29,7 +32,7 @@ PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, co
       storedIconFont = std::move(settings.m_strIconFont);
     }
   }
-  PreparedObject prepared{module.CreateObject(), {}, {}, 0, std::move(submenuPage)};
+  PreparedObject prepared{module.CreateObject(), {}, {}, 0, std::move(icons), std::move(submenuPage)};
   IExtensionObject& object = *prepared.object;
   LoadMenu(menu, object, request.project);
   // The object holds the menu now; its record's bytes are not needed for the publish.
@@ -65,6 +68,8 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   SiteOptions options{request.out, data,        libraryFolder, prepared.iconFont, id, placed, request.publishFolders,
                       {},          request.page};
   options.page.submenuPage = std::move(prepared.submenus);
+  options.icons = prepared.icons;
+  options.fullFonts = request.fullFonts;
   if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
   if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
   result.page = WriteSite(*object, options, linked);
