@@ -124,9 +124,9 @@ TEST_F(ProjectFile, ForeignMissingAndUnknownFilesGiveAClearError) {
 
   const std::string newer = File("newer.trlx");
   Bytes bytes = EncodeProject(TwoMenus());
-  bytes[8] = 6;
+  bytes[8] = 7;
   WriteBytes(newer, bytes);
-  EXPECT_EQ(ErrorOf(newer), newer + ": project format 6 is not supported");
+  EXPECT_EQ(ErrorOf(newer), newer + ": project format 7 is not supported");
 
   const std::string missing = File("missing.trlx");
   EXPECT_EQ(ErrorOf(missing), missing + ": No such file or directory");
@@ -183,16 +183,23 @@ TEST_F(ProjectFile, ThePagesLanguageAndTitleAreKeptInFormatFour) {
   EXPECT_EQ(ReadProject(path), project);
   project.page = {};
   EXPECT_EQ(EncodeProject(project)[8], 2);
+
+  // A site folder makes it format 5, with everything else kept; a relative one is the project's.
+  project.siteFolder = "www";
+  SaveProject(path, project);
+  EXPECT_EQ(FileBytes(path)[8], 5);
+  EXPECT_EQ(ReadProject(path), project);
+  EXPECT_EQ(SiteFolderOf(project, path), File("www"));
 }
 
-// A page without sub-menus makes the file format 5, with its flags after the language and title.
-TEST_F(ProjectFile, APageWithoutSubmenusIsKeptInFormatFive) {
+// A page without sub-menus makes the file format 6, with its flags after the site folder.
+TEST_F(ProjectFile, APageWithoutSubmenusIsKeptInFormatSix) {
   const std::string path = File("flags.trlx");
   Project project = TwoMenus();
   project.page.submenus = false;
   SaveProject(path, project);
   Bytes bytes = FileBytes(path);
-  EXPECT_EQ(bytes[8], 5);
+  EXPECT_EQ(bytes[8], 6);
   EXPECT_EQ(ReadProject(path), project);
   project.page.submenus = true;
   EXPECT_EQ(EncodeProject(project)[8], 2);
