@@ -162,9 +162,9 @@ PublishArguments Parse(const Arguments& args) {
 
 // The page's language and title: as the options say, else as the project keeps them.
 PageOptions PageToPublish(const PublishArguments& parsed, const PageSettings& kept) {
-  PageOptions page = KeptPage(kept.language, kept.title, parsed.project);
+  PageOptions page = KeptPage(kept, parsed.project);
   page.plain = parsed.plain;
-  page.submenus = kept.submenus && !parsed.noSubmenus;
+  if (parsed.noSubmenus) page.submenus = false;
   if (parsed.language) page.language = *parsed.language;
   if (parsed.title) page.title = *parsed.title;
   return page;

@@ -86,14 +86,3 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   }
   return result;
 }
-
-PageOptions KeptPage(const PageSettings& kept, const std::string& path) {
-  PageOptions page;
-  if (!kept.language.empty()) page.language = kept.language;
-  if (!kept.title.empty()) {
-    page.title = kept.title;
-  } else if (!path.empty()) {
-    page.title = std::filesystem::path(path).stem().string();
-  }
-  return page;
-}

@@ -51,11 +51,12 @@ std::string EscapeHtml(std::string_view text) {
   return escaped;
 }
 
-PageOptions KeptPage(const std::string& language, const std::string& title, const std::string& projectPath) {
+PageOptions KeptPage(const PageSettings& kept, const std::string& projectPath) {
   PageOptions page;
-  if (!language.empty()) page.language = language;
-  if (!title.empty()) {
-    page.title = title;
+  if (!kept.language.empty()) page.language = kept.language;
+  page.submenus = kept.submenus;
+  if (!kept.title.empty()) {
+    page.title = kept.title;
   } else if (!projectPath.empty()) {
     page.title = std::filesystem::path(projectPath).stem().string();
   }

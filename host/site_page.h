@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/page_settings.h"
 #include "host/submenu_markup.h"
 
 struct PageOptions {
@@ -28,8 +29,9 @@ struct PageOptions {
 inline bool ShowsSubmenus(const PageOptions& options) { return options.submenus && !options.plain; }
 
 // The page as a project keeps it (`kept`, empty texts for the defaults): its language, else "en";
-// its title, else the file name of `projectPath` without extension, else "Torrelux menu".
-PageOptions KeptPage(const std::string& language, const std::string& title, const std::string& projectPath);
+// its title, else the file name of `projectPath` without extension, else "Torrelux menu"; its
+// sub-menus or none.
+PageOptions KeptPage(const PageSettings& kept, const std::string& projectPath);
 
 // What the page holds around the object's texts, in page order.
 struct PageFrame {
