@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr char kPageStyleSheet[] = "torrelux-page.css";
-constexpr char kPageScript[] = "torrelux-page.js";
 constexpr char kSubmenuStyleSheet[] = "torrelux-submenu.css";
 constexpr char kSubmenuScript[] = "torrelux-submenu.js";
 
