@@ -43,6 +43,7 @@ int RunImport(const ExtensionModule& module, const Arguments& args) {
   if (files.size() < 2) throw UsageError("name the project file and the JSON file to import");
   const std::string& path = files[0];
   const std::string& file = files[1];
+  const torrelux::CWriteLock lock = LockProject(path);
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(id, path);
   const ExtensionModule::Object object = module.CreateObject();

@@ -224,6 +224,15 @@ Project ReadProject(const std::string& path) {
   return DecodeProject(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), path);
 }
 
+torrelux::CWriteLock LockProject(const std::string& path) {
+  torrelux::CWriteLock lock;
+  if (const torrelux::FileStatus status = lock.Acquire(path, torrelux::WriterWait()); !status)
+    throw ProjectError(Reason(path, status.kind == torrelux::FileStatus::kLocked
+                                        ? "being changed by " + lock.Holder() + "; nothing was changed, try again"
+                                        : torrelux::Describe(status)));
+  return lock;
+}
+
 void SaveProject(const std::string& path, const Project& project) {
   if (project.siteFile.size() > kMaxSiteFileBytes)
     throw ProjectError(Reason(path, "the site file's name is longer than " + std::to_string(kMaxSiteFileBytes) +

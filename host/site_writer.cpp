@@ -79,6 +79,16 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
 
 }  // namespace
 
+torrelux::CWriteLock LockSiteFolder(const fs::path& folder) {
+  torrelux::CWriteLock lock;
+  if (const torrelux::FileStatus status = lock.Acquire(folder.string(), torrelux::WriterWait()); !status)
+    throw SiteError(folder.string() + ": " +
+                    (status.kind == torrelux::FileStatus::kLocked
+                         ? "being published by " + lock.Holder() + "; nothing was published, try again"
+                         : torrelux::Describe(status)));
+  return lock;
+}
+
 fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked) {
   const std::string id = std::to_string(options.id);
   std::string head;  // the tags of the resources the object names
@@ -104,6 +114,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
   torrelux::CFolder site;
   if (const torrelux::FileStatus status = site.Open(options.folder.string(), true); !status)
     throw SiteError(options.folder.string() + ": " + torrelux::Describe(status));
+  const torrelux::CWriteLock lock = LockSiteFolder(options.folder);
   CheckSite(object, options, linked, resources, hostFiles, site);
   // Linked files first, so that the page and its resources win a clash of names.
   const std::u16string publishFolder = torrelux::Utf8ToUtf16((options.folder / "").string());
