@@ -42,6 +42,7 @@ const std::vector<Command>& Commands();
 int RunCheck(const ExtensionModule& module, const Arguments& args);
 int RunEditor(const ExtensionModule& module, const Arguments& args);
 int RunExport(const ExtensionModule& module, const Arguments& args);
+int RunSite(const ExtensionModule& module, const Arguments& args);
 int RunIcons(const ExtensionModule& module, const Arguments& args);
 int RunImport(const ExtensionModule& module, const Arguments& args);
 int RunEdit(const ExtensionModule& module, const Arguments& args);

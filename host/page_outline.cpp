@@ -37,6 +37,7 @@ size_t TextEnd(std::string_view page, size_t from, std::string_view name) {
 struct StartTag {
   std::string name;
   std::optional<std::string> placeholder;  // the data-torrelux value
+  std::optional<std::string> id;
   size_t end = 0;                          // just after its ">", or the page's end
 };
 
@@ -75,6 +76,8 @@ StartTag ReadStartTag(std::string_view page, size_t at) {
     }
     // The first of an attribute's repeats counts, as in a browser.
     if (attribute == kPlaceholderAttribute && !tag.placeholder) tag.placeholder = std::move(value);
+    else if (attribute == "id" && !tag.id)
+      tag.id = std::move(value);
   }
   tag.end = i < page.size() ? i + 1 : page.size();
   return tag;
@@ -149,8 +152,13 @@ PageOutline OutlinePage(std::string_view page) {
           outline.bodyContent = tag.end;
         }
         if (tag.placeholder) outline.placeholders.push_back({std::move(*tag.placeholder), tag.name, open, tag.end});
+        if (tag.id) outline.ids.push_back(std::move(*tag.id));
       }
-      if (HoldsText(tag.name)) i = TextEnd(page, i, tag.name);
+      if (HoldsText(tag.name)) {
+        i = TextEnd(page, i, tag.name);
+        if (tag.name == "title" && !outline.title && !regions.Inside())
+          outline.title = page.substr(tag.end, i - tag.end);
+      }
     } else {
       ++i;
     }

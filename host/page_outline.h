@@ -1,5 +1,6 @@
 // A light reading of an HTML page's bytes: where its head ends, where its body begins, the
-// placeholder elements that ask for a menu, and the regions that an earlier publish inserted.
+// placeholder elements that ask for a menu, the regions that an earlier publish inserted, and
+// the page's title and element ids.
 // The page is never rebuilt from what is read: callers insert text at the offsets found.
 #pragma once
 
@@ -37,6 +38,8 @@ struct PageOutline {
   std::optional<size_t> bodyContent;          // the offset just after that start tag
   std::vector<PagePlaceholder> placeholders;  // in page order
   std::vector<InsertedRegion> inserted;       // in page order
+  std::optional<std::string> title;           // the first title element's text, as written
+  std::vector<std::string> ids;               // the id attributes' values, as written, in page order
   std::string problem;                        // why the inserted regions cannot be told apart (an end mark missing)
 };
 
