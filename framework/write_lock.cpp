@@ -83,7 +83,11 @@ FileStatus CWriteLock::Acquire(const std::string& path, std::chrono::millisecond
   m_holder.clear();
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
-    // O_NONBLOCK: a FIFO in the file's place is not waited for; flock needs no access mode.
+    // Only files and folders are written, so only they are locked: what else has the name is
+    // refused by the write, with its own reason.
+    struct stat kind {};
+    if (::stat(path.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode) && !S_ISDIR(kind.st_mode)) return {};
+    // flock needs no access mode, and reading opens a read-only file too.
     CDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.Get() < 0) return errno == ENOENT ? FileStatus{} : FileStatus::System(errno);
     struct stat held {};

@@ -22,7 +22,8 @@ class TORRELUX_FRAMEWORK_API CWriteLock {
 
   // Locks the file or folder at `path` (following symbolic links), waiting up to `wait` while
   // another process holds it. A file that a save replaces while this waits is locked in its new
-  // form. Nothing to lock (no such file yet) counts as locked. kLocked when the wait ran out:
+  // form. Nothing to lock (no such file yet, or no file
+  // or folder: a device, a FIFO, a socket) counts as locked. kLocked when the wait ran out:
   // Holder() then names the process that holds the lock.
   FileStatus Acquire(const std::string& path, std::chrono::milliseconds wait);
   // The holder that Acquire waited for: "process 1234 (torrelux edit menu.trlx --add Blog)".
