@@ -1,12 +1,11 @@
-// The label measure of `torrelux check` (and of publish's warnings) over the top-level items of
-// menus growing tenfold, every label a different one: the preview draws the labels of many
-// items in one picture, so the cost is the pictures' pixels, not a drawing per label.
+// The label metrics of `torrelux check` (and of publish's warnings) over the top-level items of
+// menus growing tenfold, every label a different one: one pango layout per label, no drawing.
 #include <benchmark/benchmark.h>
 
-#include <vector>
+#include <optional>
 
 #include "bench/big_menu.h"
-#include "host/label_width.h"
+#include "preview/label_metrics.h"
 
 namespace {
 
@@ -17,14 +16,15 @@ void BM_LabelWidths(benchmark::State& state) {
   const ExtensionModule::Object object = BenchModule().CreateObject();
   CMenuSettings record = ReadRecord(*object);
   FillBigMenu(record, static_cast<int>(state.range(0)));
-  std::vector<const CMenuItem*> topLevel;
-  for (int i = 0; i < record.m_MenuItems.GetSize(); ++i) topLevel.push_back(&record.m_MenuItems[i]);
   for (auto _ : state) {
-    const std::vector<std::optional<int>> widths = CLabelMeasure(BenchModule(), record).Widths(topLevel);
-    benchmark::DoNotOptimize(widths.data());
+    CLabelMetrics metrics(record);
+    for (const CMenuItem& item : record.m_MenuItems) {
+      const std::optional<int> width = metrics.Width(item.m_strText, !item.m_strIcon.empty());
+      benchmark::DoNotOptimize(width);
+    }
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * topLevel.size()));
-  state.counters["labels"] = static_cast<double>(topLevel.size());
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * record.m_MenuItems.GetSize()));
+  state.counters["labels"] = static_cast<double>(record.m_MenuItems.GetSize());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/corvano_extension.h"
+#include "model/setting_table.h"
 
 namespace {
 
@@ -19,21 +20,8 @@ constexpr DefaultItem kDefaultItems[] = {
 
 void CCorvanoExtension::SetDefaults() {
   m_nID = 0;
-  m_strFont = u"Arial";
-  m_nFontSize = 12;
-  m_nFontStyle = 0;
-  m_nAlignment = 1;
-  m_nBlockHeight = 50;
-  m_nIconOffset = 4;
-  m_nAngleIncrement = 3;
-  m_clrText = 0xFFFFFF;
-  m_clrTextHover = 0xC8C8C8;
-  m_strPerspective = u"2000";
-  m_nDuration = 200;
-  m_nEasing = 3;
-  m_strIconFont = u"Font Awesome";
+  SetDefaultSettings(*this);
   m_strFontLibraryFolder.clear();
-  m_bInlineSVG = 0;
   for (const DefaultItem& entry : kDefaultItems) {
     CMenuItem item;
     item.m_strText = entry.text;

@@ -1,7 +1,13 @@
 #include "core/corvano_extension.h"
+#include "model/record_codec.h"
 
 void CCorvanoExtension::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    SerializeSettings(ar);
+    return;
+  }
   // A load replaces the tree, and one that fails half way has changed it too.
-  if (!ar.IsStoring()) ItemsChanged();
-  SerializeSettings(ar);
+  ItemsChanged();
+  const CRecordResult result = DecodeSettings(ar, *this);
+  if (!result) throw CArchiveException(result.cause);
 }

@@ -16,10 +16,10 @@
 
 namespace {
 
-template <size_t N>
-wxChoice* MakeChoice(wxWindow* parent, const std::array<const char16_t*, N>& names) {
+// The list of a choice setting's captions, in the order of their stored values.
+wxChoice* MakeChoice(wxWindow* parent, int CMenuSettings::*member) {
   auto* choice = new wxChoice(parent, wxID_ANY);
-  for (const char16_t* name : names) choice->Append(ToWx(name));
+  for (const CSettingChoice& entry : SettingOf(member).choices) choice->Append(wxString::FromUTF8(entry.caption));
   return choice;
 }
 
@@ -83,7 +83,7 @@ wxSizer* CStylePage::CreateGeneralGroup() {
     grid->Add(picker, wxSizerFlags().CenterVertical());
   };
 
-  numberCell("Block height:", m_blockHeight, kBlockHeightRange, "Block height");
+  numberCell("Block height:", m_blockHeight, SpinRangeOf(&CMenuSettings::m_nBlockHeight), "Block height");
   cell("Perspective:", [&] { return m_perspective = new wxTextCtrl(box, wxID_ANY); });
   colorCell("Text:", m_text);
   colorCell("Text hover:", m_textHover);
@@ -94,13 +94,14 @@ wxSizer* CStylePage::CreateGeneralGroup() {
   });
   cell("Size:", [&] {
     m_size = new wxChoice(box, wxID_ANY);
-    for (int points : kFontSizes) m_size->Append(ToWx(torrelux::IntToU16(points)));
+    for (int points : ListedFontSizes()) m_size->Append(ToWx(torrelux::IntToU16(points)));
     return m_size;
   });
-  cell("Style:", [&] { return m_fontStyle = MakeChoice(box, kFontStyleNames); });
-  cell("Alignment:", [&] { return m_alignment = MakeChoice(box, kAlignmentNames); });
-  numberCell("Icon offset:", m_iconOffset, kIconOffsetRange, "Icon offset");
-  numberCell("Angle increment:", m_angleIncrement, kAngleIncrementRange, "Angle increment");
+  cell("Style:", [&] { return m_fontStyle = MakeChoice(box, &CMenuSettings::m_nFontStyle); });
+  cell("Alignment:", [&] { return m_alignment = MakeChoice(box, &CMenuSettings::m_nAlignment); });
+  numberCell("Icon offset:", m_iconOffset, SpinRangeOf(&CMenuSettings::m_nIconOffset), "Icon offset");
+  numberCell("Angle increment:", m_angleIncrement, SpinRangeOf(&CMenuSettings::m_nAngleIncrement),
+             "Angle increment");
   general->Add(grid, wxSizerFlags(1).Expand().Border(wxALL));
   return general;
 }
@@ -114,12 +115,12 @@ wxSizer* CStylePage::CreateAnimationGroup() {
     return label;
   };
   wxStaticText* easing = caption("Easing:");
-  m_easing = MakeChoice(box, kEasingNames);
+  m_easing = MakeChoice(box, &CMenuSettings::m_nEasing);
   LabelControl(easing, m_easing);
   SetTemplateSize(m_easing, 85);
   animation->Add(m_easing, wxSizerFlags(1).CenterVertical().Border(wxALL));
   wxStaticText* duration = caption("Duration:");
-  m_duration = std::make_unique<CNumberField>(box, kDurationRange, "Duration");
+  m_duration = std::make_unique<CNumberField>(box, SpinRangeOf(&CMenuSettings::m_nDuration), "Duration");
   LabelControl(duration, m_duration->Box());
   animation->Add(m_duration->Sizer(), wxSizerFlags().CenterVertical().Border(wxTOP | wxBOTTOM));
   caption("ms");
@@ -150,7 +151,7 @@ void CStylePage::FontPicked() {
 
 void CStylePage::SizePicked() {
   const int selection = m_size->GetSelection();
-  if (selection != wxNOT_FOUND) m_data.settings.m_nFontSize = kFontSizes[static_cast<size_t>(selection)];
+  if (selection != wxNOT_FOUND) m_data.settings.m_nFontSize = ListedFontSizes()[static_cast<size_t>(selection)];
 }
 
 bool CStylePage::TransferDataFromWindow() {

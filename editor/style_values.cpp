@@ -49,6 +49,7 @@ int FontEntryFor(const std::vector<std::u16string>& fonts, const std::u16string&
 }
 
 int FontSizeIndex(int points) {
-  const auto* found = std::find(kFontSizes.begin(), kFontSizes.end(), points);
-  return found == kFontSizes.end() ? -1 : static_cast<int>(found - kFontSizes.begin());
+  const std::span<const int> sizes = ListedFontSizes();
+  const auto found = std::find(sizes.begin(), sizes.end(), points);
+  return found == sizes.end() ? -1 : static_cast<int>(found - sizes.begin());
 }

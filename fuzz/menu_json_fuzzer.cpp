@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "host/menu_json.h"
+#include "model/record_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view json(reinterpret_cast<const char*>(data), size);
-  CMenuSettings settings;
+  // Settings as a menu holds them, each within the range that reading takes.
+  CMenuSettings settings = SettingsBeforeLoading();
   PageSettings page;
   try {
     ApplyMenuJson(json, settings, page);
@@ -19,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const std::string written = MenuToJson(settings, page);
-  CMenuSettings again;
+  CMenuSettings again = SettingsBeforeLoading();
   PageSettings againPage;
   ApplyMenuJson(written, again, againPage);
   if (MenuToJson(again, againPage) != written) std::abort();

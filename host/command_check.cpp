@@ -8,7 +8,6 @@
 #include "host/commands.h"
 #include "host/data_folder.h"
 #include "host/menu_findings.h"
-#include "host/menu_record.h"
 #include "host/project.h"
 
 namespace {
@@ -32,7 +31,7 @@ constexpr char kUsage[] =
 
 }  // namespace
 
-int RunCheck(const ExtensionModule& module, const Arguments& args) {
+int RunCheck(const ExtensionModule&, const Arguments& args) {
   const CCommandLine line =
       SplitCommandLine(args, {{"--menu", kMenuValue}, {"--strict", nullptr}, {"--font-library", "a folder"}});
   if (line.help) {
@@ -61,14 +60,13 @@ int RunCheck(const ExtensionModule& module, const Arguments& args) {
   const bool headed = menus.size() > 1;
   size_t found = 0;
   for (ProjectMenu& menu : menus) {
-    // The settings as the object keeps them, read once the object is gone, and the findings
-    // printed as they are found: a large menu is held once and its findings never all at once.
-    ExtensionModule::Object object = module.CreateObject();
-    LoadMenu(menu, *object, path);
-    const CMenuSettings settings = TakeLoadedSettings(std::move(object), menu, path);
+    // The record let go once it is decoded, and the findings printed as they are found: a large
+    // menu is held once and its findings never all at once.
+    const CMenuSettings settings = DecodeMenu(menu, path);
+    menu.record = std::vector<uint8_t>();
     if (headed) std::cout << "menu " << menu.id << ":\n";
     CFindingPrinter printer(std::cout, headed ? "  " : "");
-    FindProblems(module, settings, menu.rect, library, [&](CFinding&& finding) {
+    FindProblems(settings, menu.rect, library, [&](CFinding&& finding) {
       printer.Print(finding);
       ++found;
     });

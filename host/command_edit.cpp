@@ -1,5 +1,5 @@
-// torrelux edit: changes a project's settings and items from the command line, through the
-// object's own stored record, and saves the project atomically.
+// torrelux edit: changes a project's settings and items from the command line, in the menu's
+// stored record, and saves the project atomically.
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -13,27 +13,23 @@
 #include "host/icon_names.h"
 #include "host/item_path.h"
 #include "host/menu_findings.h"
-#include "host/menu_record.h"
 #include "host/page_settings.h"
 #include "host/project.h"
-#include "host/setting_names.h"
 #include "model/breakpoints.h"
 #include "model/menu_limits.h"
+#include "model/setting_table.h"
 #include "torrelux/text.h"
 
 namespace {
 
-constexpr char kUsage[] =
+constexpr char kUsageHead[] =
     "Usage: torrelux edit PROJECT [SETTING...] [--add TEXT | --add-child PATH TEXT | --item PATH] [ITEM-FIELD...]\n"
     "                     [--remove PATH] [--menu ID] [--keep-icons] [--font-library DIR]\n"
     "Changes the menu stored in PROJECT and saves it. Options apply in the order given.\n"
     "  --menu ID    the project's menu with this id (default: its first menu)\n"
-    "Settings:\n"
-    "  --font NAME  --size PT  --style normal|italic|bold|bold-italic  --align left|center|right\n"
-    "  --block-height PX  --icon-offset PX  --angle DEG  --perspective PX  --duration MS\n"
-    "  --easing NAME|N  (linear, ease, ease-in, ease-out, ease-in-out, 'cubic-bezier 1' to\n"
-    "                   'cubic-bezier 8', or their number from 0 to 12)\n"
-    "  --text-colour COLOUR  --hover-colour COLOUR  --icon-font NAME  --inline-svg on|off\n"
+    "Settings:\n";
+
+constexpr char kUsageTail[] =
     "The page the menu is published in (empty for the defaults: en, the project's file name):\n"
     "  --lang TAG  --title TEXT\n"
     "Items, by their path as `torrelux show` prints it: 2 is the second item, 2.1 its first child:\n"
@@ -50,6 +46,37 @@ constexpr char kUsage[] =
     "  --keep-icons         switches all the same (those items then show no icon)\n"
     "  --font-library DIR   the icon-font library (default: icon-fonts/ in the data folder)\n";
 
+// One line per setting of the table: its option, its value and what it accepts.
+std::string SettingsUsage() {
+  std::string usage;
+  for (const CSetting& setting : SettingTable()) {
+    std::string line = std::string("  ") + setting.option + " ";
+    std::string accepts;
+    switch (setting.kind) {
+      case SettingKind::kWholeNumber:
+      case SettingKind::kNumberText:
+        line += setting.placeholder;
+        accepts = std::to_string(setting.range.min) + " to " + std::to_string(setting.range.max);
+        break;
+      case SettingKind::kChoice:
+      case SettingKind::kFlag:
+        line += "NAME|N";
+        for (size_t i = 0; i < setting.choices.size(); ++i)
+          accepts += (i == 0 ? "" : ", ") + std::string(setting.choices[i].name);
+        accepts += " (or 0 to " + std::to_string(setting.choices.size() - 1) + ")";
+        break;
+      case SettingKind::kColour:
+      case SettingKind::kName:
+        line += setting.placeholder;
+        accepts = setting.what;
+        break;
+    }
+    line.resize(std::max<size_t>(line.size() + 1, 24), ' ');
+    usage += line + accepts + "\n";
+  }
+  return usage;
+}
+
 // A font's name as the option gives it, refused when it holds what no family's name holds.
 std::u16string FamilyName(const std::string& option, const std::u16string& name) {
   if (const std::optional<std::string> fault = FamilyNameFault(name))
@@ -58,20 +85,17 @@ std::u16string FamilyName(const std::string& option, const std::u16string& name)
   return name;
 }
 
-const std::vector<CKnownOption> kOptions = {
-    {"--menu", kMenuValue},       {"--font", "a font name"},          {"--size", "a size in points"},
-    {"--style", "a style"},       {"--align", "an alignment"},        {"--block-height", "a height in pixels"},
-    {"--icon-offset", "pixels"},  {"--angle", "degrees"},             {"--perspective", "pixels"},
-    {"--duration", "milliseconds"}, {"--easing", "an easing"},        {"--text-colour", "a colour"},
-    {"--hover-colour", "a colour"}, {"--icon-font", "an icon font"},  {"--inline-svg", "on or off"},
-    {"--add", "the item's text"}, {"--add-child", "an item path", "the item's text"},
-    {"--item", "an item path"},   {"--remove", "an item path"},       {"--text", "a text"},
-    {"--link", "a link"},         {"--target", "a target name"},      {"--icon", "an icon name"},
-    {"--colour", "a colour"},     {"--keep-icons", nullptr},          {"--font-library", "a folder"},
-    {"--lang", "a language tag"}, {"--title", "a title"},
-};
-
-const char* const kOnOff[] = {"off", "on"};
+std::vector<CKnownOption> KnownOptions() {
+  std::vector<CKnownOption> options = {
+      {"--menu", kMenuValue},       {"--add", "the item's text"}, {"--add-child", "an item path", "the item's text"},
+      {"--item", "an item path"},   {"--remove", "an item path"}, {"--text", "a text"},
+      {"--link", "a link"},         {"--target", "a target name"}, {"--icon", "an icon name"},
+      {"--colour", "a colour"},     {"--keep-icons", nullptr},    {"--font-library", "a folder"},
+      {"--lang", "a language tag"}, {"--title", "a title"},
+  };
+  for (const CSetting& setting : SettingTable()) options.push_back({setting.option, setting.what});
+  return options;
+}
 
 // Applies the options to a record, in order, and keeps the item that the item fields change.
 class RecordEditor {
@@ -99,37 +123,16 @@ class RecordEditor {
  private:
   bool ApplySetting(const std::string& option, const std::string& value) {
     const std::u16string text = torrelux::Utf8ToUtf16(value);
-    if (option == "--font") {
-      if (value.empty()) throw UsageError("--font needs a font name");
-      m_record.m_strFont = FamilyName(option, text);
-    } else if (option == "--size") {
-      m_record.m_nFontSize = WholeNumber(option, value, 1, 999);
-      RecordSizeForCurrentBreakpoint();
-    } else if (option == "--style") {
-      m_record.m_nFontStyle = ValueOf(option, value, FontStyleNames());
-    } else if (option == "--align") {
-      m_record.m_nAlignment = ValueOf(option, value, AlignmentNames());
-    } else if (option == "--block-height") {
-      m_record.m_nBlockHeight = WholeNumber(option, value, 0, 999);
-    } else if (option == "--icon-offset") {
-      m_record.m_nIconOffset = WholeNumber(option, value, 0, 999);
-    } else if (option == "--angle") {
-      m_record.m_nAngleIncrement = WholeNumber(option, value, 0, 360);
-    } else if (option == "--perspective") {
-      m_record.m_strPerspective = torrelux::IntToU16(WholeNumber(option, value, 0, 99999));
-    } else if (option == "--duration") {
-      m_record.m_nDuration = WholeNumber(option, value, 0, 9999);
-    } else if (option == "--easing") {
-      m_record.m_nEasing = ValueOf(option, value, EasingNames(), true);
-    } else if (option == "--text-colour") {
-      m_record.m_clrText = ColourOption(option, value);
-    } else if (option == "--hover-colour") {
-      m_record.m_clrTextHover = ColourOption(option, value);
-    } else if (option == "--icon-font") {
-      if (value.empty()) throw UsageError("--icon-font needs an icon font");
-      m_record.m_strIconFont = FamilyName(option, text);
-    } else if (option == "--inline-svg") {
-      m_record.m_bInlineSVG = ValueOf(option, value, kOnOff);
+    if (const CSetting* setting = SettingWithOption(option)) {
+      if (setting->kind == SettingKind::kColour) {
+        m_record.*setting->colour = ColourOption(option, value);
+        return true;
+      }
+      const CSettingValue taken = SettingValueOf(*setting, value);
+      if (!taken) throw UsageError(option + " " + *taken.refusal);
+      StoreSettingValue(*setting, taken, m_record);
+      if (setting->kind == SettingKind::kName) m_record.*setting->text = FamilyName(option, taken.text);
+      if (setting->number == &CMenuSettings::m_nFontSize) RecordSizeForCurrentBreakpoint();
     } else if (option == "--add") {
       m_current = {m_record.m_MenuItems.Add(NewItem(text))};
     } else if (option == "--item") {
@@ -216,10 +219,10 @@ std::vector<std::pair<std::string, std::u16string>> CheckIcons(const CMenuSettin
 
 }  // namespace
 
-int RunEdit(const ExtensionModule& module, const Arguments& args) {
-  const CCommandLine line = SplitCommandLine(args, kOptions);
+int RunEdit(const ExtensionModule&, const Arguments& args) {
+  const CCommandLine line = SplitCommandLine(args, KnownOptions());
   if (line.help) {
-    std::cout << kUsage;
+    std::cout << kUsageHead << SettingsUsage() << kUsageTail;
     return 0;
   }
   if (line.words.empty()) throw UsageError("name the project file to edit first");
@@ -253,9 +256,7 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
   const torrelux::CWriteLock lock = LockProject(path);
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(menuId, path);
-  const ExtensionModule::Object object = module.CreateObject();
-  LoadMenu(menu, *object, path);
-  CMenuSettings record = ReadRecord(*object);
+  CMenuSettings record = DecodeMenu(menu, path);
   const std::u16string fontBefore = record.m_strIconFont;
   RecordEditor editor(record);
   editor.Apply(edits);
@@ -271,8 +272,7 @@ int RunEdit(const ExtensionModule& module, const Arguments& args) {
               << U8(record.m_strIconFont) << "' lists them), or switch all the same with --keep-icons\n";
     return kExitUsage;
   }
-  WriteRecord(*object, record);
-  StoreMenu(*object, menu);
+  EncodeMenu(record, menu);
   if (language) project.page.language = *language;
   if (title) project.page.title = *title;
   SaveProject(path, project);

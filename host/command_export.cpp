@@ -8,7 +8,6 @@
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/menu_json.h"
-#include "host/menu_record.h"
 #include "host/project.h"
 
 namespace {
@@ -22,7 +21,7 @@ constexpr char kUsage[] =
 
 }  // namespace
 
-int RunExport(const ExtensionModule& module, const Arguments& args) {
+int RunExport(const ExtensionModule&, const Arguments& args) {
   const CCommandLine line = SplitCommandLine(args, {{"--menu", kMenuValue}, {"-o", "a value"}});
   if (line.help) {
     std::cout << kUsage;
@@ -46,12 +45,12 @@ int RunExport(const ExtensionModule& module, const Arguments& args) {
   if (!output.empty() && torrelux::IdentifyFile(path, read) && torrelux::IdentifyFile(output, written) &&
       read == written)
     throw UsageError("-o names the project itself; give another file");
-  ExtensionModule::Object object = module.CreateObject();
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(id, path);
-  LoadMenu(menu, *object, path);
-  // The settings as the object keeps them, read once it is gone: a large menu is held once.
-  const std::string json = MenuToJson(TakeLoadedSettings(std::move(object), menu, path), project.page);
+  const CMenuSettings settings = DecodeMenu(menu, path);
+  // The record is let go once it is decoded: a large menu is held once.
+  menu.record = std::vector<uint8_t>();
+  const std::string json = MenuToJson(settings, project.page);
   // A file that import would refuse is never written.
   if (json.size() > torrelux::kMaxMenuJsonBytes)
     throw ProjectError(path + ": the menu would be " + std::to_string(json.size()) + " bytes of JSON, " +

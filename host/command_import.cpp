@@ -1,5 +1,5 @@
 // torrelux import: replaces a menu's settings with those of a JSON file (as `torrelux export`
-// writes it, or edited by hand), through the object's own record, and saves the project.
+// writes it, or edited by hand), in the menu's stored record, and saves the project.
 #include <iostream>
 #include <optional>
 
@@ -7,7 +7,10 @@
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/menu_json.h"
-#include "host/menu_record.h"
+#include "host/data_folder.h"
+#include "host/format.h"
+#include "host/icon_names.h"
+#include "host/item_path.h"
 #include "host/project.h"
 
 namespace {
@@ -18,8 +21,10 @@ constexpr char kUsage[] =
     "project's page, and saves the project.\n"
     "Settings that FILE leaves out keep their values; \"items\" replaces the whole item tree (an\n"
     "item's \"textCopy\", when left out, is its \"text\"); each entry of \"breakpoints\" replaces\n"
-    "the entry with its key. A fault in FILE is reported with its line and changes nothing.\n"
-    "  --menu ID   the menu with this id (default: the first menu)\n";
+    "the entry with its key. Values are checked as `torrelux edit` checks them, icons and the\n"
+    "icon font included; a fault in FILE is reported with its line and changes nothing.\n"
+    "  --menu ID            the menu with this id (default: the first menu)\n"
+    "  --font-library DIR   the icon-font library (default: icon-fonts/ in the data folder)\n";
 
 std::string ReadJsonFile(const std::string& file) {
   std::string text;
@@ -28,34 +33,72 @@ std::string ReadJsonFile(const std::string& file) {
   return text;
 }
 
+// Refuses, with the line that gave it, what edit refuses: a switch to an icon font that is not
+// here, an icon that the menu's icon font lacks, and a switched icon font that the kept items'
+// icons lack.
+void CheckIcons(const CMenuSettings& settings, const std::u16string& fontBefore, const MenuJsonIcons& given,
+                const std::string& library, const std::string& file) {
+  const auto refuse = [&](int line, const std::string& words) {
+    return ProjectError(file + ":" + std::to_string(line) + ": " + words);
+  };
+  const bool switched = settings.m_strIconFont != fontBefore;
+  const bool known = IsKnownIconFont(library, settings.m_strIconFont);
+  if (switched && !known)
+    throw refuse(given.iconFontLine, UnknownIconFontMessage("\"iconFont\"", library, settings.m_strIconFont));
+  // A font kept that is not here leaves nothing to check the icons against.
+  if (!known || (given.icons.empty() && (!switched || given.itemsGiven))) return;
+  const CIconFont font(library, settings.m_strIconFont);
+  for (const auto& [line, icon] : given.icons)
+    if (!icon.empty() && !font.Has(icon)) throw refuse(line, UnknownIconMessage("\"icon\"", font, icon));
+  if (!switched || given.itemsGiven) return;
+  std::string lacking;
+  size_t count = 0;
+  ForEachItem(settings.m_MenuItems, [&](const ItemPath& path, const CMenuItem& item) {
+    if (item.m_strIcon.empty() || font.Has(item.m_strIcon)) return;
+    if (++count <= 3) lacking += (count == 1 ? " " : ", ") + PathText(path) + ": " + U8(item.m_strIcon);
+  });
+  if (count > 0)
+    throw refuse(given.iconFontLine, "\"iconFont\" '" + U8(settings.m_strIconFont) + "' lacks the icons of " +
+                                         std::to_string(count) + (count == 1 ? " item:" : " items:") + lacking +
+                                         (count > 3 ? ", ..." : "") + "; give \"items\" icons of the font too");
+}
+
 }  // namespace
 
-int RunImport(const ExtensionModule& module, const Arguments& args) {
-  const CCommandLine line = SplitCommandLine(args, {{"--menu", kMenuValue}});
+int RunImport(const ExtensionModule&, const Arguments& args) {
+  const CCommandLine line = SplitCommandLine(args, {{"--menu", kMenuValue}, {"--font-library", "a folder"}});
   if (line.help) {
     std::cout << kUsage;
     return 0;
   }
   std::optional<int32_t> id;
-  for (const auto& [option, value] : line.options) id = MenuOption(value);
+  std::string fontLibrary;
+  for (const auto& [option, value] : line.options) {
+    if (option == "--menu") {
+      id = MenuOption(value);
+    } else {
+      fontLibrary = FontLibraryOption(value);
+    }
+  }
   const std::vector<std::string>& files = line.words;
   if (files.size() > 2) throw UsageError("unexpected '" + files[2] + "'");
   if (files.size() < 2) throw UsageError("name the project file and the JSON file to import");
   const std::string& path = files[0];
   const std::string& file = files[1];
+  const std::string library = fontLibrary.empty() ? IconFontLibraryFolder(DataFolder()) : fontLibrary;
   const torrelux::CWriteLock lock = LockProject(path);
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(id, path);
-  const ExtensionModule::Object object = module.CreateObject();
-  LoadMenu(menu, *object, path);
-  CMenuSettings settings = ReadRecord(*object);
+  CMenuSettings settings = DecodeMenu(menu, path);
+  const std::u16string fontBefore = settings.m_strIconFont;
+  MenuJsonIcons given;
   try {
-    ApplyMenuJson(ReadJsonFile(file), settings, project.page);
+    given = ApplyMenuJson(ReadJsonFile(file), settings, project.page);
   } catch (const JsonError& e) {
     throw ProjectError(file + ":" + std::to_string(e.Line()) + ": " + e.what());
   }
-  WriteRecord(*object, settings);
-  StoreMenu(*object, menu);
+  CheckIcons(settings, fontBefore, given, library, file);
+  EncodeMenu(settings, menu);
   SaveProject(path, project);
   std::cout << "saved " << path << " (" << settings.m_MenuItems.GetSize() << " items)\n";
   return 0;

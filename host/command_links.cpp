@@ -1,6 +1,6 @@
-// torrelux links / set-link: every item's link by its path in the tree, read from the object's
-// record and rewritten through the object's own link slots, as the editor does when it relinks
-// a site. set-link --index takes the slots' running index instead, for scripts that relink a
+// torrelux links / set-link: every item's link by its path in the tree, read from the menu's
+// record and rewritten in the order of the object's link slots, as the editor does when it
+// relinks a site. set-link --index takes the slots' running index instead, for scripts that relink a
 // site the way the editor does.
 #include <iostream>
 #include <optional>
@@ -9,9 +9,10 @@
 #include "host/commands.h"
 #include "host/format.h"
 #include "host/item_path.h"
+#include "host/line_buffer.h"
 #include "host/menu_findings.h"
-#include "host/menu_record.h"
 #include "host/project.h"
+#include "model/link_order.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -57,7 +58,7 @@ LinkArguments Parse(const Arguments& args, bool indexTakesValue) {
 
 }  // namespace
 
-int RunLinks(const ExtensionModule& module, const Arguments& args) {
+int RunLinks(const ExtensionModule&, const Arguments& args) {
   const LinkArguments parsed = Parse(args, false);
   if (parsed.help) {
     std::cout << kLinksUsage;
@@ -66,22 +67,23 @@ int RunLinks(const ExtensionModule& module, const Arguments& args) {
   if (parsed.words.size() != 1) throw UsageError("links takes one project file");
   const std::string& path = parsed.words[0];
   Project project = ReadProject(path);
-  ProjectMenu& menu = project.Menu(parsed.menu, path);
-  // The object loads the record, which names any fault in it; the items are then listed from
-  // the record itself, which is what the object stores, so the menu is never held twice.
-  LoadMenu(menu, *module.CreateObject(), path);
-  const std::optional<CMenuSettings> settings = DecodeRecord(menu.record);
+  const CMenuSettings settings = DecodeMenu(project.Menu(parsed.menu, path), path);
   project = Project();
-  if (!settings) return 0;
   int index = 0;
-  ForEachItem(settings->m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
-    std::cout << (parsed.index ? std::to_string(index++) : PathText(itemPath)) << '\t' << U8(item.m_strUrl) << '\t'
-              << U8(item.m_strText) << '\n';
+  CLineBuffer lines(std::cout);
+  ForEachItem(settings.m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
+    std::string& line = lines.Text();
+    line += parsed.index ? std::to_string(index++) : PathText(itemPath);
+    line += '\t';
+    torrelux::AppendUtf8(line, item.m_strUrl);
+    line += '\t';
+    torrelux::AppendUtf8(line, item.m_strText);
+    lines.EndLine();
   });
   return 0;
 }
 
-int RunSetLink(const ExtensionModule& module, const Arguments& args) {
+int RunSetLink(const ExtensionModule&, const Arguments& args) {
   const LinkArguments parsed = Parse(args, true);
   if (parsed.help) {
     std::cout << kSetLinkUsage;
@@ -95,33 +97,24 @@ int RunSetLink(const ExtensionModule& module, const Arguments& args) {
   const torrelux::CWriteLock lock = LockProject(path);
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(parsed.menu, path);
-  int index = 0;
+  CMenuSettings settings = DecodeMenu(menu, path);
+  const std::u16string link = torrelux::Utf8ToUtf16(url);
   std::string item;
-  if (!parsed.index) {
-    // The item's link number from the record itself, which is what the object loads, before the
-    // object holds the menu, so that it is never held twice; a record that the object cannot
-    // read is named by the load below.
-    if (std::optional<CMenuSettings> record = DecodeRecord(menu.record)) {
-      const ItemPath itemPath = ParseItemPath("PATH", parsed.words[1]);
-      ItemAt(record->m_MenuItems, itemPath, "item");
-      index = LinkIndexOf(record->m_MenuItems, itemPath);
-      item = "item " + PathText(itemPath);
-    }
-  }
-  const ExtensionModule::Object object = module.CreateObject();
-  LoadMenu(menu, *object, path);
-  // The load and the decoding refuse the same records; should they ever differ, no link is set.
-  if (!parsed.index && item.empty()) throw ProjectError(path + ": the menu's record cannot be read");
   if (parsed.index) {
-    const int count = object->GetURLCount();
-    if (count == 0) throw UsageError("--index: the menu has no items");
-    index = WholeNumber("--index", *parsed.index, 0, count - 1);
+    // The links numbered as the object's link slots number them.
+    CLinkIndex links(settings.m_MenuItems);
+    if (links.Count() == 0) throw UsageError("--index: the menu has no items");
+    const int index = WholeNumber("--index", *parsed.index, 0, links.Count() - 1);
+    links.SetLink(index, link);
     item = "link " + std::to_string(index);
+  } else {
+    const ItemPath itemPath = ParseItemPath("PATH", parsed.words[1]);
+    ItemAt(settings.m_MenuItems, itemPath, "item").m_strUrl = link;
+    item = "item " + PathText(itemPath);
   }
-  object->SetURL(index, torrelux::Utf8ToUtf16(url).c_str());
-  StoreMenu(*object, menu);
+  EncodeMenu(settings, menu);
   SaveProject(path, project);
-  std::cout << "saved " << path << ": the link of " << item << " is now '" << U8(object->GetURL(index)) << "'\n";
-  if (IsScriptLink(torrelux::Utf8ToUtf16(url))) std::cerr << "torrelux set-link: warning: " << ScriptLinkFinding() << '\n';
+  std::cout << "saved " << path << ": the link of " << item << " is now '" << U8(link) << "'\n";
+  if (IsScriptLink(link)) std::cerr << "torrelux set-link: warning: " << ScriptLinkFinding() << '\n';
   return 0;
 }

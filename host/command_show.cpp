@@ -8,10 +8,10 @@
 #include "host/commands.h"
 #include "host/format.h"
 #include "host/item_path.h"
-#include "host/menu_record.h"
+#include "host/line_buffer.h"
 #include "host/project.h"
-#include "host/setting_names.h"
 #include "host/site_file.h"
+#include "model/setting_table.h"
 #include "parsers/xml_document.h"
 #include "torrelux/text.h"
 
@@ -33,22 +33,37 @@ std::string Indent(int depth) { return std::string(2 + 2 * std::min(depth, kMaxI
 
 // Each item with its path, which edit, links and set-link take, indented by its depth.
 void PrintItems(const CMenuItemArray& items) {
-  ForEachItem(items, [](const ItemPath& path, const CMenuItem& item) {
-    std::cout << Indent(static_cast<int>(path.size())) << PathText(path) << "  " << U8(item.m_strText) << "  [icon "
-              << U8(item.m_strIcon) << ", colour " << WebColor(item.m_clrBlock);
-    if (!item.m_strUrl.empty()) std::cout << ", link " << U8(item.m_strUrl);
-    if (!item.m_strTarget.empty()) std::cout << ", target " << U8(item.m_strTarget);
-    std::cout << "]\n";
+  CLineBuffer lines(std::cout);
+  ForEachItem(items, [&](const ItemPath& path, const CMenuItem& item) {
+    std::string& line = lines.Text();
+    line.append(2 + 2 * std::min(static_cast<size_t>(path.size()), static_cast<size_t>(kMaxIndentDepth)), ' ');
+    line += PathText(path);
+    line += "  ";
+    torrelux::AppendUtf8(line, item.m_strText);
+    line += "  [icon ";
+    torrelux::AppendUtf8(line, item.m_strIcon);
+    line += ", colour " + WebColor(item.m_clrBlock);
+    if (!item.m_strUrl.empty()) {
+      line += ", link ";
+      torrelux::AppendUtf8(line, item.m_strUrl);
+    }
+    if (!item.m_strTarget.empty()) {
+      line += ", target ";
+      torrelux::AppendUtf8(line, item.m_strTarget);
+    }
+    line += ']';
+    lines.EndLine();
   });
 }
 
 void PrintSettings(const CMenuSettings& s) {
   std::cout << "  Font:         " << U8(s.m_strFont) << ", " << s.m_nFontSize << " pt, "
-            << NameOf(s.m_nFontStyle, FontStyleNames()) << ", aligned " << NameOf(s.m_nAlignment, AlignmentNames()) << '\n'
+            << ChoiceName(SettingOf(&CMenuSettings::m_nFontStyle), s.m_nFontStyle) << ", aligned "
+            << ChoiceName(SettingOf(&CMenuSettings::m_nAlignment), s.m_nAlignment) << '\n'
             << "  Blocks:       " << s.m_nBlockHeight << " px high, each turned " << s.m_nAngleIncrement
             << " degrees more, perspective " << U8(s.m_strPerspective) << '\n'
             << "  Colours:      text " << WebColor(s.m_clrText) << ", hover " << WebColor(s.m_clrTextHover) << '\n'
-            << "  Animation:    " << s.m_nDuration << " ms, easing " << NameOf(s.m_nEasing, EasingNames()) << '\n'
+            << "  Animation:    " << s.m_nDuration << " ms, easing " << ChoiceName(SettingOf(&CMenuSettings::m_nEasing), s.m_nEasing) << '\n'
             << "  Icons:        " << U8(s.m_strIconFont) << ", offset " << s.m_nIconOffset << " px, inline SVG "
             << (s.m_bInlineSVG ? "on" : "off") << '\n'
             << "  Breakpoints:  ";
@@ -101,23 +116,18 @@ int RunShow(const ExtensionModule& module, const Arguments& args) {
   }
   if (line.words.size() > 1) throw UsageError("one project file at a time");
   const std::string project = line.words.empty() ? std::string() : line.words[0];
-  ExtensionModule::Object object = module.CreateObject();
   const std::u16string siteText = site.empty() ? std::u16string() : ReadSiteFile(site);
   std::vector<ProjectMenu> menus;
   if (!project.empty()) {
     Project file = ReadProject(project);
     menus = menu ? std::vector<ProjectMenu>{file.Menu(menu, project)} : std::move(file.menus);
   } else {
-    menus = NewProject(*object).menus;
+    menus = NewProject(*module.CreateObject()).menus;
   }
-  object.reset();
   for (ProjectMenu& shown : menus) {
-    // Each menu through an object of its own, whose settings are read once it is gone: a large
-    // menu is held once.
-    ExtensionModule::Object shower = module.CreateObject();
-    LoadMenu(shown, *shower, project);
-    if (!site.empty()) shower->SetSiteStructure(siteText.c_str());
-    const CMenuSettings settings = TakeLoadedSettings(std::move(shower), shown, project);
+    // Each menu's record is let go once it is decoded: a large menu is held once.
+    const CMenuSettings settings = DecodeMenu(shown, project);
+    shown.record = std::vector<uint8_t>();
     const RECT& r = shown.rect;
     std::cout << "Menu " << shown.id << " (" << (project.empty() ? "default" : project) << "), "
               << int64_t{r.right} - r.left << " x " << int64_t{r.bottom} - r.top << " px at " << r.left << ','

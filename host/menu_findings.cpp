@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 #include "framework/files.h"
@@ -11,8 +12,8 @@
 #include "host/format.h"
 #include "host/icon_names.h"
 #include "host/item_path.h"
-#include "host/label_width.h"
 #include "model/menu_texts.h"
+#include "preview/label_metrics.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -73,15 +74,14 @@ void FindTurn(const CMenuSettings& record, int index, const std::string& path, s
 
 }  // namespace
 
-std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement,
-                                   const std::string& library) {
+std::vector<CFinding> FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library) {
   std::vector<CFinding> findings;
-  FindProblems(module, record, placement, library, [&](CFinding&& finding) { findings.push_back(std::move(finding)); });
+  FindProblems(record, placement, library, [&](CFinding&& finding) { findings.push_back(std::move(finding)); });
   return findings;
 }
 
-void FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement,
-                  const std::string& library, const FindingSink& sink) {
+void FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
+                  const FindingSink& sink) {
   const int width = static_cast<int>(std::clamp<int64_t>(int64_t{placement.right} - placement.left, 0, INT32_MAX));
   // The item's findings, handed on once the item is looked at.
   std::vector<CFinding> findings;
@@ -97,17 +97,25 @@ void FindProblems(const ExtensionModule& module, const CMenuSettings& record, co
   } else {
     findings.push_back({"", UnknownIconFontMessage("the icon font", library, record.m_strIconFont)});
   }
-  // The preview draws the top-level items only, so only their labels are measured, all at once.
-  std::vector<const CMenuItem*> topLevel;
-  for (int i = 0; i < record.m_MenuItems.GetSize(); ++i) topLevel.push_back(&record.m_MenuItems[i]);
-  const std::vector<std::optional<int>> labelWidths = CLabelMeasure(module, record).Widths(topLevel);
+  // The preview draws the top-level items only, so only their labels are measured, each
+  // distinct one once.
+  std::optional<CLabelMetrics> metrics;
+  std::map<std::pair<std::u16string, bool>, std::optional<int>> labelWidths;
+  const auto labelWidth = [&](const CMenuItem& item) {
+    const auto [at, added] = labelWidths.try_emplace({item.m_strText, !item.m_strIcon.empty()});
+    if (added) {
+      if (!metrics) metrics.emplace(record);
+      at->second = metrics->Width(item.m_strText, !item.m_strIcon.empty());
+    }
+    return at->second;
+  };
   ForEachItem(record.m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
     const std::string path = PathText(itemPath);
     if (font && !item.m_strIcon.empty() && !font->Has(item.m_strIcon))
       findings.push_back({path, MissingIconFinding(*font, item.m_strIcon)});
     if (itemPath.size() == 1) {
       FindContrast(record, item, path, findings);
-      FindLabelWidth(labelWidths[itemPath[0]], width, path, findings);
+      FindLabelWidth(labelWidth(item), width, path, findings);
       FindTurn(record, itemPath[0], path, findings);
     } else if (itemPath.size() == 2) {
       findings.push_back({path, HiddenChildFinding(item)});

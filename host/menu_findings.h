@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "host/module_loader.h"
 #include "host/site_plan.h"
 #include "model/menu_settings.h"
 
@@ -24,12 +23,11 @@ using FindingSink = std::function<void(CFinding&&)>;
 
 // The findings for `record` published at `placement` with the icon-font library `library`, in
 // the order of the items (depth-first pre-order), each item's in a fixed order. Labels are
-// measured with the module's preview.
-std::vector<CFinding> FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement,
-                                   const std::string& library);
+// measured as the preview lays them out.
+std::vector<CFinding> FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library);
 // The same findings handed to `sink` one by one, so that a large menu's are not all held.
-void FindProblems(const ExtensionModule& module, const CMenuSettings& record, const RECT& placement,
-                  const std::string& library, const FindingSink& sink);
+void FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
+                  const FindingSink& sink);
 
 // "2.1: text", or the text alone for the whole menu.
 std::string FindingLine(const CFinding& finding);

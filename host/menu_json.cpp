@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 #include "host/family_name.h"
+#include "model/setting_table.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -76,6 +78,20 @@ bool SameKey(std::u16string_view name, std::string_view key) {
 
 bool PlainColour(COLORREF colour) { return (colour >> 24) == 0; }
 
+// The setting of the table that a settings field holds, when its values are the table's to check:
+// numbers, number texts and choices.
+template <typename Record>
+const CSetting* CheckedSetting(const Field<Record>& field) {
+  if constexpr (!std::is_same_v<Record, CMenuSettings>) {
+    return nullptr;
+  } else {
+    const CSetting* setting = SettingWithKey(field.key);
+    const bool checked = setting && (setting->kind == SettingKind::kWholeNumber || setting->kind == SettingKind::kChoice ||
+                                     setting->kind == SettingKind::kNumberText);
+    return checked ? setting : nullptr;
+  }
+}
+
 class CMenuWriter {
  public:
   std::string Settings(const CMenuSettings& settings, const PageSettings& page) {
@@ -117,9 +133,17 @@ class CMenuWriter {
   template <typename Record>
   void Value(const Record& record, const Field<Record>& field, int level) {
     switch (field.kind) {
-      case K::kNumber:
-        m_out += std::to_string(record.*field.number);
+      case K::kNumber: {
+        const int number = record.*field.number;
+        const CSetting* setting = CheckedSetting(field);
+        if (setting && setting->kind == SettingKind::kChoice && number >= 0 &&
+            static_cast<size_t>(number) < setting->choices.size()) {
+          Text(torrelux::Utf8ToUtf16(setting->choices[number].name));
+        } else {
+          m_out += std::to_string(number);
+        }
         break;
+      }
       case K::kFlag: {
         const int flag = record.*field.number;
         m_out += flag == 0 ? "false" : flag == 1 ? "true" : std::to_string(flag);
@@ -234,6 +258,8 @@ class CMenuReader {
       throw JsonError(root.line, "the file needs one JSON object {...} of the menu's settings");
     for (size_t i = 0; i < root.keys.size(); ++i) {
       const JsonValue& value = root.elements[i];
+      if (SameKey(root.keys[i].name, "iconFont")) m_icons.iconFontLine = value.line;
+      if (SameKey(root.keys[i].name, "items")) m_icons.itemsGiven = true;
       if (!SameKey(root.keys[i].name, kPageKey)) {
         Member(root.keys[i], value, settings, std::span<const SettingField>(kSettingFields), 0);
       } else if (value.kind != JsonValue::kObject) {
@@ -263,6 +289,12 @@ class CMenuReader {
   template <typename Record>
   void Value(const JsonValue& value, Record& record, const Field<Record>& field, int level) {
     const std::string name = "\"" + std::string(field.key) + "\"";
+    if constexpr (std::is_same_v<Record, CMenuSettings>) {
+      if (const CSetting* setting = CheckedSetting(field)) {
+        TableValue(value, record, *setting, name);
+        return;
+      }
+    }
     switch (field.kind) {
       case K::kNumber:
         record.*field.number = Whole(value, name + " needs a whole number");
@@ -284,6 +316,9 @@ class CMenuReader {
         if (const std::optional<std::string> fault = FamilyNameFault(record.*field.text);
             fault && field.kind == K::kFamily)
           throw JsonError(value.line, name + " " + *fault + ", which no font family's name holds");
+        // A font is named, as edit asks.
+        if (field.kind == K::kFamily && (record.*field.text).empty())
+          throw JsonError(value.line, name + " needs " + SettingWithKey(field.key)->what);
         break;
       case K::kUtf8: {
         const std::u16string text = Text(value, name + " needs a text in double quotes");
@@ -307,6 +342,20 @@ class CMenuReader {
     }
   }
 
+  // A setting's value as `torrelux edit` takes it, refused in its words: a number, or a text for a
+  // choice's name or a number text.
+  static void TableValue(const JsonValue& value, CMenuSettings& record, const CSetting& setting, const std::string& name) {
+    const bool text = value.kind == JsonValue::kString;
+    if (setting.kind == SettingKind::kWholeNumber && value.kind != JsonValue::kNumber)
+      throw JsonError(value.line, name + " needs a whole number");
+    if (!text && value.kind != JsonValue::kNumber)
+      throw JsonError(value.line, name + " needs a text in double quotes or a whole number");
+    if (text) CheckText(value.text, value.line, name);
+    const CSettingValue taken = SettingValueOf(setting, torrelux::Utf16ToUtf8(value.text));
+    if (!taken) throw JsonError(value.line, name + " " + *taken.refusal);
+    StoreSettingValue(setting, taken, record);
+  }
+
   // The items of `array`, each at nesting `level` (0 for the top level).
   CMenuItemArray Items(const JsonValue& array, const std::string& name, int level) {
     if (array.kind != JsonValue::kArray) throw JsonError(array.line, name + " needs an array [...] of items");
@@ -320,7 +369,10 @@ class CMenuReader {
       CMenuItem& item = items[items.Add(CMenuItem())];
       Fields(element, item, std::span<const ItemField>(kItemFields), level + 1);
       bool copyGiven = false;
-      for (const JsonKey& key : element.keys) copyGiven = copyGiven || SameKey(key.name, "textCopy");
+      for (size_t k = 0; k < element.keys.size(); ++k) {
+        copyGiven = copyGiven || SameKey(element.keys[k].name, "textCopy");
+        if (SameKey(element.keys[k].name, "icon")) m_icons.icons.emplace_back(element.elements[k].line, item.m_strIcon);
+      }
       if (!copyGiven) item.m_strTextCopy = item.m_strText;
     }
     return items;
@@ -395,6 +447,10 @@ class CMenuReader {
   static std::string Quote(const std::u16string& name) { return "\"" + torrelux::Utf16ToUtf8(name) + "\""; }
 
   size_t m_items = 0;  // read so far, at all levels
+  MenuJsonIcons m_icons;
+
+ public:
+  MenuJsonIcons TakeIcons() { return std::move(m_icons); }
 };
 
 }  // namespace
@@ -403,11 +459,13 @@ std::string MenuToJson(const CMenuSettings& settings, const PageSettings& page) 
   return CMenuWriter().Settings(settings, page);
 }
 
-void ApplyMenuJson(std::string_view json, CMenuSettings& settings, PageSettings& page) {
+MenuJsonIcons ApplyMenuJson(std::string_view json, CMenuSettings& settings, PageSettings& page) {
   const JsonValue root = ParseJson(json);
   CMenuSettings changed = settings;
   PageSettings changedPage = page;
-  CMenuReader().Settings(root, changed, changedPage);
+  CMenuReader reader;
+  reader.Settings(root, changed, changedPage);
   settings = std::move(changed);
   page = std::move(changedPage);
+  return reader.TakeIcons();
 }

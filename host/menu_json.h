@@ -13,6 +13,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "host/json_reader.h"
 #include "host/page_settings.h"
@@ -31,4 +33,11 @@ std::string MenuToJson(const CMenuSettings& settings, const PageSettings& page);
 // than the record allows, a text holding U+0000 or longer than kMaxMenuText, more items than
 // kMaxMenuItems, a "language" that is not a language tag) JsonError names the line and
 // neither `settings` nor `page` is changed.
-void ApplyMenuJson(std::string_view json, CMenuSettings& settings, PageSettings& page);
+// Returns where the icon font and the items' icons were given, for the checks that need the
+// icon-font library.
+struct MenuJsonIcons {
+  int iconFontLine = 0;  // 0 when "iconFont" is left out
+  bool itemsGiven = false;
+  std::vector<std::pair<int, std::u16string>> icons;  // each item's "icon" with its line, in file order
+};
+MenuJsonIcons ApplyMenuJson(std::string_view json, CMenuSettings& settings, PageSettings& page);

@@ -22,18 +22,8 @@ CMenuSettings ReadRecord(IExtensionObject& object);
 // the menu is never held twice; none when the record cannot be read back. `loadedBytes` is the
 // size of the record the object loaded, which its stored record keeps or nearly.
 std::optional<CMenuSettings> TakeSettings(ExtensionModule::Object object, size_t loadedBytes);
-// The settings of `menu` from an object that has just loaded it, read once the object is gone;
-// the menu's record bytes are let go first, so that a large menu is held once. A record that
-// cannot be read back is a ProjectError naming `path` and the menu.
-CMenuSettings TakeLoadedSettings(ExtensionModule::Object object, ProjectMenu& menu, const std::string& path);
 // Loads `settings` into the object.
-void WriteRecord(IExtensionObject& object, CMenuSettings& settings);
+void WriteRecord(IExtensionObject& object, const CMenuSettings& settings);
 // The object's icon font (m_strIconFont): the one it publishes (GetFontLibrary), or, when it
 // publishes none (inline SVG), its record's, read only then, since that copies the whole menu.
 std::u16string IconFontOf(IExtensionObject& object);
-
-// The settings a stored record holds, read from its bytes without an object; none for a record
-// that is damaged or holds more than the settings (loading it into the object names the fault).
-std::optional<CMenuSettings> DecodeRecord(const std::vector<uint8_t>& record);
-// The record of `settings`, as the object stores it.
-std::vector<uint8_t> EncodeRecord(CMenuSettings& settings);

@@ -38,7 +38,7 @@ struct StartTag {
   std::string name;
   std::optional<std::string> placeholder;  // the data-torrelux value
   std::optional<std::string> id;
-  size_t end = 0;                          // just after its ">", or the page's end
+  size_t end = 0;  // just after its ">", or the page's end
 };
 
 // The start tag whose name begins at `at` (just after "<").
@@ -75,7 +75,8 @@ StartTag ReadStartTag(std::string_view page, size_t at) {
       i = j;
     }
     // The first of an attribute's repeats counts, as in a browser.
-    if (attribute == kPlaceholderAttribute && !tag.placeholder) tag.placeholder = std::move(value);
+    if (attribute == kPlaceholderAttribute && !tag.placeholder)
+      tag.placeholder = std::move(value);
     else if (attribute == "id" && !tag.id)
       tag.id = std::move(value);
   }

@@ -8,8 +8,10 @@
 
 #include "framework/safe_files.h"
 #include "host/atomic_file.h"
+#include "host/item_path.h"
 #include "host/record_reader.h"
 #include "model/menu_limits.h"
+#include "model/record_codec.h"
 #include "torrelux/archive.h"
 
 namespace {
@@ -247,30 +249,67 @@ void SaveProject(const std::string& path, const Project& project) {
     throw ProjectError(Reason(path, torrelux::Describe(status)));
 }
 
-void LoadMenu(const ProjectMenu& menu, IExtensionObject& object, const std::string& path) {
+namespace {
+
+// A record that cannot be read to its exact end, in the words of every command.
+ProjectError RecordFault(const std::string& path, const ProjectMenu& menu, const CRecordResult& result) {
   const std::string which = "menu " + std::to_string(menu.id);
+  if (result.status == CRecordResult::Status::kExtraBytes)
+    return ProjectError(Reason(path, "the settings of " + which + " hold " + std::to_string(result.extraBytes) +
+                                         " bytes this module does not know"));
+  return ProjectError(Reason(path, "damaged settings of " + which + " (" + result.Describe() + ")"));
+}
+
+// A record can pack more items into a project's bytes than any menu holds; such a menu would
+// take the memory of many and could not be saved again.
+void CheckItemCount(const std::string& path, const ProjectMenu& menu, int items) {
+  if (items < 0 || static_cast<size_t>(items) > kMaxMenuItems)
+    throw ProjectError(Reason(path, "menu " + std::to_string(menu.id) + " holds " + std::to_string(items) +
+                                        " items, more than the " + std::to_string(kMaxMenuItems) + " a menu may hold"));
+}
+
+}  // namespace
+
+void LoadMenu(const ProjectMenu& menu, IExtensionObject& object, const std::string& path) {
+  // The object decodes the record.
+  ++RecordCounts().decoded;
   CRecordReader stream(menu.record);
   CArchive ar(stream, CArchive::load);
+  CRecordResult result;
   try {
     object.Serialize(ar);
   } catch (const CArchiveException& e) {
-    throw ProjectError(Reason(path, "damaged settings of " + which + " (" + e.what() + ")"));
+    result.status = CRecordResult::Status::kDamaged;
+    result.cause = e.cause();
   }
-  if (ar.BytesLeft() != 0)
-    throw ProjectError(Reason(path, "the settings of " + which + " hold " + std::to_string(ar.BytesLeft()) +
-                                        " bytes this module does not know"));
-  // A record can pack more items into a project's bytes than any menu holds; such a menu would
-  // take the memory of many and could not be saved again. The links count every item once.
-  if (const int items = object.GetURLCount(); items < 0 || static_cast<size_t>(items) > kMaxMenuItems)
-    throw ProjectError(Reason(path, which + " holds " + std::to_string(items) + " items, more than the " +
-                                        std::to_string(kMaxMenuItems) + " a menu may hold"));
+  result.offset = menu.record.size() - ar.BytesLeft();
+  if (result && ar.BytesLeft() != 0) {
+    result.status = CRecordResult::Status::kExtraBytes;
+    result.extraBytes = ar.BytesLeft();
+  }
+  if (!result) throw RecordFault(path, menu, result);
+  // The links count every item once.
+  CheckItemCount(path, menu, object.GetURLCount());
 }
 
 void StoreMenu(IExtensionObject& object, ProjectMenu& menu) {
+  // The object encodes the record.
+  ++RecordCounts().encoded;
   CMemoryStream stream;
   CArchive ar(stream, CArchive::store);
   object.Serialize(ar);
   menu.record = stream.TakeBytes();
+}
+
+CMenuSettings DecodeMenu(const ProjectMenu& menu, const std::string& path) {
+  CMenuSettings settings = SettingsBeforeLoading();
+  if (const CRecordResult result = DecodeRecord(menu.record, settings); !result) throw RecordFault(path, menu, result);
+  CheckItemCount(path, menu, CountItems(settings.m_MenuItems));
+  return settings;
+}
+
+void EncodeMenu(const CMenuSettings& settings, ProjectMenu& menu) {
+  menu.record = EncodeRecord(settings, menu.record.size() + menu.record.size() / 16);
 }
 
 ProjectMenu LoadProjectMenu(const std::string& path, IExtensionObject& object, std::optional<int32_t> id) {

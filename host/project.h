@@ -30,6 +30,7 @@
 
 #include "framework/write_lock.h"
 #include "host/page_settings.h"
+#include "model/menu_settings.h"
 #include "torrelux/extension.h"
 
 // A project that cannot be read or written; what() names the file and the reason.
@@ -82,6 +83,11 @@ void SaveProject(const std::string& path, const Project& project);
 void LoadMenu(const ProjectMenu& menu, IExtensionObject& object, const std::string& path);
 // Makes the object's stored record the menu's record.
 void StoreMenu(IExtensionObject& object, ProjectMenu& menu);
+// The settings that the menu's record holds, decoded as an object loads them, for the commands
+// that need no object; a record that an object could not read is a ProjectError in LoadMenu's words.
+CMenuSettings DecodeMenu(const ProjectMenu& menu, const std::string& path);
+// Makes the record of `settings` the menu's record.
+void EncodeMenu(const CMenuSettings& settings, ProjectMenu& menu);
 // Reads the project at `path` and loads its menu `id` (the first menu when none) into `object`;
 // returns that menu.
 ProjectMenu LoadProjectMenu(const std::string& path, IExtensionObject& object, std::optional<int32_t> id = {});

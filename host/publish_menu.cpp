@@ -15,11 +15,10 @@ PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, co
   // out of the object and back; the icon font, which the object then names nowhere, comes along.
   std::optional<std::u16string> storedIconFont;
   if (request.inlineSVG) {
-    if (std::optional<CMenuSettings> settings = DecodeRecord(menu.record)) {
-      settings->m_bInlineSVG = 1;
-      menu.record = EncodeRecord(*settings);
-      storedIconFont = std::move(settings->m_strIconFont);
-    }
+    CMenuSettings settings = DecodeMenu(menu, request.project);
+    settings.m_bInlineSVG = 1;
+    EncodeMenu(settings, menu);
+    storedIconFont = std::move(settings.m_strIconFont);
   }
   PreparedObject prepared{module.CreateObject(), {}, {}, 0};
   IExtensionObject& object = *prepared.object;
@@ -65,9 +64,9 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
     ReturnFreedMemory();  // what the page took, before the stored record is made beside the object
     const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), prepared.recordBytes);
     if (settings && request.onFinding) {
-      FindProblems(module, *settings, placed, libraryFolder, request.onFinding);
+      FindProblems(*settings, placed, libraryFolder, request.onFinding);
     } else if (settings) {
-      result.findings = FindProblems(module, *settings, placed, libraryFolder);
+      result.findings = FindProblems(*settings, placed, libraryFolder);
     }
   }
   return result;

@@ -1,5 +1,6 @@
 #include "window/editor_frame.h"
 
+#include <wx/aboutdlg.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
@@ -17,6 +18,8 @@
 #include <cstring>
 #include <map>
 
+#include "framework/files.h"
+#include "framework/help_document.h"
 #include "framework/program.h"
 #include "torrelux/text.h"
 #include "window/live_page_split.h"
@@ -150,6 +153,10 @@ void CEditorFrame::BuildMenuBar() {
   publish->Append(kIdPublish, "&Publish...\tCtrl+E");
   publish->Append(kIdPreviewInBrowser, "Preview in &Browser\tF12");
 
+  auto* help = new wxMenu;
+  help->Append(wxID_HELP_CONTENTS, "&Contents\tF1");
+  help->Append(wxID_ABOUT, "&About Torrelux");
+
   auto* bar = new wxMenuBar;
   bar->Append(file, "&File");
   bar->Append(edit, "&Edit");
@@ -157,6 +164,7 @@ void CEditorFrame::BuildMenuBar() {
   bar->Append(view, "&View");
   bar->Append(site, "&Site");
   bar->Append(publish, "&Publish");
+  bar->Append(help, "&Help");
   SetMenuBar(bar);
 
   using Handler = void (CEditorFrame::*)(wxCommandEvent&);
@@ -173,6 +181,8 @@ void CEditorFrame::BuildMenuBar() {
       {kIdWidth, &CEditorFrame::OnWidth},
       {wxID_DELETE, &CEditorFrame::OnDelete},
       {kIdBreakpoint, &CEditorFrame::OnBreakpoint},
+      {wxID_HELP_CONTENTS, &CEditorFrame::OnHelpContents},
+      {wxID_ABOUT, &CEditorFrame::OnAbout},
       {kIdSiteStructure, &CEditorFrame::OnSiteStructure},
       {kIdPublish, &CEditorFrame::OnPublish},
       {kIdPreviewInBrowser, &CEditorFrame::OnPreviewInBrowser},
@@ -483,4 +493,23 @@ void CEditorFrame::OnPreviewInBrowser(wxCommandEvent&) {
     ShowError("The browser could not be started; the preview is " + page.string() + ".");
   else
     SetStatusText(Wx("Opened " + page.string() + " in the browser"));
+}
+
+void CEditorFrame::OnHelpContents(wxCommandEvent&) {
+  // The module's own help document, the one its property sheet's Help opens.
+  const std::string help =
+      torrelux::Utf16ToUtf8(torrelux::HelpFileName(torrelux::Utf8ToUtf16(m_document.Module().Path())));
+  if (!torrelux::PathExists(help))
+    ShowError("The help document " + help + " is not there; it is built and installed with Torrelux.");
+  else if (!torrelux::OpenWithDefaultApplication(help))
+    ShowError("No program to open the help document " + help + " could be started.");
+}
+
+void CEditorFrame::OnAbout(wxCommandEvent&) {
+  wxAboutDialogInfo about;
+  about.SetName("Torrelux");
+  about.SetVersion(TORRELUX_VERSION);
+  about.SetDescription(
+      Wx(torrelux::Utf16ToUtf8(m_document.Module().Description()) + "\nModule: " + m_document.Module().Path()));
+  wxAboutBox(about, this);
 }

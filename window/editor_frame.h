@@ -77,6 +77,8 @@ class CEditorFrame : public wxFrame {
   void OnSiteStructure(wxCommandEvent&);
   void OnPublish(wxCommandEvent&);
   void OnPreviewInBrowser(wxCommandEvent&);
+  void OnHelpContents(wxCommandEvent&);
+  void OnAbout(wxCommandEvent&);
   // Offers, in a bar above the page, to reload a project that another program changed on disk,
   // once for each change, as soon as the next look (twice a second) sees it.
   void OnDiskCheck(wxTimerEvent&);

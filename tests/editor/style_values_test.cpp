@@ -32,11 +32,11 @@ TEST(StyleValues, WholeNumbers) {
 }
 
 TEST(StyleValues, SpinStepsStayInTheirRange) {
-  EXPECT_EQ(StepWholeNumber(u"359", 1, kAngleIncrementRange), 360);
-  EXPECT_EQ(StepWholeNumber(u"360", 1, kAngleIncrementRange), 360);
-  EXPECT_EQ(StepWholeNumber(u"10000", 1, kDurationRange), 9999);
-  EXPECT_EQ(StepWholeNumber(u"0", -1, kBlockHeightRange), 0);
-  EXPECT_EQ(StepWholeNumber(u"abc", 1, kIconOffsetRange), 1);
+  EXPECT_EQ(StepWholeNumber(u"359", 1, SpinRangeOf(&CMenuSettings::m_nAngleIncrement)), 360);
+  EXPECT_EQ(StepWholeNumber(u"360", 1, SpinRangeOf(&CMenuSettings::m_nAngleIncrement)), 360);
+  EXPECT_EQ(StepWholeNumber(u"10000", 1, SpinRangeOf(&CMenuSettings::m_nDuration)), 9999);
+  EXPECT_EQ(StepWholeNumber(u"0", -1, SpinRangeOf(&CMenuSettings::m_nBlockHeight)), 0);
+  EXPECT_EQ(StepWholeNumber(u"abc", 1, SpinRangeOf(&CMenuSettings::m_nIconOffset)), 1);
   EXPECT_EQ(StepWholeNumber(u"2147483647", 1, {0, 2147483647}), 2147483647);
 }
 
@@ -49,7 +49,7 @@ TEST(StyleValues, FontEntryPrefersTheStoredFontThenArial) {
 }
 
 TEST(StyleValues, FontSizes) {
-  EXPECT_EQ(kFontSizes.front(), 6);
+  EXPECT_EQ(ListedFontSizes().front(), 6);
   EXPECT_EQ(FontSizeIndex(80), 24);
   EXPECT_EQ(FontSizeIndex(96), 25);
   EXPECT_EQ(FontSizeIndex(17), -1);

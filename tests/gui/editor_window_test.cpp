@@ -341,9 +341,15 @@ TEST_F(EditorWindow, ADamagedProjectGivesItsMessageAndTheWindowStaysUsable) {
   frame->Canvas()->SetFocus();
   Press(WXK_F12);
   EXPECT_TRUE(gui_test::WaitFor([&] { return fs::exists(File("opened")); }));
-  setenv("PATH", oldPath.c_str(), 1);
   const fs::path page = frame->PreviewFolder() / "site/index.html";
   EXPECT_EQ(ReadAll(File("opened")), page.string() + "\n");
+  // Help > Contents opens the module's help document, the one its property sheet's Help opens.
+  std::string help = TORRELUX_MODULE_PATH;
+  help.replace(help.rfind(".cvx64"), 6, ".pdf");
+  Press(WXK_F1);
+  EXPECT_TRUE(gui_test::WaitFor([&] { return ReadAll(File("opened")) == page.string() + "\n" + help + "\n"; }))
+      << ReadAll(File("opened"));
+  setenv("PATH", oldPath.c_str(), 1);
   EXPECT_TRUE(fs::is_regular_file(page));
   // A site folder that cannot be made: the message names it, and nothing is published.
   frame->answers[CEditorFrame::EChooser::kPublishFolder] = damaged + "/site";

@@ -298,6 +298,7 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
       std::string help = TORRELUX_MODULE_PATH;
       help.replace(help.rfind(".cvx64"), 6, ".pdf");
       EXPECT_EQ(opener.Opened(), std::vector<std::string>(2, help));
+      EXPECT_TRUE(std::filesystem::is_regular_file(help)) << "the build makes the help document beside the module";
       sheet.ShowPage(0);
     }
 

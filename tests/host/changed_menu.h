@@ -42,3 +42,14 @@ inline CMenuSettings ChangedMenu() {
   s.m_bInlineSVG = 7;
   return s;
 }
+
+// ChangedMenu with the values that edit and import take: every setting within its range.
+inline CMenuSettings ImportableMenu() {
+  CMenuSettings s = ChangedMenu();
+  s.m_nFontSize = 96;
+  s.m_nBlockHeight = 999;
+  s.m_strPerspective = u"12";
+  s.m_nEasing = 12;
+  s.m_MenuItems[0].m_strIcon = u"local cafe";
+  return s;
+}

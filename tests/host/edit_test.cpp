@@ -194,16 +194,19 @@ TEST_F(Edit, WrongOptionsChangeNothing) {
       {"--item 2.", "--item needs an item path such as 2 or 2.1 (numbered from 1, as show prints them), not '2.'"},
       {"--item 0", "--item needs an item path such as 2 or 2.1 (numbered from 1, as show prints them), not '0'"},
       {"--item ''", "--item needs an item path such as 2 or 2.1 (numbered from 1, as show prints them), not ''"},
-      {"--item 99999999999", "--item needs an item path such as 2 or 2.1 (numbered from 1, as show prints them), not '99999999999'"},
+      {"--item 99999999999",
+       "--item needs an item path such as 2 or 2.1 (numbered from 1, as show prints them), not '99999999999'"},
       {"--remove 1.1", "--remove 1.1: item 1 has no child items"},
       {"--add-child 9 x", "--add-child 9: the menu has 7 top-level items"},
       {"--add-child 2", "--add-child needs an item path and the item's text"},
       {"--add-child=2 x", "unknown option '--add-child=2'"},
-      {"--style fancy", "--style needs one of 'normal', 'italic', 'bold', 'bold-italic', not 'fancy'"},
-      {"--easing 13", "--easing needs one of 'linear', 'ease', 'ease-in', 'ease-out', 'ease-in-out', 'cubic-bezier 1', "
-                      "'cubic-bezier 2', 'cubic-bezier 3', 'cubic-bezier 4', 'cubic-bezier 5', 'cubic-bezier 6', "
-                      "'cubic-bezier 7', 'cubic-bezier 8' or a number from 0 to 12, not '13'"},
-      {"--inline-svg yes", "--inline-svg needs one of 'off', 'on', not 'yes'"},
+      {"--style fancy",
+       "--style needs one of 'normal', 'italic', 'bold', 'bold-italic' or a number from 0 to 3, not 'fancy'"},
+      {"--easing 13",
+       "--easing needs one of 'linear', 'ease', 'ease-in', 'ease-out', 'ease-in-out', 'cubic-bezier 1', "
+       "'cubic-bezier 2', 'cubic-bezier 3', 'cubic-bezier 4', 'cubic-bezier 5', 'cubic-bezier 6', "
+       "'cubic-bezier 7', 'cubic-bezier 8' or a number from 0 to 12, not '13'"},
+      {"--inline-svg yes", "--inline-svg needs one of 'off', 'on' or a number from 0 to 1, not 'yes'"},
       {"--item 1 --colour red", "--colour needs a colour #RRGGBB or #RGB, not 'red'"},
       {"--item 1 --colour '#12345G'", "--colour needs a colour #RRGGBB or #RGB, not '#12345G'"},
       {"--hover-colour '#ffff'", "--hover-colour needs a colour #RRGGBB or #RGB, not '#ffff'"},

@@ -39,7 +39,7 @@ class ExportImport : public testing::Test {
 }  // namespace
 
 TEST_F(ExportImport, AChangedMenuComesBackByteForByte) {
-  const std::string source = TwoMenus("source.trlx", ChangedMenu());
+  const std::string source = TwoMenus("source.trlx", ImportableMenu());
   ASSERT_EQ(Host("edit " + Quoted(source) + " --lang sv --title Hem").status, 0);
   const std::string json = File("menu.json");
   const HostRun exported = Host("export " + Quoted(source) + " -o " + Quoted(json));
@@ -138,4 +138,76 @@ TEST_F(ExportImport, AWorkedProjectRoundTripsThroughSaveAndLoad) {
   StoreMenu(*object, loaded.menus[0]);
   SaveProject(project, loaded);
   EXPECT_EQ(ReadAll(project), before);
+}
+
+// Import refuses what edit refuses, in edit's words after the setting's name, with the line,
+// and changes nothing; the names that edit takes are taken, and so are the numbers that files
+// written before hold.
+TEST_F(ExportImport, ImportRefusesWhatEditRefusesInTheSameWords) {
+  const std::string project = File("menu.trlx");
+  ASSERT_EQ(Host("new " + Quoted(project)).status, 0);
+  const std::string before = ReadAll(project);
+  const struct Case {
+    const char* key;
+    const char* json;  // the value as the menu file gives it
+    const char* edit;  // the same value as edit takes it
+  } cases[] = {
+      {"blockHeight", "-5", "--block-height -5"},
+      {"blockHeight", "5000", "--block-height 5000"},
+      {"fontSize", "0", "--size 0"},
+      {"fontSize", "1000", "--size 1000"},
+      {"iconOffset", "1000", "--icon-offset 1000"},
+      {"angleIncrement", "720", "--angle 720"},
+      {"angleIncrement", "-1", "--angle -1"},
+      {"duration", "10000", "--duration 10000"},
+      {"perspective", "100000", "--perspective 100000"},
+      {"perspective", "\"-1\"", "--perspective -1"},
+      {"perspective", "\"0 } body { color: red\"", "--perspective '0 } body { color: red'"},
+      {"fontStyle", "4", "--style 4"},
+      {"fontStyle", "\"heavy\"", "--style heavy"},
+      {"alignment", "3", "--align 3"},
+      {"alignment", "\"middle\"", "--align middle"},
+      {"easing", "13", "--easing 13"},
+      {"easing", "\"bounce\"", "--easing bounce"},
+      {"font", "\"\"", "--font ''"},
+      {"iconFont", "\"Fontawsome\"", "--icon-font Fontawsome"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    const std::string option = std::string(c.edit).substr(0, std::string(c.edit).find(' '));
+    const HostRun edited = Host("edit " + Quoted(project) + " " + c.edit);
+    ASSERT_EQ(edited.status, 2);
+    const std::string words =
+        edited.err.substr(("torrelux edit: " + option).size(),
+                          edited.err.find("; try 'torrelux edit") - ("torrelux edit: " + option).size());
+    Write("bad.json", std::string("{\n  \"") + c.key + "\": " + c.json + "\n}\n");
+    const HostRun imported = Host("import " + Quoted(project) + " " + Quoted(File("bad.json")));
+    EXPECT_EQ(imported.status, 1);
+    EXPECT_EQ(imported.err, "torrelux import: " + File("bad.json") + ":2: \"" + c.key + "\"" + words + "\n");
+    EXPECT_EQ(ReadAll(project), before);
+  }
+  // An icon the font lacks, in an item of the file, on the line of its "icon".
+  const HostRun edited = Host("edit " + Quoted(project) + " --item 1 --icon hom");
+  ASSERT_EQ(edited.status, 2);
+  const std::string words =
+      edited.err.substr(std::string("torrelux edit: --icon").size(),
+                        edited.err.find("; try 'torrelux edit") - std::string("torrelux edit: --icon").size());
+  Write("icon.json", "{\"items\": [\n  {\"text\": \"Home\",\n   \"icon\": \"hom\"}]}\n");
+  const HostRun imported = Host("import " + Quoted(project) + " " + Quoted(File("icon.json")));
+  EXPECT_EQ(imported.err, "torrelux import: " + File("icon.json") + ":3: \"icon\"" + words + "\n");
+  // A switch of font that the kept items' icons do not survive.
+  Write("font.json", "{\"iconFont\": \"Material Icons\"}\n");
+  EXPECT_NE(
+      Host("import " + Quoted(project) + " " + Quoted(File("font.json")))
+          .err.find(
+              ":1: \"iconFont\" 'Material Icons' lacks the icons of 5 items: 2: user, 3: gears, 4: picture-o, ..."),
+      std::string::npos);
+  EXPECT_EQ(ReadAll(project), before);
+
+  Write("names.json", "{\"fontStyle\": \"bold\", \"alignment\": 2, \"easing\": \"ease-in\", \"perspective\": 900}\n");
+  ASSERT_EQ(Host("import " + Quoted(project) + " " + Quoted(File("names.json"))).status, 0);
+  const std::string json = Host("export " + Quoted(project)).out;
+  for (const char* expected :
+       {"\"fontStyle\": \"bold\"", "\"alignment\": \"right\"", "\"easing\": \"ease-in\"", "\"perspective\": \"900\""})
+    EXPECT_NE(json.find(expected), std::string::npos) << expected;
 }

@@ -30,8 +30,10 @@ class InputBounds : public testing::Test {
     ASSERT_EQ(Run("new " + Quoted(m_project)).status, 0);
     fs::create_directories(W() / "library/Icons");
     fs::copy_file(TORRELUX_BINARY_DIR "/share/torrelux/icon-fonts/Ionicons/ionicons.ttf", W() / "library/Icons/icons.ttf");
-    std::ofstream(W() / "icons.json") << R"({"iconFont": "Icons"})";
-    ASSERT_EQ(Run("import " + Quoted(m_project) + " " + Quoted(W() / "icons.json")).status, 0);
+    ASSERT_EQ(Run("edit " + Quoted(m_project) + " --icon-font Icons --keep-icons --font-library " +
+                  Quoted(W() / "library"))
+                  .status,
+              0);
   }
 
   const fs::path& W() const { return m_temp.Path(); }

@@ -62,14 +62,14 @@ TEST(MenuJson, WritesTheRecordFieldsInOrderWithTwoSpaceIndentation) {
             "  ],\n"
             "  \"font\": \"\",\n"
             "  \"fontSize\": 0,\n"
-            "  \"fontStyle\": 0,\n"
-            "  \"alignment\": 0,\n"
+            "  \"fontStyle\": \"normal\",\n"
+            "  \"alignment\": \"left\",\n"
             "  \"blockHeight\": 0,\n"
             "  \"perspective\": \"2000\",\n"
             "  \"textColor\": \"#000000\",\n"
             "  \"textHoverColor\": \"#000000\",\n"
             "  \"duration\": 0,\n"
-            "  \"easing\": 0,\n"
+            "  \"easing\": \"linear\",\n"
             "  \"iconOffset\": 0,\n"
             "  \"angleIncrement\": 0,\n"
             "  \"breakpoints\": {\n"
@@ -79,7 +79,8 @@ TEST(MenuJson, WritesTheRecordFieldsInOrderWithTwoSpaceIndentation) {
             "  \"inlineSVG\": true,\n"
             "  \"page\": {\n"
             "    \"language\": \"zh-Hans\",\n"
-            "    \"title\": \"Caf\xC3\xA9 \\\"Zur Br\xC3\xBC" "cke\\\"\"\n"
+            "    \"title\": \"Caf\xC3\xA9 \\\"Zur Br\xC3\xBC"
+            "cke\\\"\"\n"
             "  }\n"
             "}\n");
 }
@@ -95,7 +96,7 @@ TEST(MenuJson, TextsNeedingEscapesAndOddNumbersAreWrittenAsJson) {
 }
 
 TEST(MenuJson, ReadingWhatWasWrittenGivesTheSameRecord) {
-  const CMenuSettings changed = ChangedMenu();
+  const CMenuSettings changed = ImportableMenu();
   CMenuSettings read;
   read.m_BreakpointData = {{u"-1", u"99"}};
   PageSettings page;
@@ -174,9 +175,14 @@ TEST(MenuJson, FaultsNameTheirLineAndChangeNothing) {
       {"{\n\n  \"fontSiz\": 12}", 3, "unknown key \"fontSiz\""},
       {"{\"items\": [{\"txt\": \"Home\"}]}", 1, "unknown key \"txt\""},
       {"{\n  \"fontSize\": \"12\"}", 2, "\"fontSize\" needs a whole number"},
-      {"{\"fontSize\": 12.5}", 1, "\"fontSize\" needs a whole number from -2147483648 to 2147483647"},
-      {"{\"fontSize\": 1e2}", 1, "\"fontSize\" needs a whole number from -2147483648 to 2147483647"},
-      {"{\"easing\": 2147483648}", 1, "\"easing\" needs a whole number from -2147483648 to 2147483647"},
+      {"{\"fontSize\": 12.5}", 1, "\"fontSize\" needs a whole number from 1 to 999, not '12.5'"},
+      {"{\"fontSize\": 1e2}", 1, "\"fontSize\" needs a whole number from 1 to 999, not '1e2'"},
+      {"{\"fontSize\": \"12\"}", 1, "\"fontSize\" needs a whole number"},
+      {"{\"fontStyle\": \"heavy\"}", 1,
+       "\"fontStyle\" needs one of 'normal', 'italic', 'bold', 'bold-italic' or a number from 0 to 3, not 'heavy'"},
+      {"{\"perspective\": \"1px} body{color:red\"}", 1,
+       "\"perspective\" needs a whole number from 0 to 99999, not '1px} body{color:red'"},
+      {"{\"font\": \"\"}", 1, "\"font\" needs a font name"},
       {"{\"id\": -99999999999999999999999}", 1, "\"id\" needs a whole number from -2147483648 to 2147483647"},
       {"{\"inlineSVG\": null}", 1, "\"inlineSVG\" needs true, false or a whole number"},
       {"{\"font\": 12}", 1, "\"font\" needs a text in double quotes"},

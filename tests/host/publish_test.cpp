@@ -85,7 +85,9 @@ TEST(Publish, WrongCommandLines) {
   struct Case {
     std::string args, err;
   } cases[] = {
-      {"publish", "torrelux publish: name the site folder with --out DIR, or the site to put the menu into with --into SITE_DIR; try 'torrelux publish --help'\n"},
+      {"publish",
+       "torrelux publish: name the site folder with --out DIR, or the site to put the menu into with --into SITE_DIR; "
+       "try 'torrelux publish --help'\n"},
       {"publish --out", "torrelux publish: --out needs a value; try 'torrelux publish --help'\n"},
       {"publish" + out + " --width 0",
        "torrelux publish: --width needs a whole number from 1 to 100000, not '0'; try 'torrelux publish --help'\n"},

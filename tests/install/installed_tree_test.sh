@@ -31,6 +31,14 @@ grep -qx "module: $(realpath -m "$prefix")/lib.*/torrelux/torrelux.cvx64, versio
   || fail "--version names another module: $version"
 grep -qx "data folder: $(realpath -m "$prefix")/share/torrelux" <<<"$version" || fail "--version names another data folder: $version"
 
+# The help document beside the installed module, where the module looks for it.
+[ -s "$(dirname "$(find "$prefix" -name torrelux.cvx64)")/torrelux.pdf" ] || fail "no help document beside the installed module"
+
+# The manual pages, as man finds them below the prefix, and the bash completion.
+MANPATH=$prefix/share/man man -P cat torrelux-publish 2>/dev/null | grep -q -- '--out DIR' || fail "man torrelux-publish shows no page"
+[ "$(find "$prefix/share/man/man1" -name 'torrelux*.1.gz' | wc -l)" -ge 3 ] || fail "the manual pages are not installed"
+[ -s "$prefix/share/bash-completion/completions/torrelux" ] || fail "the bash completion is not installed"
+
 # The default menu's site, published by the installed program and from the build tree.
 run_installed "$torrelux" publish --quiet --out "$work/site-installed"
 env -u TORRELUX_MODULE -u TORRELUX_DATA_DIR "$build/torrelux" publish --quiet --out "$work/site-build"

@@ -1,4 +1,4 @@
-#include "core/help_file.h"
+#include "framework/help_document.h"
 
 #include <gtest/gtest.h>
 
@@ -12,5 +12,5 @@ TEST(HelpFile, NameBesideTheModule) {
       {u"/opt/torrelux.ucvx", u"/opt/torrelux.pdf"},
       {u"/opt/torrelux.so", u"/opt/torrelux.so"},
   };
-  for (const auto& [module, help] : cases) EXPECT_EQ(HelpFileName(module), help);
+  for (const auto& [module, help] : cases) EXPECT_EQ(torrelux::HelpFileName(module), help);
 }

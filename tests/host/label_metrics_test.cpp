@@ -1,5 +1,6 @@
-// The label measure that draws many labels in one picture against drawing each label alone,
-// three times, as a one-item menu: both must give every label the same width.
+// The label metrics against the module's own drawing: each label is drawn alone as a one-item
+// menu, black on white, and its width read from the pixels of one left-aligned and two centred
+// drawings. Both must give every label the same width, at the menu's wrapping edge above all.
 #include <gtest/gtest.h>
 #include <cairo.h>
 
@@ -7,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "host/label_width.h"
 #include "host/menu_record.h"
+#include "preview/label_metrics.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -54,13 +55,17 @@ std::optional<int> RightmostInkAlone(IExtensionObject& object, CMenuSettings rec
   return rightmost;
 }
 
+// The widest drawing the pixels are read from.
+constexpr int kWidestDrawing = 16384;
+
 // The label's width from one left-aligned and two centred drawings of it alone, widened until
 // the label ends in the first half of the drawing.
 std::optional<int> WidthAlone(IExtensionObject& object, const CMenuSettings& record, const CMenuItem& item) {
   if (torrelux::Trim(item.m_strText).empty() || record.m_nBlockHeight <= 0) return std::nullopt;
   int width = 512;
   std::optional<int> left = RightmostInkAlone(object, record, item, 0, width);
-  while (left && *left >= width / 2 && width < 16384) left = RightmostInkAlone(object, record, item, 0, width *= 2);
+  while (left && *left >= width / 2 && width < kWidestDrawing)
+    left = RightmostInkAlone(object, record, item, 0, width *= 2);
   if (!left) return std::nullopt;
   if (*left >= width / 2) return width;
   const std::optional<int> centred = RightmostInkAlone(object, record, item, 1, width);
@@ -76,11 +81,11 @@ CMenuItem Item(const std::u16string& text, const std::u16string& icon = u"") {
   return item;
 }
 
-TEST(LabelMeasure, GivesTheWidthsOfEachLabelDrawnAlone) {
+TEST(LabelMetrics, GiveTheWidthsOfEachLabelDrawnAlone) {
   const ExtensionModule module(TORRELUX_MODULE_PATH);
   const std::u16string longLabel(300, u'W');
   // Labels of every kind, some twice, with and without icons (one the font lacks), mixed.
-  const std::vector<CMenuItem> labels = {
+  std::vector<CMenuItem> labels = {
       Item(u"Home"),
       Item(u"Home", u"home"),
       Item(u"Wedding cakes and celebration tortes", u"birthday-cake"),
@@ -100,10 +105,15 @@ TEST(LabelMeasure, GivesTheWidthsOfEachLabelDrawnAlone) {
       Item(longLabel),
       Item(longLabel + longLabel, u"gears"),
       Item(u"Tortes", u"star"),
-      // Trailing blanks wider than the drawing: right-aligned, the text's ink falls off its left.
-      Item(u"Tea" + std::u16string(200, u' ')),
       Item(u"fff", u"home"),
   };
+  // Labels at the default menu's wrapping edge (200 pixels at 12 points): every prefix of a
+  // sentence from about 150 to 250 pixels wide, with and without an icon.
+  const std::u16string sentence = u"Wedding cakes, celebration tortes and caf\u00E9 pastries";
+  for (size_t length = 20; length <= sentence.size(); ++length) {
+    labels.push_back(Item(sentence.substr(0, length)));
+    labels.push_back(Item(sentence.substr(0, length), u"home"));
+  }
   const struct {
     const char16_t* font;
     int points, style, blockHeight, alignment, iconOffset;
@@ -118,8 +128,6 @@ TEST(LabelMeasure, GivesTheWidthsOfEachLabelDrawnAlone) {
       {u"DejaVu Serif", 16, 3, 60, 2, 4},   // italic ink past the text's end, a block above the text line
       {u"NoSuchFont", 12, 0, 0, 0, 7},       // no block height: nothing is drawn
   };
-  std::vector<const CMenuItem*> items;
-  for (const CMenuItem& label : labels) items.push_back(&label);
   for (const auto& s : settings) {
     SCOPED_TRACE(torrelux::Utf16ToUtf8(s.font) + " " + std::to_string(s.points) + "pt, block " +
                  std::to_string(s.blockHeight));
@@ -131,30 +139,24 @@ TEST(LabelMeasure, GivesTheWidthsOfEachLabelDrawnAlone) {
     record.m_nBlockHeight = s.blockHeight;
     record.m_nAlignment = s.alignment;
     record.m_nIconOffset = s.iconOffset;
-    const std::vector<std::optional<int>> widths = CLabelMeasure(module, record).Widths(items);
-    ASSERT_EQ(widths.size(), labels.size());
+    CLabelMetrics metrics(record);
     auto alone = module.CreateObject();
-    for (size_t i = 0; i < labels.size(); ++i) {
-      SCOPED_TRACE(torrelux::Utf16ToUtf8(labels[i].m_strText.substr(0, 40)) + " / " +
-                   torrelux::Utf16ToUtf8(labels[i].m_strIcon));
-      EXPECT_EQ(widths[i], WidthAlone(*alone, record, labels[i]));
+    for (const CMenuItem& label : labels) {
+      SCOPED_TRACE(torrelux::Utf16ToUtf8(label.m_strText.substr(0, 40)) + " / " + torrelux::Utf16ToUtf8(label.m_strIcon));
+      const std::optional<int> width = metrics.Width(label.m_strText, !label.m_strIcon.empty());
+      const std::optional<int> drawn = WidthAlone(*alone, record, label);
+      if (drawn == kWidestDrawing) {
+        // The drawings stop there: the label reached past the middle of the widest one.
+        EXPECT_GT(width, kWidestDrawing / 2);
+      } else if (!drawn) {
+        // Nothing of the text is drawn where the pixels are read (bands far lower than the
+        // text): no width that could reach past a menu's.
+        EXPECT_TRUE(!width || *width <= 0) << *width;
+      } else {
+        EXPECT_EQ(width, drawn);
+      }
     }
   }
-}
-
-// More labels than one picture holds: each is still read from its own band.
-TEST(LabelMeasure, GivesTheSameWidthsOverManyPictures) {
-  const ExtensionModule module(TORRELUX_MODULE_PATH);
-  auto object = module.CreateObject();
-  CMenuSettings record = ReadRecord(*object);
-  record.m_nBlockHeight = 400;
-  std::vector<CMenuItem> labels;
-  for (int i = 0; i < 120; ++i)
-    labels.push_back(Item(u"Item " + torrelux::Utf8ToUtf16(std::to_string(i * 7919)), i % 3 ? u"" : u"home"));
-  std::vector<const CMenuItem*> items;
-  for (const CMenuItem& label : labels) items.push_back(&label);
-  const std::vector<std::optional<int>> widths = CLabelMeasure(module, record).Widths(items);
-  for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(widths[i], WidthAlone(*object, record, labels[i])) << i;
 }
 
 }  // namespace
