@@ -17,7 +17,7 @@ namespace {
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
     "                        [--font-library DIR] [--site FILE] [--inline-svg] [--menu ID] [--breakpoint N]\n"
-    "                        [--quiet] [--lang TAG] [--title TEXT] [--plain]\n"
+    "                        [--quiet] [--lang TAG] [--title TEXT] [--plain] [--full-fonts]\n"
     "       torrelux publish [PROJECT] --into SITE_DIR [--at-body-start] [--menu ID] [--width PX] [--id N] ...\n"
     "Publishes the project's menu (the one --menu names when it holds several), or the default\n"
     "menu when no project is named, into DIR:\n"
@@ -38,6 +38,8 @@ constexpr char kUsage[] =
     "  --site FILE                    the site structure (XML, UTF-8) handed to the object\n"
     "                                 (default: the one the project keeps)\n"
     "  --inline-svg                   publish the icons as inline SVG, whatever the project says\n"
+    "  --full-fonts                   publish icon fonts whole, in every format their packages give\n"
+    "                                 (default: one WOFF2 file holding only the glyphs the page shows)\n"
     "  --menu ID                      the project's menu with this id (needed when it holds several)\n"
     "  --breakpoint N                 publish the menu as it is at the responsive breakpoint N: its\n"
     "                                 font size for N where one is stored (default -1)\n"
@@ -64,6 +66,7 @@ struct PublishArguments {
   std::optional<std::string> title;
   bool plain = false;
   bool inlineSVG = false;
+  bool fullFonts = false;
   bool quiet = false;
   bool help = false;
 };
@@ -98,7 +101,8 @@ PublishArguments Parse(const Arguments& args) {
                                                     {"--quiet", nullptr},
                                                     {"--lang", "a language tag"},
                                                     {"--title", "a value"},
-                                                    {"--plain", nullptr}});
+                                                    {"--plain", nullptr},
+                                                    {"--full-fonts", nullptr}});
   PublishArguments parsed;
   parsed.help = line.help;
   for (const auto& [option, value] : line.options) {
@@ -133,6 +137,8 @@ PublishArguments Parse(const Arguments& args) {
       parsed.title = value;
     } else if (option == "--plain") {
       parsed.plain = true;
+    } else if (option == "--full-fonts") {
+      parsed.fullFonts = true;
     } else {
       parsed.inlineSVG = true;
     }
@@ -249,6 +255,7 @@ int RunPublish(const ExtensionModule& module, const Arguments& args) {
                                .site = parsed.site,
                                .breakpoint = parsed.breakpoint,
                                .inlineSVG = parsed.inlineSVG,
+                               .fullFonts = parsed.fullFonts,
                                .findings = !parsed.quiet,
                                .page = PageToPublish(parsed, kept),
                                .onFinding = [&findings](CFinding&& finding) { findings.Print(finding); }};

@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "framework/files.h"
+#include "host/atomic_file.h"
+#include "host/font_subset.h"
+#include "host/icon_font_files.h"
 #include "icons/font_folder.h"
 #include "icons/glyph_code.h"
 #include "icons/icon_fonts.h"
@@ -60,22 +63,52 @@ std::optional<fs::path> LibraryFontFile(const fs::path& library, const std::u16s
   return torrelux::FileSystemPath(font);
 }
 
+namespace {
+
+std::string FontFaceRule(const std::u16string& displayName, const std::string& source) {
+  return "@font-face\n{\n   font-family: \"" + FontFaceName(displayName) + "\";\n   src: " + source + ";\n}\n";
+}
+
+// The font's bytes cut down to `glyphs` as WOFF2, or none for a file that is not a font the
+// subsetter reads, which then goes along whole as it did before fonts were cut down.
+std::optional<std::vector<uint8_t>> Subset(const fs::path& font, const std::set<char32_t>& glyphs) {
+  std::string bytes;
+  if (const torrelux::FileStatus read = torrelux::ReadRegularFile(font.string(), torrelux::kMaxFontFileBytes, bytes);
+      !read)
+    throw std::runtime_error(font.string() + ": " + torrelux::Describe(read));
+  try {
+    return SubsetToWoff2(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), glyphs);
+  } catch (const FontSubsetError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string LibraryFontEntry(const fs::path& font, bool subset) {
+  return "icon-fonts/" + (subset ? font.stem().string() + ".woff2" : font.filename().string());
+}
+
 std::string PublishLibraryFont(const fs::path& library, const std::u16string& displayName,
-                               const torrelux::CFolder& site) {
+                               const torrelux::CFolder& site, const std::set<char32_t>* glyphs) {
   // The font the object's icon rules name: the library font's TrueType file.
   const std::optional<fs::path> font = LibraryFontFile(library, displayName);
   if (!font) return {};
-  const std::string fileName = font->filename().string();
+  const std::optional<std::vector<uint8_t>> subset = glyphs ? Subset(*font, *glyphs) : std::nullopt;
+  const std::string entry = LibraryFontEntry(*font, subset.has_value());
+  const std::string fileName = fs::path(entry).filename().string();
   torrelux::CFolder fonts;
   torrelux::FileStatus status = site.OpenFolder("icon-fonts", true, fonts);
-  if (status) status = fonts.CopyFile(font->string(), fileName);
-  if (!status) throw std::runtime_error("icon-fonts/" + fileName + ": " + torrelux::Describe(status));
-  return LibraryFontRule(displayName, fileName);
+  if (status)
+    status = subset ? WriteFileAtomically(fonts, fileName, *subset) : fonts.CopyFile(font->string(), fileName);
+  if (!status) throw std::runtime_error(entry + ": " + torrelux::Describe(status));
+  const std::string source = subset ? VersionedUrl("icon-fonts/" + UrlSegment(fileName), *subset) + " format(\"woff2\")"
+                                    : "url(\"icon-fonts/" + UrlSegment(fileName) + "\") format(\"truetype\")";
+  return FontFaceRule(displayName, source);
 }
 
 std::string LibraryFontRule(const std::u16string& displayName, const std::string& fileName) {
-  return "@font-face\n{\n   font-family: \"" + FontFaceName(displayName) + "\";\n   src: url(\"icon-fonts/" +
-         UrlSegment(fileName) + "\") format(\"truetype\");\n}\n";
+  return FontFaceRule(displayName, "url(\"icon-fonts/" + UrlSegment(fileName) + "\") format(\"truetype\")");
 }
 
 std::vector<fs::path> LibraryFontInputs(const fs::path& library, const std::u16string& displayName) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,17 @@
 std::optional<std::filesystem::path> LibraryFontFile(const std::filesystem::path& library,
                                                      const std::u16string& displayName);
 
-// Copies LibraryFontFile into `site`/icon-fonts/ and returns the @font-face rule that declares
+// Publishes LibraryFontFile into `site`/icon-fonts/ and returns the @font-face rule that declares
 // it under the display name, which the object's icon rules use as font-family; empty text, and
-// nothing copied, when there is no such file. Throws std::runtime_error naming the copy's path
-// below the site when the copy fails.
+// nothing written, when there is no such file. With `glyphs` the font is cut down to them as a
+// WOFF2 file; without them, or when the file is no font that can be cut down, its TrueType file
+// is copied whole. Throws std::runtime_error naming the written file's path below the site, or
+// the font file, when that fails.
 std::string PublishLibraryFont(const std::filesystem::path& library, const std::u16string& displayName,
-                               const torrelux::CFolder& site);
+                               const torrelux::CFolder& site, const std::set<char32_t>* glyphs);
+// The path below the site of the library font that PublishLibraryFont writes for `font`, cut
+// down or whole.
+std::string LibraryFontEntry(const std::filesystem::path& font, bool subset);
 
 // The @font-face rule that declares the font file `fileName` of icon-fonts/, beside the page or
 // the style sheet that holds the rule, under the display name.

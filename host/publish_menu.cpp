@@ -5,6 +5,7 @@
 
 #include "host/data_folder.h"
 #include "host/freed_memory.h"
+#include "host/icon_font_files.h"
 #include "host/library_fonts.h"
 #include "host/menu_record.h"
 #include "host/site_file.h"
@@ -13,14 +14,19 @@
 PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request) {
   // Inline SVG icons change the record before the object loads it, so the menu is not copied
   // out of the object and back; the icon font, which the object then names nowhere, comes along.
+  // The page's icons are read from the record too.
   std::optional<std::u16string> storedIconFont;
-  if (request.inlineSVG) {
+  std::vector<std::u16string> icons;
+  {
     CMenuSettings settings = DecodeMenu(menu, request.project);
-    settings.m_bInlineSVG = 1;
-    EncodeMenu(settings, menu);
-    storedIconFont = std::move(settings.m_strIconFont);
+    icons = PageIcons(settings);
+    if (request.inlineSVG) {
+      settings.m_bInlineSVG = 1;
+      EncodeMenu(settings, menu);
+      storedIconFont = std::move(settings.m_strIconFont);
+    }
   }
-  PreparedObject prepared{module.CreateObject(), {}, {}, 0};
+  PreparedObject prepared{module.CreateObject(), {}, {}, 0, std::move(icons)};
   IExtensionObject& object = *prepared.object;
   LoadMenu(menu, object, request.project);
   // The object holds the menu now; its record's bytes are not needed for the publish.
@@ -55,6 +61,8 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   result.missingLinkedFiles = MissingLinkedFiles(linked);
   SiteOptions options{request.out, data,        libraryFolder, prepared.iconFont, id, placed, request.publishFolders,
                       {},          request.page};
+  options.icons = prepared.icons;
+  options.fullFonts = request.fullFonts;
   if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
   if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
   result.page = WriteSite(*object, options, linked);

@@ -20,6 +20,7 @@ struct PublishRequest {
   std::string site;                            // the site structure file, or empty
   std::optional<int> breakpoint;               // publish the menu as it is at this breakpoint
   bool inlineSVG = false;                      // icons as inline SVG, whatever the record says
+  bool fullFonts = false;                      // icon fonts whole, not cut down to the page's glyphs
   bool findings = false;                       // look for what `torrelux check` reports
   PageOptions page;                            // the page around the menu
   FindingSink onFinding;                       // takes the findings as they are found; else the result holds them
@@ -39,6 +40,7 @@ struct PreparedObject {
   std::u16string iconFont;    // the menu's icon font (IconFontOf)
   std::string libraryFolder;  // the icon-font library handed over
   size_t recordBytes = 0;     // the size of the record it loaded
+  std::vector<std::u16string> icons;  // the icons its page shows (PageIcons)
 };
 PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request);
 

@@ -1,12 +1,14 @@
 #include "host/site_writer.h"
 
 #include <optional>
+#include <set>
 #include <span>
 #include <system_error>
 
 #include "framework/files.h"
 #include "host/atomic_file.h"
 #include "host/format.h"
+#include "host/icon_font_files.h"
 #include "host/library_fonts.h"
 #include "host/page_resources.h"
 #include "host/page_text.h"
@@ -16,6 +18,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The resource whose font the host cuts down to the page's glyphs unless whole fonts are asked for.
+constexpr std::u16string_view kFontAwesomeResource = u"fontawesome-webfont.ttf";
 
 SiteError DataFolderLacks(const fs::path& data, const std::string& what) {
   return SiteError("the data folder " + data.string() + " lacks " + what + " (set TORRELUX_DATA_DIR, or run scripts/setup)");
@@ -49,8 +54,8 @@ void WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOption
 // Refuses, before anything is written, a publish that would write through a symbolic link or
 // over a file it reads.
 void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked,
-               const std::vector<const PageResource*>& resources, const std::vector<HostPageFile>& hostFiles,
-               const torrelux::CFolder& site) {
+               const std::vector<const PageResource*>& resources, bool fontAwesomeSubset,
+               const std::vector<HostPageFile>& hostFiles, const torrelux::CFolder& site) {
   std::vector<SiteEntry> entries;
   std::vector<SiteInput> inputs = options.inputs;
   for (const LinkedFile& file : linked) {
@@ -64,9 +69,17 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
       inputs.push_back({entry.source, "the data folder's file", {}});
       entries.push_back(std::move(entry));
     }
+  if (fontAwesomeSubset) {
+    for (const char* source : {kFontAwesomeStyleSheet, kFontAwesomeFont})
+      inputs.push_back({(options.data / source).string(), "the data folder's file", {}});
+    entries.push_back({kFontAwesomeSubset, ""});
+  }
   const std::u16string libraryFont = object.GetFontLibrary();
-  if (const std::optional<fs::path> font = LibraryFontFile(options.library, libraryFont))
-    entries.push_back({"icon-fonts/" + font->filename().string(), font->string()});
+  // A font that cannot be cut down goes whole, so both of its names are checked.
+  if (const std::optional<fs::path> font = LibraryFontFile(options.library, libraryFont)) {
+    entries.push_back({LibraryFontEntry(*font, false), font->string()});
+    if (!options.fullFonts) entries.push_back({LibraryFontEntry(*font, true), ""});
+  }
   for (const fs::path& file : LibraryFontInputs(options.library, options.iconFont))
     inputs.push_back({file.string(), "the icon-font library's file", {}});
   for (const HostPageFile& file : hostFiles) {
@@ -99,7 +112,15 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
   std::vector<std::u16string> names;
   object.IncludeResource(names);
   std::vector<const PageResource*> resources;
+  bool fontAwesomeSubset = false;
   for (const std::u16string& name : names) {
+    if (name == kFontAwesomeResource && !options.fullFonts) {
+      // Only its glyphs that the page shows, declared in the page itself.
+      for (const char* source : {kFontAwesomeStyleSheet, kFontAwesomeFont})
+        if (!torrelux::PathExists(options.data / source)) throw DataFolderLacks(options.data, source);
+      fontAwesomeSubset = true;
+      continue;
+    }
     const PageResource* resource = FindPageResource(name);
     if (!resource || !torrelux::PathExists(options.data / resource->source))
       throw DataFolderLacks(options.data, resource ? resource->source : U8(name));
@@ -115,7 +136,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
   if (const torrelux::FileStatus status = site.Open(options.folder.string(), true); !status)
     throw SiteError(options.folder.string() + ": " + torrelux::Describe(status));
   const torrelux::CWriteLock lock = LockSiteFolder(options.folder);
-  CheckSite(object, options, linked, resources, hostFiles, site);
+  CheckSite(object, options, linked, resources, fontAwesomeSubset, hostFiles, site);
   // Linked files first, so that the page and its resources win a clash of names.
   const std::u16string publishFolder = torrelux::Utf8ToUtf16((options.folder / "").string());
   object.CopyFiles(publishFolder.c_str(), u"");
@@ -128,9 +149,17 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
 
   WriteHostPageFiles(hostFiles, options, site);
 
+  // The icon fonts' rules, before the object's style sheet as the package's style sheet was.
   std::string fontFace;
   try {
-    fontFace = PublishLibraryFont(options.library, object.GetFontLibrary(), site);
+    if (fontAwesomeSubset) fontFace = PublishFontAwesomeSubset(options.data, options.icons, site, options.folder);
+    const std::u16string libraryFont = object.GetFontLibrary();
+    std::set<char32_t> glyphs;
+    if (!options.fullFonts && !libraryFont.empty())
+      glyphs = LibraryFontGlyphs(options.library, libraryFont, options.icons);
+    fontFace += PublishLibraryFont(options.library, libraryFont, site, options.fullFonts ? nullptr : &glyphs);
+  } catch (const SiteError&) {
+    throw;
   } catch (const std::runtime_error& e) {
     throw SiteError((options.folder / e.what()).string());
   }

@@ -33,13 +33,18 @@ struct SiteOptions {
   std::vector<SiteInput> inputs;  // the files the command read besides those of the object
   // The page around the object; its label and fonts are the object's where it names them.
   PageOptions page;
+  std::vector<std::u16string> icons;  // the icon names the page shows (PageIcons)
+  // Icon fonts as their whole files in every format the packages give, instead of WOFF2 files
+  // cut down to the glyphs of `icons`.
+  bool fullFonts = false;
 };
 
 // Publishes `object`, which already holds its id, rectangle and folders, into the site folder:
 // every $ID$ is replaced by the id, the markup is wrapped in <div id="cv_ID"> when the object
 // asks for it, CopyFiles copies its linked files, the resources it names are copied from the
-// data folder over them, the library icon font it names (GetFontLibrary) is copied from the
-// icon-font library and declared with @font-face, the host's own page files (HostPageFiles) are
+// data folder over them, its icon font (Font Awesome as a resource, or the library font it
+// names through GetFontLibrary) is published cut down to the page's glyphs as WOFF2 (whole with
+// `fullFonts`) and declared with @font-face, the host's own page files (HostPageFiles) are
 // written, and the page is written last as UTF-8.
 // Every file is written relative to the site folder without following a symbolic link.
 // Returns the page's path. Throws SiteError before writing anything when a resource or a page

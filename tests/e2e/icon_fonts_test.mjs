@@ -2,15 +2,18 @@
 // host's library fonts Glyphicons Halflings (built-in map) and Ionicons (a .json map). For every
 // icon the ::before glyph is the code point that the font package's own files give, and it is
 // drawn with the icon font: the font face loaded, chromium used that custom font for the glyph,
-// and the glyph's width differs from the fallback font's.
+// and the glyph's width differs from the fallback font's. The fonts are cut down to the page's
+// glyphs, and the page looks pixel for pixel as it does with the whole fonts.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { startChromium } from './chromium.mjs';
+import { decodePng } from './png_pixels.mjs';
+import { settle } from './tower.mjs';
 
 const HOST = process.env.TORRELUX_HOST;
 const MAKE_PROJECT = process.env.TORRELUX_MAKE_ICON_PROJECT;
@@ -86,17 +89,28 @@ after(async () => {
   if (work) rmSync(work, { recursive: true, force: true });
 });
 
-function publish(source) {
-  const slug = source.iconFont.toLowerCase().replace(/ /g, '-');
+// Publishes the source's project (the default menu without a source) into a site of its own;
+// `options` go to the publish command.
+function publish(source, ...options) {
+  const slug = (source ? source.iconFont.toLowerCase().replace(/ /g, '-') : 'default') + options.join('');
   const project = join(work, `${slug}.trlx`);
   const site = join(work, slug);
-  const made = spawnSync(MAKE_PROJECT, [project, source.iconFont, ...source.icons.map(([n]) => n)], { encoding: 'utf8' });
-  assert.equal(made.stderr, '');
-  assert.equal(made.status, 0);
-  const run = spawnSync(HOST, ['publish', project, '--quiet', '--out', site], { encoding: 'utf8' });
+  if (source) {
+    const made = spawnSync(MAKE_PROJECT, [project, source.iconFont, ...source.icons.map(([n]) => n)], { encoding: 'utf8' });
+    assert.equal(made.stderr, '');
+    assert.equal(made.status, 0);
+  }
+  const run = spawnSync(HOST, ['publish', ...(source ? [project] : []), '--quiet', '--out', site, ...options],
+    { encoding: 'utf8' });
   assert.equal(run.stderr, '');
   assert.equal(run.status, 0);
   return { site, slug };
+}
+
+// The files below `folder`, by their paths below it.
+function filesBelow(folder, prefix = '') {
+  return readdirSync(join(folder, prefix), { withFileTypes: true }).flatMap((entry) =>
+    entry.isDirectory() ? filesBelow(folder, join(prefix, entry.name)) : [join(prefix, entry.name)]).sort();
 }
 
 // Font used for each icon's ::before glyph, from chromium's own record of the fonts it drew with.
@@ -159,3 +173,37 @@ for (const source of SOURCES) {
     assert.deepEqual(errors, []);
   });
 }
+
+test('fonts cut down to the page\'s glyphs draw the same pixels as the whole fonts', async () => {
+  const context = browser.contexts()[0];
+  const shot = async (site) => {
+    const page = await context.newPage();
+    await page.setViewportSize({ width: 480, height: 420 });
+    await page.goto(pathToFileURL(join(site, 'index.html')).href);
+    await page.evaluate(() => document.fonts.ready);
+    await settle(page);
+    const faces = await page.evaluate(() => [...document.fonts].map((f) => f.status));
+    const png = await page.screenshot();
+    await page.close();
+    return { faces, png };
+  };
+  for (const source of [null, ...SOURCES]) {
+    const name = source ? source.iconFont : 'the default menu';
+    const subset = publish(source);
+    const whole = publish(source, '--full-fonts');
+    // One WOFF2 file beside the page, where the whole fonts come in every format.
+    const fonts = filesBelow(subset.site).filter((f) => /\.(woff2?|ttf|otf|eot|svg)$/.test(f));
+    assert.equal(fonts.length, 1, `${name}: ${fonts}`);
+    assert.match(fonts[0], /^icon-fonts\/[^/]+\.woff2$/);
+    assert.ok(filesBelow(whole.site).some((f) => f.endsWith('.ttf')), name);
+    const [cut, full] = [await shot(subset.site), await shot(whole.site)];
+    assert.deepEqual(cut.faces, ['loaded'], name);
+    const [a, b] = [decodePng(cut.png), decodePng(full.png)];
+    let differing = 0;
+    for (let y = 0; y < a.height; ++y)
+      for (let x = 0; x < a.width; ++x) if (a.pixel(x, y).join() !== b.pixel(x, y).join()) ++differing;
+    mkdirSync(ARTIFACTS, { recursive: true });
+    writeFileSync(join(ARTIFACTS, `subset-${subset.slug}.png`), cut.png);
+    assert.equal(differing, 0, `${name}: ${differing} pixels differ from the page with whole fonts`);
+  }
+});

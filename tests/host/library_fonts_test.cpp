@@ -23,7 +23,7 @@ class LibraryFonts : public testing::Test {
   std::string Publish(const std::u16string& name) const {
     torrelux::CFolder site;
     EXPECT_TRUE(site.Open((m_dir / "site").string(), true));
-    return PublishLibraryFont(m_dir / "library", name, site);
+    return PublishLibraryFont(m_dir / "library", name, site, nullptr);
   }
 
   fs::path m_dir;

@@ -30,8 +30,17 @@ TEST(Publish, DefaultMenuGivesAPageWithItsScriptAndFonts) {
   const std::string page = ReadAll(site / "index.html");
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n", 0), 0u) << page.substr(0, 200);
   EXPECT_TRUE(Contains(page, "<script src=\"jquery-1.12.4.min.js\"></script>\n"));
-  EXPECT_TRUE(Contains(page, "<link rel=\"stylesheet\" href=\"font-awesome/css/font-awesome.min.css\">\n"));
-  EXPECT_TRUE(Contains(page, "<style>\n#cv_1\r\n{\r\n   perspective: 2000px;\r\n"));
+  // Font Awesome with only the page's glyphs, declared before the module's rules.
+  const size_t fontFace = page.find(
+      "<style>\n@font-face\n{\n   font-family: \"FontAwesome\";\n"
+      "   src: url(\"icon-fonts/fontawesome-webfont.woff2?v=");
+  EXPECT_NE(fontFace, std::string::npos);
+  EXPECT_LT(fontFace, page.find(".fa{display:inline-block;font:normal normal normal 14px/1 FontAwesome;"));
+  EXPECT_TRUE(Contains(page,
+                       "\n.fa-home:before{content:\"\\f015\"}\n.fa-user:before{content:\"\\f007\"}\n"
+                       ".fa-gears:before{content:\"\\f085\"}\n.fa-picture-o:before{content:\"\\f03e\"}\n"
+                       ".fa-briefcase:before{content:\"\\f0b1\"}\n.fa-envelope:before{content:\"\\f0e0\"}\n"
+                       ".fa-lock:before{content:\"\\f023\"}\n#cv_1\r\n{\r\n   perspective: 2000px;\r\n"));
   EXPECT_TRUE(Contains(page, "   transform: rotateY(-90deg) rotateX(0deg) rotateZ(0deg) translateZ(100px);\r\n"));
   EXPECT_TRUE(Contains(page, "<div id=\"cv_1\" style=\"position:absolute;left:0px;top:0px;width:200px;\">\n"
                              "<div class=\"block\" id=\"block-1\">\r\n"));
@@ -40,8 +49,17 @@ TEST(Publish, DefaultMenuGivesAPageWithItsScriptAndFonts) {
   EXPECT_FALSE(Contains(page, "$ID$"));
 
   EXPECT_EQ(ReadAll(site / "jquery-1.12.4.min.js"), ReadAll(TORRELUX_SOURCE_DIR "/node_modules/jquery/dist/jquery.min.js"));
+  EXPECT_TRUE(fs::is_regular_file(site / "icon-fonts/fontawesome-webfont.woff2"));
+  EXPECT_FALSE(fs::exists(site / "font-awesome"));
+
+  // With whole fonts: the package's style sheet and every font file it names.
+  const fs::path whole = temp.Path() / "whole";
+  ASSERT_EQ(Host("publish --quiet --full-fonts --out " + Quoted(whole)).status, 0);
+  EXPECT_TRUE(Contains(ReadAll(whole / "index.html"),
+                       "<link rel=\"stylesheet\" href=\"font-awesome/css/font-awesome.min.css\">\n"));
   for (const char* file : {"css/font-awesome.min.css", "fonts/fontawesome-webfont.woff2", "fonts/fontawesome-webfont.ttf"})
-    EXPECT_TRUE(fs::is_regular_file(site / "font-awesome" / file)) << file;
+    EXPECT_TRUE(fs::is_regular_file(whole / "font-awesome" / file)) << file;
+  EXPECT_FALSE(fs::exists(whole / "icon-fonts"));
 }
 
 TEST(Publish, ProjectWithLinkedFilesAndOverrides) {
@@ -134,20 +152,42 @@ TEST(Publish, LibraryIconFontGoesAlongWithItsFontFace) {
   TempFolder temp;
   const fs::path project = temp.Path() / "material.trlx";
   SaveIconProject(ExtensionModule(TORRELUX_MODULE_PATH), project.string(), u"Material Icons", {u"3d rotation", u"home"});
-  const fs::path site = temp.Path() / "site";
-  const HostRun run = Host("publish " + Quoted(project) + " --quiet --out " + Quoted(site));
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-
-  const std::string page = ReadAll(site / "index.html");
-  EXPECT_TRUE(Contains(page, "<style>\n@font-face\n{\n   font-family: \"Material Icons\";\n"
-                             "   src: url(\"icon-fonts/MaterialIcons-Regular.ttf\") format(\"truetype\");\n}\n#cv_1\r\n"));
-  EXPECT_TRUE(Contains(page, "   font-family: \"Material Icons\";\r\n"));
-  EXPECT_TRUE(Contains(page, "#cv_1 .\\33 d-rotation:before\r\n{\r\n   content: \"\\e84d\";\r\n}\r\n"));
-  EXPECT_TRUE(Contains(page, "<i class=\"3d-rotation\">&nbsp;</i>"));
-  EXPECT_EQ(ReadAll(site / "icon-fonts/MaterialIcons-Regular.ttf"),
-            ReadAll(TORRELUX_SOURCE_DIR "/node_modules/material-design-icons/iconfont/MaterialIcons-Regular.ttf"));
-  EXPECT_FALSE(fs::exists(site / "font-awesome"));
+  const std::string ttf =
+      ReadAll(TORRELUX_SOURCE_DIR "/node_modules/material-design-icons/iconfont/MaterialIcons-Regular.ttf");
+  const struct {
+    const char* option;
+    const char* source;
+    const char* file;
+  } cases[] = {
+      {"", "   src: url(\"icon-fonts/MaterialIcons-Regular.woff2?v=", "MaterialIcons-Regular.woff2"},
+      {" --full-fonts", "   src: url(\"icon-fonts/MaterialIcons-Regular.ttf\") format(\"truetype\");\n}\n#cv_1\r\n",
+       "MaterialIcons-Regular.ttf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    const fs::path site = temp.Path() / (std::string("site") + c.option);
+    const HostRun run = Host("publish " + Quoted(project) + " --quiet --out " + Quoted(site) + c.option);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string page = ReadAll(site / "index.html");
+    EXPECT_TRUE(
+        Contains(page, std::string("<style>\n@font-face\n{\n   font-family: \"Material Icons\";\n") + c.source));
+    EXPECT_TRUE(Contains(page, "   font-family: \"Material Icons\";\r\n"));
+    EXPECT_TRUE(Contains(page, "#cv_1 .\\33 d-rotation:before\r\n{\r\n   content: \"\\e84d\";\r\n}\r\n"));
+    EXPECT_TRUE(Contains(page, "<i class=\"3d-rotation\">&nbsp;</i>"));
+    std::vector<std::string> fonts;
+    for (const auto& entry : fs::directory_iterator(site / "icon-fonts"))
+      fonts.push_back(entry.path().filename().string());
+    EXPECT_EQ(fonts, std::vector<std::string>{c.file});
+    const std::string published = ReadAll(site / "icon-fonts" / c.file);
+    if (*c.option) {
+      EXPECT_EQ(published, ttf);
+    } else {
+      EXPECT_EQ(published.substr(0, 4), "wOF2");
+      EXPECT_LT(published.size() * 10, ttf.size());
+    }
+    EXPECT_FALSE(fs::exists(site / "font-awesome"));
+  }
 }
 
 TEST(Publish, FontLibraryOptionPointsAtAnotherLibrary) {
@@ -185,7 +225,7 @@ TEST(Publish, ThePageHoldsTheModulesTextsByteForByte) {
     torrelux::Replace(value, u"$ID$", u"1");
     return torrelux::Utf16ToUtf8(value);
   };
-  const std::string style = "<style>\n" + text(object->GetCSS()) + "</style>\n";
+  const std::string style = text(object->GetCSS()) + "</style>\n";
   const std::string markup = "width:200px;\">\n" + text(object->GetHtml(u"")) + "</div>\n";
   const std::string script = "\n{\n" + text(object->GetDocumentReadyScript()) + "});\n</script>\n";
 
