@@ -1,6 +1,7 @@
 #include "hosting/link_findings.h"
 
 #include "framework/files.h"
+#include "framework/safe_files.h"
 #include "model/menu_texts.h"
 #include "torrelux/text.h"
 
@@ -56,6 +57,9 @@ std::optional<std::string> FileLinkFinding(const std::u16string& link) {
     return "the linked file '" + ShownPath(file) + "' does not exist";
   if (torrelux::IsFolder(file))
     return "the linked file '" + file + "' is a folder; a file link publishes one file with the site";
+  torrelux::CInputFile input;
+  if (const torrelux::FileStatus status = input.Open(file); !status)
+    return "the linked file '" + file + "' cannot be read (" + torrelux::Describe(status) + ")";
   return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 // Links that will break once the menu is published, told apart by their form: a web address
-// without its scheme, a path of this computer, a file link to a folder or to nothing, a relative
-// link that climbs out of the site, and a link that runs a script.
+// without its scheme, a path of this computer, a file link to a folder, to nothing or to a file
+// that cannot be read, a relative link that climbs out of the site, and a link that runs a script.
 #pragma once
 
 #include <optional>
