@@ -6,9 +6,9 @@
 #include "host/cli.h"
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/data_folder.h"
-#include "host/menu_findings.h"
-#include "host/project.h"
+#include "hosting/data_folder.h"
+#include "hosting/menu_findings.h"
+#include "hosting/project.h"
 
 namespace {
 
