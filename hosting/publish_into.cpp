@@ -30,8 +30,6 @@ namespace {
 
 // The most a page may hold; no real page comes near it.
 constexpr uint64_t kMaxPageBytes = uint64_t{64} << 20;
-constexpr char kPageStyleSheet[] = "torrelux-page.css";
-constexpr char kPageScript[] = "torrelux-page.js";
 
 // Elements that cannot hold content, so cannot hold a menu.
 bool IsVoidElement(std::string_view name) {

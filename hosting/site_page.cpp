@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr char kPageStyleSheet[] = "torrelux-page.css";
-constexpr char kPageScript[] = "torrelux-page.js";
-
 // A CSS string in double quotes; quotes, backslashes and control characters are escaped.
 std::string CssString(std::u16string_view text) {
   std::u16string escaped;

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+// The host's own style sheet and script of the page, as the site holds them.
+inline constexpr char kPageStyleSheet[] = "torrelux-page.css";
+inline constexpr char kPageScript[] = "torrelux-page.js";
+
 struct PageOptions {
   std::string language = "en";  // the html element's lang
   std::string title = "Torrelux menu";
