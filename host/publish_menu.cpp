@@ -17,16 +17,20 @@ PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, co
   // The page's icons are read from the record too.
   std::optional<std::u16string> storedIconFont;
   std::vector<std::u16string> icons;
+  int blocks = 0;
+  int angle = 0;
   {
     CMenuSettings settings = DecodeMenu(menu, request.project);
     icons = PageIcons(settings);
+    blocks = settings.m_MenuItems.GetSize();
+    angle = settings.m_nAngleIncrement;
     if (request.inlineSVG) {
       settings.m_bInlineSVG = 1;
       EncodeMenu(settings, menu);
       storedIconFont = std::move(settings.m_strIconFont);
     }
   }
-  PreparedObject prepared{module.CreateObject(), {}, {}, 0, std::move(icons)};
+  PreparedObject prepared{module.CreateObject(), {}, {}, 0, std::move(icons), blocks, angle};
   IExtensionObject& object = *prepared.object;
   LoadMenu(menu, object, request.project);
   // The object holds the menu now; its record's bytes are not needed for the publish.
@@ -63,6 +67,8 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
                       {},          request.page};
   options.icons = prepared.icons;
   options.fullFonts = request.fullFonts;
+  options.blocks = prepared.blocks;
+  options.angle = prepared.angle;
   if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
   if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
   result.page = WriteSite(*object, options, linked);

@@ -41,6 +41,8 @@ struct PreparedObject {
   std::string libraryFolder;  // the icon-font library handed over
   size_t recordBytes = 0;     // the size of the record it loaded
   std::vector<std::u16string> icons;  // the icons its page shows (PageIcons)
+  int blocks = 0;                     // its top-level items
+  int angle = 0;                      // its angle increment
 };
 PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request);
 

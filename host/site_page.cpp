@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr char kPageStyleSheet[] = "torrelux-page.css";
 constexpr char kPageScript[] = "torrelux-page.js";
 
 // A CSS string in double quotes; quotes, backslashes and control characters are escaped.
@@ -74,23 +73,31 @@ PageFrame MakePageFrame(const PageOptions& options) {
     frame.areaEnd = "</div>\n";
     return frame;
   }
-  // The host's style sheet comes after the object's rules, so that it wins where both apply;
-  // its script comes after the object's, at the end of the body. Both are files, which a strict
-  // Content-Security-Policy lets through. The landmark is the page area (its margins are in the
-  // style sheet).
-  frame.headEnd = std::string("<link rel=\"stylesheet\" href=\"") + kPageStyleSheet + "\">\n";
+  // The host's rules come after the object's, so that they win where both apply. Its script is
+  // deferred: it never holds up the first paint, and runs before the document-ready script. The
+  // landmark is the page area (its margins are in the host's rules).
+  frame.headEnd = std::string("<script src=\"") + kPageScript + "\" defer></script>\n";
+  frame.deferred = true;
   frame.areaStart = "<nav class=\"torrelux-menu\" aria-label=\"" + EscapeHtml(options.label) + "\">\n";
   frame.areaEnd = "</nav>\n";
-  frame.bodyEnd = std::string("<script src=\"") + kPageScript + "\"></script>\n";
   return frame;
 }
 
 std::vector<HostPageFile> HostPageFiles(const PageOptions& options) {
   if (options.plain) return {};
   return {
-      {"page/torrelux-page.css", kPageStyleSheet, FontFallbackRule(options.fonts)},
-      {"page/torrelux-page.js", kPageScript, {}},
+      {{"page/torrelux-page.css"}, nullptr, FontFallbackRule(options.fonts)},
+      {{"page/torrelux-page.js"}, kPageScript, {}},
   };
+}
+
+std::string RestingPlaceRules(std::string_view id, int blocks, int angle) {
+  std::string rules;
+  for (int n = 2; n <= blocks; ++n)
+    rules += "#cv_" + std::string(id) + " > .block:nth-child(" + std::to_string(n) +
+             "):not([data-transform])\n{\n   transform: rotateY(" + std::to_string(int64_t{n - 1} * angle) +
+             "deg) translateZ(0px) translateX(0px);\n}\n";
+  return rules;
 }
 
 bool IsSerifFamily(std::u16string_view family) {

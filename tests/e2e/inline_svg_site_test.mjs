@@ -30,8 +30,8 @@ test('the default menu with inline SVG icons', async (t) => {
   await page.goto(pathToFileURL(join(site, 'index.html')).href);
   await page.evaluate(() => Promise.all(document.getAnimations().map((a) => a.finished)));
 
-  await t.test('the site needs no icon font: only the page, its own files and jQuery are published', () => {
-    assert.deepEqual(readdirSync(site).sort(), ['index.html', 'jquery-1.12.4.min.js', 'torrelux-page.css', 'torrelux-page.js']);
+  await t.test('the site needs no icon font: only the page and its script (jQuery with the host\'s) are published', () => {
+    assert.deepEqual(readdirSync(site).sort(), ['index.html', 'torrelux-page.js']);
   });
 
   await t.test('every icon is an svg element with a path', async () => {
