@@ -18,6 +18,24 @@
 
 namespace {
 
+// Answers worked out once per key for the first keys met, so that what many items share is
+// worked out once, while a menu of many different keys is not held twice over.
+template <typename Key, typename Value>
+class CKeptAnswers {
+ public:
+  template <typename Work>
+  Value Get(const Key& key, Work work) {
+    if (const auto at = m_kept.find(key); at != m_kept.end()) return at->second;
+    Value value = work();
+    if (m_kept.size() < kMostKept) m_kept.emplace(key, value);
+    return value;
+  }
+
+ private:
+  static constexpr size_t kMostKept = 4096;
+  std::map<Key, Value> m_kept;
+};
+
 // Past this turn a block's front face is seen nearly edge-on, its label unreadable.
 constexpr int64_t kMaxReadableTurn = 80;
 
@@ -97,22 +115,23 @@ void FindProblems(const CMenuSettings& record, const RECT& placement, const std:
   } else {
     findings.push_back({"", UnknownIconFontMessage("the icon font", library, record.m_strIconFont)});
   }
-  // The preview draws the top-level items only, so only their labels are measured, each
-  // distinct one once.
+  // Each missing icon's nearest names are looked for once, and the preview draws the top-level
+  // items only, so only their labels are measured, each distinct one once.
+  CKeptAnswers<std::u16string, std::string> missingIcons;
   std::optional<CLabelMetrics> metrics;
-  std::map<std::pair<std::u16string, bool>, std::optional<int>> labelWidths;
+  CKeptAnswers<std::pair<std::u16string, bool>, std::optional<int>> labelWidths;
   const auto labelWidth = [&](const CMenuItem& item) {
-    const auto [at, added] = labelWidths.try_emplace({item.m_strText, !item.m_strIcon.empty()});
-    if (added) {
+    const bool hasIcon = !item.m_strIcon.empty();
+    return labelWidths.Get({item.m_strText, hasIcon}, [&] {
       if (!metrics) metrics.emplace(record);
-      at->second = metrics->Width(item.m_strText, !item.m_strIcon.empty());
-    }
-    return at->second;
+      return metrics->Width(item.m_strText, hasIcon);
+    });
   };
   ForEachItem(record.m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
     const std::string path = PathText(itemPath);
     if (font && !item.m_strIcon.empty() && !font->Has(item.m_strIcon))
-      findings.push_back({path, MissingIconFinding(*font, item.m_strIcon)});
+      findings.push_back(
+          {path, missingIcons.Get(item.m_strIcon, [&] { return MissingIconFinding(*font, item.m_strIcon); })});
     if (itemPath.size() == 1) {
       FindContrast(record, item, path, findings);
       FindLabelWidth(labelWidth(item), width, path, findings);

@@ -21,6 +21,7 @@ constexpr int32_t kFormatVersion = 2;
 constexpr int32_t kFirstFormat = 1;
 constexpr int32_t kSiteFormat = 3;  // format 2 and the site structure file's name
 constexpr int32_t kPageFormat = 4;  // format 3 and the page's language and title
+constexpr int32_t kSiteFolderFormat = 5;  // format 4 and the site folder
 // A file name longer than this is no site file's name but a damaged project.
 constexpr uint32_t kMaxSiteFileBytes = 64 * 1024;
 // The page's language and title take far less; more is a damaged project.
@@ -103,7 +104,7 @@ Project DecodeFirstFormat(ByteReader& in) {
   const size_t length = in.Left();
   const uint8_t* record = in.Take(length);
   menu.record.assign(record, record + length);
-  return Project{{std::move(menu)}, {}, {}};
+  return Project{{std::move(menu)}, {}, {}, {}};
 }
 
 // A text of the payload: a uint32 length and that many bytes, at most `limit`.
@@ -134,6 +135,7 @@ Project DecodePayload(ByteReader& in, const std::string& path, int32_t version) 
     project.page.language = PayloadText(in, kMaxPageTextBytes, path, "page language");
     project.page.title = PayloadText(in, kMaxPageTextBytes, path, "page title");
   }
+  if (version >= kSiteFolderFormat) project.siteFolder = PayloadText(in, kMaxSiteFileBytes, path, "site folder");
   if (in.Left() != 0) throw ProjectError(Reason(path, "damaged project (bytes after the last menu)"));
   return project;
 }
@@ -145,7 +147,7 @@ void CheckHeader(std::span<const uint8_t> bytes, const std::string& path) {
   if (bytes.size() < sizeof kMagic + 4) return;
   ByteReader in(bytes.data() + sizeof kMagic, bytes.data() + bytes.size(), path);
   const int32_t version = in.Number<int32_t>();
-  if (version != kFirstFormat && version != kFormatVersion && version != kSiteFormat && version != kPageFormat)
+  if (version < kFirstFormat || version > kSiteFolderFormat)
     throw ProjectError(Reason(path, "project format " + std::to_string(version) + " is not supported"));
 }
 
@@ -175,13 +177,16 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
     payload.Raw(menu.record.data(), menu.record.size());
   }
   // The oldest format that holds the project, so that older hosts still read what they can.
-  const int32_t version =
-      project.page != PageSettings{} ? kPageFormat : !project.siteFile.empty() ? kSiteFormat : kFormatVersion;
+  const int32_t version = !project.siteFolder.empty()      ? kSiteFolderFormat
+                          : project.page != PageSettings{} ? kPageFormat
+                          : !project.siteFile.empty()      ? kSiteFormat
+                                                           : kFormatVersion;
   if (version >= kSiteFormat) payload.Text(project.siteFile);
   if (version >= kPageFormat) {
     payload.Text(project.page.language);
     payload.Text(project.page.title);
   }
+  if (version >= kSiteFolderFormat) payload.Text(project.siteFolder);
   const std::vector<uint8_t>& body = payload.Bytes();
   ByteWriter file;
   file.Raw(kMagic, sizeof kMagic);
@@ -227,9 +232,9 @@ Project ReadProject(const std::string& path) {
 }
 
 void SaveProject(const std::string& path, const Project& project) {
-  if (project.siteFile.size() > kMaxSiteFileBytes)
-    throw ProjectError(Reason(path, "the site file's name is longer than " + std::to_string(kMaxSiteFileBytes) +
-                                        " bytes; nothing was saved"));
+  if (project.siteFile.size() > kMaxSiteFileBytes || project.siteFolder.size() > kMaxSiteFileBytes)
+    throw ProjectError(Reason(path, "the site file's or folder's name is longer than " +
+                                        std::to_string(kMaxSiteFileBytes) + " bytes; nothing was saved"));
   const std::vector<uint8_t> bytes = EncodeProject(project);
   // A file that reading would refuse is never written.
   if (bytes.size() > torrelux::kMaxProjectBytes)
@@ -310,10 +315,22 @@ ProjectMenu LoadProjectMenu(const std::string& path, IExtensionObject& object, s
   return std::move(menu);
 }
 
+namespace {
+
+std::string BesideProject(const std::string& name, const std::string& path) {
+  if (name.empty()) return {};
+  const std::filesystem::path kept(name);
+  return kept.is_absolute() ? kept.string() : (std::filesystem::path(path).parent_path() / kept).string();
+}
+
+}  // namespace
+
 std::string SiteFileOf(const Project& project, const std::string& path) {
-  if (project.siteFile.empty()) return {};
-  const std::filesystem::path site(project.siteFile);
-  return site.is_absolute() ? site.string() : (std::filesystem::path(path).parent_path() / site).string();
+  return BesideProject(project.siteFile, path);
+}
+
+std::string SiteFolderOf(const Project& project, const std::string& path) {
+  return BesideProject(project.siteFolder, path);
 }
 
 Project NewProject(IExtensionObject& object, int32_t id) {
@@ -322,5 +339,5 @@ Project NewProject(IExtensionObject& object, int32_t id) {
   int width = 0;
   object.GetMinimumSize(width, menu.rect.bottom);
   StoreMenu(object, menu);
-  return Project{{std::move(menu)}, {}, {}};
+  return Project{{std::move(menu)}, {}, {}, {}};
 }

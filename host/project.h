@@ -14,11 +14,14 @@
 //               record            that many bytes
 //     site structure file         formats 3 and 4: uint32 length and that many bytes of UTF-8,
 //                                 the site file whose pages the menus offer
-//     page language, page title   format 4 only: each a uint32 length and that many bytes of
+//     page language, page title   formats 4 and 5: each a uint32 length and that many bytes of
 //                                 UTF-8, the language and title of the page the menus are in
+//     site folder                 format 5 only: uint32 length and that many bytes of UTF-8, the
+//                                 folder of pages that the menus are published into
 // Format 1 (written by earlier versions: id, rectangle and one record up to the end of the file,
 // no checksum) is still read; saving writes format 2, format 3 when the project names a site
-// structure file, and format 4 when it keeps a page language or title.
+// structure file, format 4 when it keeps a page language or title, and format 5 when it keeps a
+// site folder.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +56,7 @@ struct Project {
   std::vector<ProjectMenu> menus;
   std::string siteFile;  // the site structure handed to every menu; empty for none
   PageSettings page;
+  std::string siteFolder;  // the folder of pages the menus are published into; empty for none
 
   bool operator==(const Project&) const = default;
 
@@ -90,5 +94,8 @@ ProjectMenu LoadProjectMenu(const std::string& path, IExtensionObject& object, s
 // The project's site structure file, a relative name taken from the folder of the project
 // file `path`; empty when it names none.
 std::string SiteFileOf(const Project& project, const std::string& path);
+// The project's site folder, a relative name taken from the folder of the project file `path`;
+// empty when it names none.
+std::string SiteFolderOf(const Project& project, const std::string& path);
 // A project of one menu holding `object`'s record, sized as the object asks.
 Project NewProject(IExtensionObject& object, int32_t id = 1);

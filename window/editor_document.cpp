@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "torrelux/text.h"
+
+#include "framework/files.h"
 #include "host/data_folder.h"
 #include "host/menu_record.h"
 #include "host/site_file.h"
+#include "host/site_structure.h"
 
 namespace {
 
@@ -17,14 +21,21 @@ std::string Plural(int count, const std::string& word) {
   return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
 }
 
-// The text of the site file that `project` (at `path`) keeps, or empty text and the reason it
-// could not be read in `problem`.
+// The structure of the site folder's pages as XML text.
+std::u16string FolderSiteText(const std::string& folder) {
+  if (!torrelux::IsFolder(folder)) throw std::runtime_error(folder + ": not a folder");
+  return torrelux::Utf8ToUtf16(SiteStructureXml(folder));
+}
+
+// The site structure that `project` (at `path`) keeps: its site folder's, else its site file's;
+// or empty text and the reason it could not be read in `problem`.
 std::u16string KeptSiteText(const Project& project, const std::string& path, std::string& problem) {
   problem.clear();
+  const std::string folder = SiteFolderOf(project, path);
   const std::string site = SiteFileOf(project, path);
-  if (site.empty()) return {};
+  if (folder.empty() && site.empty()) return {};
   try {
-    return ReadSiteFile(site);
+    return folder.empty() ? ReadSiteFile(site) : FolderSiteText(folder);
   } catch (const std::exception& e) {
     problem = e.what();
     return {};
@@ -112,7 +123,8 @@ CEditorDocument::Objects CEditorDocument::MakeObjects(const Project& project, co
 }
 
 void CEditorDocument::Restore(const Project& project) {
-  if (project.siteFile != m_project.siteFile) m_siteText = KeptSiteText(project, m_path, m_siteProblem);
+  if (project.siteFile != m_project.siteFile || project.siteFolder != m_project.siteFolder)
+    m_siteText = KeptSiteText(project, m_path, m_siteProblem);
   m_objects = MakeObjects(project, m_path);
   m_project = project;
 }
@@ -182,11 +194,20 @@ bool CEditorDocument::EditProperties(size_t index, void* parent) {
 }
 
 void CEditorDocument::SetSiteFile(const std::string& path) {
-  std::u16string text = ReadSiteFile(path);
-  Change("Site Structure", [&] {
+  SetSite("Site Structure", ReadSiteFile(path), std::filesystem::absolute(path).lexically_normal().string(), {});
+}
+
+void CEditorDocument::SetSiteFolder(const std::string& path) {
+  SetSite("Site Folder", FolderSiteText(path), {}, std::filesystem::absolute(path).lexically_normal().string());
+}
+
+void CEditorDocument::SetSite(const std::string& change, std::u16string text, const std::string& file,
+                              const std::string& folder) {
+  Change(change, [&] {
     m_siteText = std::move(text);
     m_siteProblem.clear();
-    m_project.siteFile = std::filesystem::absolute(path).lexically_normal().string();
+    m_project.siteFile = file;
+    m_project.siteFolder = folder;
     for (const ExtensionModule::Object& object : m_objects) object->SetSiteStructure(m_siteText.c_str());
   });
 }
@@ -221,4 +242,15 @@ PublishResult CEditorDocument::Publish(size_t index, const std::filesystem::path
   PublishRequest request = PublishRequestOf(project);
   request.out = folder;
   return PublishMenu(m_module, project.menus[index], request);
+}
+
+IntoResult CEditorDocument::PublishSite(const std::function<void(size_t done, size_t total)>& progress) const {
+  Project project = Snapshot();
+  IntoRequest request;
+  request.site = SiteFolderOf(project, m_path);
+  request.project = m_path;
+  request.siteStructure = SiteFileOf(project, m_path);
+  request.menus = std::move(project.menus);
+  request.progress = progress;
+  return PublishIntoPages(m_module, request);
 }

@@ -10,6 +10,7 @@
 
 #include "host/module_loader.h"
 #include "host/project.h"
+#include "host/publish_into.h"
 #include "host/publish_menu.h"
 #include "window/edit_history.h"
 #include "window/file_stamp.h"
@@ -56,11 +57,19 @@ class CEditorDocument {
   void SetWidth(size_t index, int width);
   // Opens the object's property sheet over `parent` (a wxWindow*); whether OK changed anything.
   bool EditProperties(size_t index, void* parent);
-  // Hands the site structure at `path` to every menu and keeps its name with the project.
+  // Hands the site structure at `path` to every menu and keeps its name with the project, in
+  // place of a site folder.
   // std::runtime_error naming the file, and nothing changed, when it cannot be read.
   void SetSiteFile(const std::string& path);
   const std::string& SiteFile() const { return m_project.siteFile; }
-  // The reason the site file kept with the opened project could not be read; empty if none.
+  // Hands the structure of the pages below the folder `path` to every menu and keeps the folder
+  // with the project, for PublishSite, in place of a site file. std::runtime_error naming the folder, and nothing
+  // changed, when it cannot be listed.
+  void SetSiteFolder(const std::string& path);
+  // The site folder kept with the project, as a path; empty when none.
+  std::string SiteFolder() const { return SiteFolderOf(m_project, m_path); }
+  // The reason the site file or folder kept with the opened project could not be read; empty if
+  // none.
   const std::string& SiteProblem() const { return m_siteProblem; }
 
   bool Undo();
@@ -77,6 +86,9 @@ class CEditorDocument {
   PublishRequest PublishRequestOf(const Project& project) const;
   // Publishes the menu as `torrelux publish` publishes the saved project with --menu.
   PublishResult Publish(size_t index, const std::filesystem::path& folder) const;
+  // Puts every menu into the pages of the site folder, as `torrelux publish PROJECT --into
+  // FOLDER` does; `progress` is told after each page.
+  IntoResult PublishSite(const std::function<void(size_t done, size_t total)>& progress) const;
 
  private:
   using Objects = std::vector<ExtensionModule::Object>;
@@ -84,6 +96,9 @@ class CEditorDocument {
   Objects MakeObjects(const Project& project, const std::string& path) const;
   ExtensionModule::Object MakeObject(const ProjectMenu& menu, const std::string& path) const;
   void Restore(const Project& project);
+  // The undo step `change`: `text` is the site structure every menu gets, kept as the site
+  // file `file` or the site folder `folder`.
+  void SetSite(const std::string& change, std::u16string text, const std::string& file, const std::string& folder);
   // Runs `change` as the undo step `name`; whether it changed the project.
   bool Change(const std::string& name, const std::function<void()>& change);
   // Makes each menu as high as its object asks.

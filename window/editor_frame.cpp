@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
+#include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
@@ -29,7 +30,9 @@ enum {
   kIdWidth = wxID_HIGHEST + 1,
   kIdBreakpoint,
   kIdSiteStructure,
+  kIdSiteFolder,
   kIdPublish,
+  kIdPublishSite,
   kIdPreviewInBrowser,
   kIdAddMenu,
   kIdLivePage,
@@ -130,12 +133,14 @@ void CEditorFrame::BuildMenuBar() {
 
   auto* site = new wxMenu;
   site->Append(kIdSiteStructure, "Site &Structure...\tCtrl+Shift+T");
+  site->Append(kIdSiteFolder, "Site &Folder...\tCtrl+Shift+F");
 
   auto* view = new wxMenu;
   view->AppendCheckItem(kIdLivePage, "&Live page\tF11");
 
   auto* publish = new wxMenu;
   publish->Append(kIdPublish, "&Publish...\tCtrl+E");
+  publish->Append(kIdPublishSite, "Publish into Site &Pages\tCtrl+Shift+E");
   publish->Append(kIdPreviewInBrowser, "Preview in &Browser\tF12");
 
   auto* help = new wxMenu;
@@ -169,6 +174,8 @@ void CEditorFrame::BuildMenuBar() {
       {wxID_HELP_CONTENTS, &CEditorFrame::OnHelpContents},
       {wxID_ABOUT, &CEditorFrame::OnAbout},
       {kIdSiteStructure, &CEditorFrame::OnSiteStructure},
+      {kIdSiteFolder, &CEditorFrame::OnSiteFolder},
+      {kIdPublishSite, &CEditorFrame::OnPublishSite},
       {kIdPublish, &CEditorFrame::OnPublish},
       {kIdPreviewInBrowser, &CEditorFrame::OnPreviewInBrowser},
   };
@@ -209,6 +216,7 @@ void CEditorFrame::UpdateTitleAndMenus() {
   const bool any = m_document.MenuCount() > 0;
   bar->Enable(kIdPublish, any);
   bar->Enable(kIdPreviewInBrowser, any);
+  bar->Enable(kIdPublishSite, any && !m_document.SiteFolder().empty());
   std::string status = selected ? m_document.Describe(*m_canvas->Selection()) : "No menu selected";
   if (m_document.Breakpoint() != -1) status += "; breakpoint " + std::to_string(m_document.Breakpoint());
   SetStatusText(Wx(status));
@@ -301,8 +309,9 @@ bool CEditorFrame::SaveProjectAs() {
 }
 
 std::string CEditorFrame::Choose(EChooser kind, const std::string& folder, const std::string& name) {
-  if (kind == EChooser::kPublishFolder) {
-    wxDirDialog chooser(this, "Publish To Folder", Wx(folder), wxDD_DEFAULT_STYLE);
+  if (kind == EChooser::kPublishFolder || kind == EChooser::kSiteFolder) {
+    wxDirDialog chooser(this, kind == EChooser::kPublishFolder ? "Publish To Folder" : "Site Folder", Wx(folder),
+                        wxDD_DEFAULT_STYLE | (kind == EChooser::kSiteFolder ? wxDD_DIR_MUST_EXIST : 0));
     return chooser.ShowModal() == wxID_OK ? Utf8(chooser.GetPath()) : std::string();
   }
   struct Form {
@@ -406,16 +415,57 @@ void CEditorFrame::OnBreakpoint(wxCommandEvent&) {
 }
 
 void CEditorFrame::OnSiteStructure(wxCommandEvent&) {
-  const std::string path = Choose(EChooser::kSiteStructure, m_settings.Folder(EFolder::kSite), {});
+  ChooseSite(EChooser::kSiteStructure, "The site structure could not be read.");
+}
+
+void CEditorFrame::OnSiteFolder(wxCommandEvent&) { ChooseSite(EChooser::kSiteFolder, "The site folder could not be read."); }
+
+void CEditorFrame::ChooseSite(EChooser kind, const std::string& failure) {
+  const std::string path = Choose(kind, m_settings.Folder(EFolder::kSite), {});
   if (path.empty()) return;
+  const bool folder = kind == EChooser::kSiteFolder;
   try {
-    m_document.SetSiteFile(path);
+    if (folder)
+      m_document.SetSiteFolder(path);
+    else
+      m_document.SetSiteFile(path);
   } catch (const std::exception& e) {
-    ShowError("The site structure could not be read.\n" + std::string(e.what()));
+    ShowError(failure + "\n" + e.what());
     return;
   }
-  m_settings.SetFolder(EFolder::kSite, std::filesystem::path(path).parent_path().string());
+  m_settings.SetFolder(EFolder::kSite, folder ? path : std::filesystem::path(path).parent_path().string());
   AfterChange();
+}
+
+void CEditorFrame::OnPublishSite(wxCommandEvent&) {
+  // A site of many pages shows how far the publish is; a small one is done before a bar would show.
+  constexpr size_t kPagesForProgress = 50;
+  std::unique_ptr<wxProgressDialog> progress;
+  const auto advance = [&](size_t done, size_t total) {
+    if (!progress && total >= kPagesForProgress)
+      progress = std::make_unique<wxProgressDialog>("Publish into Site Pages", "Putting the menus into the pages...",
+                                                    static_cast<int>(total), this, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    if (progress)
+      progress->Update(static_cast<int>(done), Wx(std::to_string(done) + " of " + std::to_string(total) + " pages"));
+  };
+  IntoResult result;
+  try {
+    result = m_document.PublishSite(advance);
+  } catch (const std::exception& e) {
+    progress.reset();
+    ShowError("Nothing was published.\n" + std::string(e.what()));
+    return;
+  }
+  progress.reset();
+  const std::string summary = IntoSummary(result);
+  SetStatusText(Wx(m_document.SiteFolder() + ": " + summary));
+  std::string details;
+  for (const auto& [page, reason] : result.skipped) details += page + ": " + reason + "\n";
+  for (const std::string& file : result.missingLinkedFiles) details += file + ": the linked file does not exist\n";
+  wxMessageDialog dialog(this, Wx("The menus were published into " + m_document.SiteFolder() + ": " + summary + "."),
+                         "Torrelux", wxOK | (details.empty() ? wxICON_INFORMATION : wxICON_WARNING));
+  if (!details.empty()) dialog.SetExtendedMessage(Wx(details));
+  dialog.ShowModal();
 }
 
 std::filesystem::path CEditorFrame::PublishInto(const std::filesystem::path& folder) {

@@ -42,7 +42,7 @@ class CEditorFrame : public wxFrame {
   bool KeepNoChangesUnasked();
 
   // The file or folder choosers the commands open.
-  enum class EChooser { kOpenProject, kSaveProject, kSiteStructure, kPublishFolder };
+  enum class EChooser { kOpenProject, kSaveProject, kSiteStructure, kSiteFolder, kPublishFolder };
 
  protected:
   // Asks for a file or folder of `kind`, starting in `folder` with the name `name` offered;
@@ -73,7 +73,12 @@ class CEditorFrame : public wxFrame {
   void OnDelete(wxCommandEvent&);
   void OnBreakpoint(wxCommandEvent&);
   void OnSiteStructure(wxCommandEvent&);
+  void OnSiteFolder(wxCommandEvent&);
+  // Opens the chooser of a site file or folder and hands the site to the document; `failure`
+  // opens the message when it cannot be read.
+  void ChooseSite(EChooser kind, const std::string& failure);
   void OnPublish(wxCommandEvent&);
+  void OnPublishSite(wxCommandEvent&);
   void OnPreviewInBrowser(wxCommandEvent&);
   void OnHelpContents(wxCommandEvent&);
   void OnAbout(wxCommandEvent&);

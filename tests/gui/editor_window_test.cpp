@@ -361,3 +361,46 @@ TEST_F(EditorWindow, ADamagedProjectGivesItsMessageAndTheWindowStaysUsable) {
   gui_test::Pump(100);
   EXPECT_FALSE(fs::exists(preview)) << "the preview's folder goes with the window";
 }
+
+TEST_F(EditorWindow, ASiteFolderKeptWithTheProjectGetsTheMenuOnEveryPage) {
+  // The example site with enough pages beside it for the progress bar.
+  const fs::path site = m_temp.Path() / "site";
+  fs::copy(fs::path(TORRELUX_SOURCE_DIR) / "examples/site", site, fs::copy_options::recursive);
+  fs::create_directories(site / "many");
+  for (int i = 0; i < 60; ++i)
+    std::ofstream(site / "many" / ("p" + std::to_string(i) + ".html"))
+        << "<html><head><title>" << i << "</title></head><body><div data-torrelux=\"1\"></div></body></html>";
+  const fs::path command = m_temp.Path() / "command";
+  fs::copy(site, command, fs::copy_options::recursive);
+
+  TestFrame* frame = Open();
+  CEditorDocument& document = frame->Document();
+  frame->answers[CEditorFrame::EChooser::kSiteFolder] = site.string();
+  Press('F', wxMOD_CONTROL | wxMOD_SHIFT);
+  ASSERT_TRUE(gui_test::WaitFor([&] { return document.SiteFolder() == site.string(); }));
+  EXPECT_EQ(document.History().UndoName(), "Site Folder");
+  const std::string path = File("site.trlx");
+  frame->answers[CEditorFrame::EChooser::kSaveProject] = path;
+  Press('S', wxMOD_CONTROL);
+  ASSERT_TRUE(gui_test::WaitFor([&] { return !document.IsModified(); }));
+  EXPECT_EQ(ReadProject(path).siteFolder, site.string()) << "kept with the project";
+
+  std::string message;
+  wxTEST_DIALOG(Press('E', wxMOD_CONTROL | wxMOD_SHIFT), ExpectMessage(message));
+  EXPECT_EQ(message, "The menus were published into " + site.string() +
+                         ": 64 pages got the menu, 0 were unchanged, 0 were skipped, 0 have no placeholder.");
+  const HostRun run = Host("publish '" + path + "' --into '" + command.string() + "' --quiet");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(SiteFiles(site), SiteFiles(command)) << "the same pages as the command's";
+
+  // Reopened, the project still names the folder, and publishing again changes nothing.
+  frame->Destroy();
+  gui_test::Pump(100);
+  frame = Open(path);
+  EXPECT_EQ(frame->Document().SiteFolder(), site.string());
+  wxTEST_DIALOG(Press('E', wxMOD_CONTROL | wxMOD_SHIFT), ExpectMessage(message));
+  EXPECT_EQ(message, "The menus were published into " + site.string() +
+                         ": 0 pages got the menu, 64 were unchanged, 0 were skipped, 0 have no placeholder.");
+  frame->Destroy();
+  gui_test::Pump(100);
+}

@@ -7,9 +7,11 @@
 #include <functional>
 #include <sstream>
 
+#include "host/menu_findings.h"
 #include "host/menu_record.h"
 #include "host/module_loader.h"
 #include "host/project.h"
+#include "model/record_codec.h"
 #include "tests/host/changed_menu.h"
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"
@@ -286,5 +288,49 @@ TEST_F(Check, WrongCommandLines) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, "torrelux check: " + c.err + "\n");
     EXPECT_EQ(run.out, "");
+  }
+}
+
+// Labels and missing icons that many items share are measured and named once; each item's
+// findings are still the ones it has alone, in menus of several fonts and layouts.
+TEST(Findings, SharedLabelsAndMissingIconsGiveEachItemItsOwnFindings) {
+  const std::string library = TORRELUX_BINARY_DIR "/share/torrelux/icon-fonts";
+  const char16_t* const labels[] = {u"Wedding cakes and tortes", u"Home", u"Wedding cakes and tortes",
+                                    u"A much longer label than fits"};
+  const char16_t* const icons[] = {u"hom", u"", u"hom", u"home", u"gearz"};
+  const struct {
+    const char16_t* iconFont;
+    int points, style, alignment;
+  } menus[] = {{u"Font Awesome", 12, 0, 1}, {u"Font Awesome", 16, 2, 0}, {u"Material Icons", 10, 1, 2}};
+  const RECT placement{0, 0, 200, 0};
+  const auto ofItem = [](const std::vector<CFinding>& findings, const std::string& path) {
+    std::vector<std::string> texts;
+    for (const CFinding& finding : findings)
+      if (finding.path == path && (finding.text.starts_with("the label") || finding.text.starts_with("the icon")))
+        texts.push_back(finding.text);
+    return texts;
+  };
+  for (const auto& m : menus) {
+    CMenuSettings menu = SettingsBeforeLoading();
+    menu.m_strIconFont = m.iconFont;
+    menu.m_nFontSize = m.points;
+    menu.m_nFontStyle = m.style;
+    menu.m_nAlignment = m.alignment;
+    for (int i = 0; i < 20; ++i) {
+      CMenuItem item;
+      item.m_strText = labels[i % 4];
+      item.m_strIcon = icons[i % 5];
+      menu.m_MenuItems.Add(item);
+    }
+    const std::vector<CFinding> all = FindProblems(menu, placement, library);
+    EXPECT_FALSE(ofItem(all, "1").empty());  // a missing icon
+    EXPECT_FALSE(ofItem(all, "4").empty());  // a label that does not fit
+    for (int i = 0; i < menu.m_MenuItems.GetSize(); ++i) {
+      SCOPED_TRACE(i);
+      CMenuSettings alone = menu;
+      alone.m_MenuItems.RemoveAll();
+      alone.m_MenuItems.Add(menu.m_MenuItems[i]);
+      EXPECT_EQ(ofItem(all, std::to_string(i + 1)), ofItem(FindProblems(alone, placement, library), "1"));
+    }
   }
 }

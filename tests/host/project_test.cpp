@@ -124,9 +124,9 @@ TEST_F(ProjectFile, ForeignMissingAndUnknownFilesGiveAClearError) {
 
   const std::string newer = File("newer.trlx");
   Bytes bytes = EncodeProject(TwoMenus());
-  bytes[8] = 5;
+  bytes[8] = 6;
   WriteBytes(newer, bytes);
-  EXPECT_EQ(ErrorOf(newer), newer + ": project format 5 is not supported");
+  EXPECT_EQ(ErrorOf(newer), newer + ": project format 6 is not supported");
 
   const std::string missing = File("missing.trlx");
   EXPECT_EQ(ErrorOf(missing), missing + ": No such file or directory");
@@ -183,6 +183,13 @@ TEST_F(ProjectFile, ThePagesLanguageAndTitleAreKeptInFormatFour) {
   EXPECT_EQ(ReadProject(path), project);
   project.page = {};
   EXPECT_EQ(EncodeProject(project)[8], 2);
+
+  // A site folder makes it format 5, with everything else kept; a relative one is the project's.
+  project.siteFolder = "www";
+  SaveProject(path, project);
+  EXPECT_EQ(FileBytes(path)[8], 5);
+  EXPECT_EQ(ReadProject(path), project);
+  EXPECT_EQ(SiteFolderOf(project, path), File("www"));
 }
 
 TEST_F(ProjectFile, ASiteStructureFileIsKeptAndPublishedWith) {
