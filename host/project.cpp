@@ -1,5 +1,7 @@
 #include "host/project.h"
 
+#include "host/readable_colours.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -333,11 +335,18 @@ std::string SiteFolderOf(const Project& project, const std::string& path) {
   return BesideProject(project.siteFolder, path);
 }
 
+void StoreNewMenu(IExtensionObject& object, ProjectMenu& menu) {
+  StoreMenu(object, menu);
+  CMenuSettings settings = DecodeMenu(menu, "");
+  ApplyReadablePalette(settings);
+  EncodeMenu(settings, menu);
+}
+
 Project NewProject(IExtensionObject& object, int32_t id) {
   ProjectMenu menu;
   menu.id = id;
   int width = 0;
   object.GetMinimumSize(width, menu.rect.bottom);
-  StoreMenu(object, menu);
+  StoreNewMenu(object, menu);
   return Project{{std::move(menu)}, {}, {}, {}};
 }

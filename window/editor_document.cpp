@@ -168,7 +168,7 @@ size_t CEditorDocument::AddMenu() {
     for (const ProjectMenu& other : m_project.menus) menu.rect.left = std::max(menu.rect.left, other.rect.right + kMenuGap);
     menu.rect.right = menu.rect.left + 200;
     const ExtensionModule::Object fresh = m_module.CreateObject();
-    StoreMenu(*fresh, menu);
+    StoreNewMenu(*fresh, menu);
     m_objects.push_back(MakeObject(menu, m_path));
     m_project.menus.push_back(std::move(menu));
   });
