@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "host/menu_record.h"
-#include "host/module_loader.h"
+#include "hosting/menu_record.h"
+#include "hosting/module_loader.h"
 #include "model/menu_settings.h"
 
 namespace bench_detail {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/big_menu.h"
-#include "host/project.h"
+#include "hosting/project.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

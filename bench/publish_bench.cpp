@@ -13,7 +13,7 @@
 
 #include "bench/big_menu.h"
 #include "bench/heap_kept.h"
-#include "host/page_text.h"
+#include "hosting/page_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/toolbar_bitmap.h"
 
-#include "../resources/toolbar.xpm"
+#include "resources/toolbar.xpm"
 
 namespace {
 

@@ -100,8 +100,7 @@ wxSizer* CStylePage::CreateGeneralGroup() {
   cell("Style:", [&] { return m_fontStyle = MakeChoice(box, &CMenuSettings::m_nFontStyle); });
   cell("Alignment:", [&] { return m_alignment = MakeChoice(box, &CMenuSettings::m_nAlignment); });
   numberCell("Icon offset:", m_iconOffset, SpinRangeOf(&CMenuSettings::m_nIconOffset), "Icon offset");
-  numberCell("Angle increment:", m_angleIncrement, SpinRangeOf(&CMenuSettings::m_nAngleIncrement),
-             "Angle increment");
+  numberCell("Angle increment:", m_angleIncrement, SpinRangeOf(&CMenuSettings::m_nAngleIncrement), "Angle increment");
   general->Add(grid, wxSizerFlags(1).Expand().Border(wxALL));
   return general;
 }

@@ -17,6 +17,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include "framework/atomic_file.h"
 #include "framework/safe_files.h"
 #include "torrelux/text.h"
 
@@ -142,17 +143,6 @@ std::unique_ptr<wxFileConfig> ParseConfig(const std::string& bytes) {
   return config;
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t put = ::write(fd, data, size);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    data += put;
-    size -= static_cast<size_t>(put);
-  }
-  return true;
-}
-
 bool MakeFolders(const std::string& folder) {
   if (folder.empty()) return true;
   struct stat info {};
@@ -162,31 +152,15 @@ bool MakeFolders(const std::string& folder) {
   return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-// Writes `bytes` to a new file beside `path`, syncs it and renames it over `path`, so that a
-// crash leaves either the old file or the new one, never a part of it.
+// Replaces the settings file with `bytes`, so that a crash leaves either the old file or the new
+// one, never a part of it. A settings file that is a symbolic link (kept with the user's other
+// dotfiles) stays one: the file it leads to is replaced. The file is the user's alone.
 bool ReplaceFileAtomically(const std::string& linkedPath, const std::string& bytes) {
-  // A settings file that is a symbolic link (kept with the user's other dotfiles) stays one:
-  // the file it leads to is replaced.
   std::string path;
   if (!ResolveSymlinks(linkedPath, path)) return false;
   const size_t slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-  if (!MakeFolders(folder)) return false;
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
+  if (slash != std::string::npos && !MakeFolders(path.substr(0, slash))) return false;
+  return static_cast<bool>(SaveFile(path, bytes, 0600));
 }
 
 }  // namespace

@@ -71,18 +71,6 @@ FileStatus OpenRegular(int folder, const char* path, int flags, CDescriptor& fd,
   return Ok();
 }
 
-FileStatus WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return LastError();
-    if (n == 0) return FileStatus::System(EIO);
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return Ok();
-}
-
 FileStatus CopyContents(int from, int to) {
   std::vector<uint8_t> buffer(1 << 16);
   for (;;) {
@@ -110,6 +98,19 @@ FileStatus OpenForWriting(int folder, std::string_view name, CDescriptor& fd, st
 }
 
 }  // namespace
+
+FileStatus WriteAll(int fd, const void* bytes, size_t size) {
+  const auto* data = static_cast<const uint8_t*>(bytes);
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return LastError();
+    if (n == 0) return FileStatus::System(EIO);
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return Ok();
+}
 
 std::string Describe(const FileStatus& status) {
   switch (status.kind) {

@@ -67,6 +67,10 @@ struct FileStatus {
 // the most such a file may hold").
 TORRELUX_FRAMEWORK_API std::string Describe(const FileStatus& status);
 
+// Writes all `size` bytes to the descriptor `fd`, again where a write was interrupted or
+// took only a part.
+TORRELUX_FRAMEWORK_API FileStatus WriteAll(int fd, const void* bytes, size_t size);
+
 // A regular file open for reading from its start.
 class TORRELUX_FRAMEWORK_API CInputFile {
  public:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/corvano_extension.h"
-#include "host/project.h"
+#include "hosting/project.h"
 
 namespace {
 

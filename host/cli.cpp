@@ -8,10 +8,10 @@
 #include "framework/file_settings_store.h"
 #include "framework/files.h"
 #include "host/commands.h"
-#include "host/data_folder.h"
-#include "host/nearest_names.h"
-#include "host/project.h"
-#include "host/user_settings.h"
+#include "hosting/data_folder.h"
+#include "hosting/nearest_names.h"
+#include "hosting/project.h"
+#include "hosting/user_settings.h"
 #include "torrelux/exceptions.h"
 
 #ifndef TORRELUX_VERSION

@@ -6,10 +6,10 @@
 #include "host/cli.h"
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/data_folder.h"
-#include "host/menu_findings.h"
-#include "host/project.h"
-#include "host/readable_colours.h"
+#include "hosting/data_folder.h"
+#include "hosting/menu_findings.h"
+#include "hosting/project.h"
+#include "hosting/readable_colours.h"
 
 namespace {
 

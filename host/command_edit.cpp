@@ -7,14 +7,14 @@
 #include "host/cli.h"
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/data_folder.h"
 #include "host/family_name.h"
-#include "host/format.h"
-#include "host/icon_names.h"
-#include "host/item_path.h"
-#include "host/menu_findings.h"
-#include "host/page_settings.h"
-#include "host/project.h"
+#include "hosting/data_folder.h"
+#include "hosting/format.h"
+#include "hosting/icon_names.h"
+#include "hosting/item_path.h"
+#include "hosting/menu_findings.h"
+#include "hosting/page_settings.h"
+#include "hosting/project.h"
 #include "model/breakpoints.h"
 #include "model/menu_limits.h"
 #include "model/setting_table.h"
@@ -87,10 +87,10 @@ std::u16string FamilyName(const std::string& option, const std::u16string& name)
 
 std::vector<CKnownOption> KnownOptions() {
   std::vector<CKnownOption> options = {
-      {"--menu", kMenuValue},       {"--add", "the item's text"}, {"--add-child", "an item path", "the item's text"},
-      {"--item", "an item path"},   {"--remove", "an item path"}, {"--text", "a text"},
+      {"--menu", kMenuValue},       {"--add", "the item's text"},  {"--add-child", "an item path", "the item's text"},
+      {"--item", "an item path"},   {"--remove", "an item path"},  {"--text", "a text"},
       {"--link", "a link"},         {"--target", "a target name"}, {"--icon", "an icon name"},
-      {"--colour", "a colour"},     {"--keep-icons", nullptr},    {"--font-library", "a folder"},
+      {"--colour", "a colour"},     {"--keep-icons", nullptr},     {"--font-library", "a folder"},
       {"--lang", "a language tag"}, {"--title", "a title"},
   };
   for (const CSetting& setting : SettingTable()) options.push_back({setting.option, setting.what});

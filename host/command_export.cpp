@@ -3,12 +3,12 @@
 #include <iostream>
 #include <optional>
 
+#include "framework/atomic_file.h"
 #include "framework/safe_files.h"
-#include "host/atomic_file.h"
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/menu_json.h"
-#include "host/project.h"
+#include "hosting/project.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int RunExport(const ExtensionModule&, const Arguments& args) {
     std::cout << json;
     return 0;
   }
-  if (const torrelux::FileStatus status = SaveFile(output, json); !status)
+  if (const torrelux::FileStatus status = torrelux::SaveFile(output, json); !status)
     throw ProjectError(output + ": " + torrelux::Describe(status));
   std::cout << "wrote " << output << '\n';
   return 0;

@@ -6,9 +6,9 @@
 #include "host/cli.h"
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/data_folder.h"
-#include "host/format.h"
-#include "host/icon_names.h"
+#include "hosting/data_folder.h"
+#include "hosting/format.h"
+#include "hosting/icon_names.h"
 #include "torrelux/text.h"
 
 namespace {

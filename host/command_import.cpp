@@ -7,11 +7,11 @@
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "host/menu_json.h"
-#include "host/data_folder.h"
-#include "host/format.h"
-#include "host/icon_names.h"
-#include "host/item_path.h"
-#include "host/project.h"
+#include "hosting/data_folder.h"
+#include "hosting/format.h"
+#include "hosting/icon_names.h"
+#include "hosting/item_path.h"
+#include "hosting/project.h"
 
 namespace {
 

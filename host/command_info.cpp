@@ -3,8 +3,8 @@
 
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/format.h"
-#include "host/menu_record.h"
+#include "hosting/format.h"
+#include "hosting/menu_record.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/nearest_names.h"
+#include "hosting/nearest_names.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/format.h"
-#include "host/item_path.h"
 #include "host/line_buffer.h"
-#include "host/menu_findings.h"
-#include "host/project.h"
+#include "hosting/format.h"
+#include "hosting/item_path.h"
+#include "hosting/menu_findings.h"
+#include "hosting/project.h"
 #include "model/link_order.h"
 #include "torrelux/text.h"
 

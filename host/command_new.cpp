@@ -6,7 +6,7 @@
 #include "framework/files.h"
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/project.h"
+#include "hosting/project.h"
 
 namespace {
 

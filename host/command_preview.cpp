@@ -6,14 +6,14 @@
 #include <optional>
 #include <stdexcept>
 
+#include "framework/atomic_file.h"
 #include "framework/safe_files.h"
-#include "host/atomic_file.h"
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/data_folder.h"
-#include "host/library_fonts.h"
-#include "host/menu_record.h"
-#include "host/project.h"
+#include "hosting/data_folder.h"
+#include "hosting/library_fonts.h"
+#include "hosting/menu_record.h"
+#include "hosting/project.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ int RunPreview(const ExtensionModule& module, const Arguments& args) {
       &png);
   if (status != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot write " + options.output + ": " + cairo_status_to_string(status));
-  if (const torrelux::FileStatus saved = SaveFile(options.output, png); !saved)
+  if (const torrelux::FileStatus saved = torrelux::SaveFile(options.output, png); !saved)
     throw std::runtime_error(options.output + ": " + torrelux::Describe(saved));
   std::cout << "wrote " << options.output << " (" << pixelWidth << " x " << pixelHeight << " pixels)\n";
   return 0;

@@ -4,12 +4,12 @@
 
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/format.h"
-#include "host/menu_findings.h"
-#include "host/page_settings.h"
-#include "host/project.h"
-#include "host/publish_into.h"
-#include "host/publish_menu.h"
+#include "hosting/format.h"
+#include "hosting/menu_findings.h"
+#include "hosting/page_settings.h"
+#include "hosting/project.h"
+#include "hosting/publish_into.h"
+#include "hosting/publish_menu.h"
 #include "torrelux/text.h"
 
 namespace {

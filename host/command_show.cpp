@@ -6,11 +6,11 @@
 
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/format.h"
-#include "host/item_path.h"
 #include "host/line_buffer.h"
-#include "host/project.h"
-#include "host/site_file.h"
+#include "hosting/format.h"
+#include "hosting/item_path.h"
+#include "hosting/project.h"
+#include "hosting/site_file.h"
 #include "model/setting_table.h"
 #include "parsers/xml_document.h"
 #include "torrelux/text.h"
@@ -63,7 +63,8 @@ void PrintSettings(const CMenuSettings& s) {
             << "  Blocks:       " << s.m_nBlockHeight << " px high, each turned " << s.m_nAngleIncrement
             << " degrees more, perspective " << U8(s.m_strPerspective) << '\n'
             << "  Colours:      text " << WebColor(s.m_clrText) << ", hover " << WebColor(s.m_clrTextHover) << '\n'
-            << "  Animation:    " << s.m_nDuration << " ms, easing " << ChoiceName(SettingOf(&CMenuSettings::m_nEasing), s.m_nEasing) << '\n'
+            << "  Animation:    " << s.m_nDuration << " ms, easing "
+            << ChoiceName(SettingOf(&CMenuSettings::m_nEasing), s.m_nEasing) << '\n'
             << "  Icons:        " << U8(s.m_strIconFont) << ", offset " << s.m_nIconOffset << " px, inline SVG "
             << (s.m_bInlineSVG ? "on" : "off") << '\n'
             << "  Breakpoints:  ";

@@ -2,11 +2,11 @@
 // picker take.
 #include <iostream>
 
+#include "framework/atomic_file.h"
 #include "framework/files.h"
-#include "host/atomic_file.h"
 #include "host/command_line.h"
 #include "host/commands.h"
-#include "host/site_structure.h"
+#include "hosting/site_structure.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ int RunSite(const ExtensionModule&, const Arguments& args) {
     std::cout << xml;
     return 0;
   }
-  if (const torrelux::FileStatus status = SaveFile(output, xml); !status)
+  if (const torrelux::FileStatus status = torrelux::SaveFile(output, xml); !status)
     throw std::runtime_error(output + ": " + torrelux::Describe(status));
   std::cout << "wrote " << output << '\n';
   return 0;

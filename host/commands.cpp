@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "framework/files.h"
-#include "host/format.h"
+#include "hosting/format.h"
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {

@@ -2,17 +2,12 @@
 // status; a wrong argument throws UsageError.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "host/module_loader.h"
+#include "hosting/module_loader.h"
+#include "hosting/usage_error.h"
 #include "torrelux/types.h"
-
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 using Arguments = std::vector<std::string>;
 

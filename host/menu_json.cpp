@@ -86,8 +86,9 @@ const CSetting* CheckedSetting(const Field<Record>& field) {
     return nullptr;
   } else {
     const CSetting* setting = SettingWithKey(field.key);
-    const bool checked = setting && (setting->kind == SettingKind::kWholeNumber || setting->kind == SettingKind::kChoice ||
-                                     setting->kind == SettingKind::kNumberText);
+    const bool checked =
+        setting && (setting->kind == SettingKind::kWholeNumber || setting->kind == SettingKind::kChoice ||
+                    setting->kind == SettingKind::kNumberText);
     return checked ? setting : nullptr;
   }
 }
@@ -344,7 +345,8 @@ class CMenuReader {
 
   // A setting's value as `torrelux edit` takes it, refused in its words: a number, or a text for a
   // choice's name or a number text.
-  static void TableValue(const JsonValue& value, CMenuSettings& record, const CSetting& setting, const std::string& name) {
+  static void TableValue(const JsonValue& value, CMenuSettings& record, const CSetting& setting,
+                         const std::string& name) {
     const bool text = value.kind == JsonValue::kString;
     if (setting.kind == SettingKind::kWholeNumber && value.kind != JsonValue::kNumber)
       throw JsonError(value.line, name + " needs a whole number");

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "host/json_reader.h"
-#include "host/page_settings.h"
+#include "hosting/page_settings.h"
 #include "model/menu_limits.h"
 #include "model/menu_settings.h"
 

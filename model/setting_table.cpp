@@ -9,8 +9,10 @@
 
 namespace {
 
-constexpr CSettingChoice kFontStyles[] = {
-    {"normal", "normal"}, {"italic", "italic"}, {"bold", "bold"}, {"bold-italic", "bold italic"}};
+constexpr CSettingChoice kFontStyles[] = {{"normal", "normal"},
+                                          {"italic", "italic"},
+                                          {"bold", "bold"},
+                                          {"bold-italic", "bold italic"}};
 constexpr CSettingChoice kAlignments[] = {{"left", "left"}, {"center", "center"}, {"right", "right"}};
 constexpr CSettingChoice kEasings[] = {
     {"linear", "linear"},
@@ -29,7 +31,7 @@ constexpr CSettingChoice kEasings[] = {
 };
 constexpr CSettingChoice kOnOff[] = {{"off", "off"}, {"on", "on"}};
 
-constexpr int kListedFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20,
+constexpr int kListedFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
                                     22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
 
 using S = CMenuSettings;
@@ -37,36 +39,127 @@ using K = SettingKind;
 
 // In the record's order.
 const CSetting kSettings[] = {
-    {.key = "font", .option = "--font", .placeholder = "NAME", .what = "a font name", .caption = "Font:",
-     .kind = K::kName, .defaultText = u"Arial", .text = &S::m_strFont},
-    {.key = "fontSize", .option = "--size", .placeholder = "PT", .what = "a size in points", .caption = "Size:",
-     .kind = K::kWholeNumber, .range = {1, 999}, .defaultValue = 12, .number = &S::m_nFontSize},
-    {.key = "fontStyle", .option = "--style", .placeholder = "", .what = "a style", .caption = "Style:",
-     .kind = K::kChoice, .choices = kFontStyles, .defaultValue = 0, .number = &S::m_nFontStyle},
-    {.key = "alignment", .option = "--align", .placeholder = "", .what = "an alignment", .caption = "Alignment:",
-     .kind = K::kChoice, .choices = kAlignments, .defaultValue = 1, .number = &S::m_nAlignment},
-    {.key = "blockHeight", .option = "--block-height", .placeholder = "PX", .what = "a height in pixels",
-     .caption = "Block height:", .kind = K::kWholeNumber, .range = {0, 999}, .defaultValue = 50,
+    {.key = "font",
+     .option = "--font",
+     .placeholder = "NAME",
+     .what = "a font name",
+     .caption = "Font:",
+     .kind = K::kName,
+     .defaultText = u"Arial",
+     .text = &S::m_strFont},
+    {.key = "fontSize",
+     .option = "--size",
+     .placeholder = "PT",
+     .what = "a size in points",
+     .caption = "Size:",
+     .kind = K::kWholeNumber,
+     .range = {1, 999},
+     .defaultValue = 12,
+     .number = &S::m_nFontSize},
+    {.key = "fontStyle",
+     .option = "--style",
+     .placeholder = "",
+     .what = "a style",
+     .caption = "Style:",
+     .kind = K::kChoice,
+     .choices = kFontStyles,
+     .defaultValue = 0,
+     .number = &S::m_nFontStyle},
+    {.key = "alignment",
+     .option = "--align",
+     .placeholder = "",
+     .what = "an alignment",
+     .caption = "Alignment:",
+     .kind = K::kChoice,
+     .choices = kAlignments,
+     .defaultValue = 1,
+     .number = &S::m_nAlignment},
+    {.key = "blockHeight",
+     .option = "--block-height",
+     .placeholder = "PX",
+     .what = "a height in pixels",
+     .caption = "Block height:",
+     .kind = K::kWholeNumber,
+     .range = {0, 999},
+     .defaultValue = 50,
      .number = &S::m_nBlockHeight},
-    {.key = "perspective", .option = "--perspective", .placeholder = "PX", .what = "pixels", .caption = "Perspective:",
-     .kind = K::kNumberText, .range = {0, 99999}, .defaultText = u"2000", .text = &S::m_strPerspective},
-    {.key = "textColor", .option = "--text-colour", .placeholder = "COLOUR", .what = "a colour", .caption = "Text:",
-     .kind = K::kColour, .defaultValue = 0xFFFFFF, .colour = &S::m_clrText},
-    {.key = "textHoverColor", .option = "--hover-colour", .placeholder = "COLOUR", .what = "a colour",
-     .caption = "Text hover:", .kind = K::kColour, .defaultValue = 0xC8C8C8, .colour = &S::m_clrTextHover},
-    {.key = "duration", .option = "--duration", .placeholder = "MS", .what = "milliseconds", .caption = "Duration:",
-     .kind = K::kWholeNumber, .range = {0, 9999}, .defaultValue = 200, .number = &S::m_nDuration},
-    {.key = "easing", .option = "--easing", .placeholder = "NAME|N", .what = "an easing", .caption = "Easing:",
-     .kind = K::kChoice, .choices = kEasings, .defaultValue = 3, .number = &S::m_nEasing},
-    {.key = "iconOffset", .option = "--icon-offset", .placeholder = "PX", .what = "pixels", .caption = "Icon offset:",
-     .kind = K::kWholeNumber, .range = {0, 999}, .defaultValue = 4, .number = &S::m_nIconOffset},
-    {.key = "angleIncrement", .option = "--angle", .placeholder = "DEG", .what = "degrees",
-     .caption = "Angle increment:", .kind = K::kWholeNumber, .range = {0, 360}, .defaultValue = 3,
+    {.key = "perspective",
+     .option = "--perspective",
+     .placeholder = "PX",
+     .what = "pixels",
+     .caption = "Perspective:",
+     .kind = K::kNumberText,
+     .range = {0, 99999},
+     .defaultText = u"2000",
+     .text = &S::m_strPerspective},
+    {.key = "textColor",
+     .option = "--text-colour",
+     .placeholder = "COLOUR",
+     .what = "a colour",
+     .caption = "Text:",
+     .kind = K::kColour,
+     .defaultValue = 0xFFFFFF,
+     .colour = &S::m_clrText},
+    {.key = "textHoverColor",
+     .option = "--hover-colour",
+     .placeholder = "COLOUR",
+     .what = "a colour",
+     .caption = "Text hover:",
+     .kind = K::kColour,
+     .defaultValue = 0xC8C8C8,
+     .colour = &S::m_clrTextHover},
+    {.key = "duration",
+     .option = "--duration",
+     .placeholder = "MS",
+     .what = "milliseconds",
+     .caption = "Duration:",
+     .kind = K::kWholeNumber,
+     .range = {0, 9999},
+     .defaultValue = 200,
+     .number = &S::m_nDuration},
+    {.key = "easing",
+     .option = "--easing",
+     .placeholder = "NAME|N",
+     .what = "an easing",
+     .caption = "Easing:",
+     .kind = K::kChoice,
+     .choices = kEasings,
+     .defaultValue = 3,
+     .number = &S::m_nEasing},
+    {.key = "iconOffset",
+     .option = "--icon-offset",
+     .placeholder = "PX",
+     .what = "pixels",
+     .caption = "Icon offset:",
+     .kind = K::kWholeNumber,
+     .range = {0, 999},
+     .defaultValue = 4,
+     .number = &S::m_nIconOffset},
+    {.key = "angleIncrement",
+     .option = "--angle",
+     .placeholder = "DEG",
+     .what = "degrees",
+     .caption = "Angle increment:",
+     .kind = K::kWholeNumber,
+     .range = {0, 360},
+     .defaultValue = 3,
      .number = &S::m_nAngleIncrement},
-    {.key = "iconFont", .option = "--icon-font", .placeholder = "NAME", .what = "an icon font", .caption = "Icon Font:",
-     .kind = K::kName, .defaultText = u"Font Awesome", .text = &S::m_strIconFont},
-    {.key = "inlineSVG", .option = "--inline-svg", .placeholder = "", .what = "on or off",
-     .caption = "Publish icons as inline SVG", .kind = K::kFlag, .choices = kOnOff, .defaultValue = 0,
+    {.key = "iconFont",
+     .option = "--icon-font",
+     .placeholder = "NAME",
+     .what = "an icon font",
+     .caption = "Icon Font:",
+     .kind = K::kName,
+     .defaultText = u"Font Awesome",
+     .text = &S::m_strIconFont},
+    {.key = "inlineSVG",
+     .option = "--inline-svg",
+     .placeholder = "",
+     .what = "on or off",
+     .caption = "Publish icons as inline SVG",
+     .kind = K::kFlag,
+     .choices = kOnOff,
+     .defaultValue = 0,
      .number = &S::m_bInlineSVG},
 };
 
@@ -102,7 +195,8 @@ CSettingValue NumberValue(const CSetting& setting, std::optional<int64_t> number
   switch (setting.kind) {
     case K::kWholeNumber:
     case K::kNumberText:
-      if (!number || *number < setting.range.min || *number > setting.range.max) return Refusal(RangeWords(setting, given));
+      if (!number || *number < setting.range.min || *number > setting.range.max)
+        return Refusal(RangeWords(setting, given));
       value.number = static_cast<int>(*number);
       if (setting.kind == K::kNumberText) value.text = torrelux::IntToU16(value.number);
       return value;
@@ -193,5 +287,5 @@ void StoreSettingValue(const CSetting& setting, const CSettingValue& value, CMen
 
 std::string ChoiceName(const CSetting& setting, int value) {
   return value >= 0 && static_cast<size_t>(value) < setting.choices.size() ? setting.choices[value].name
-                                                                            : std::to_string(value);
+                                                                           : std::to_string(value);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/project.h"
+#include "hosting/project.h"
 
 class CEditHistory {
  public:

@@ -6,10 +6,10 @@
 #include "torrelux/text.h"
 
 #include "framework/files.h"
-#include "host/data_folder.h"
-#include "host/menu_record.h"
-#include "host/site_file.h"
-#include "host/site_structure.h"
+#include "hosting/data_folder.h"
+#include "hosting/menu_record.h"
+#include "hosting/site_file.h"
+#include "hosting/site_structure.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "host/module_loader.h"
-#include "host/project.h"
-#include "host/publish_into.h"
-#include "host/publish_menu.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
+#include "hosting/publish_into.h"
+#include "hosting/publish_menu.h"
 #include "window/edit_history.h"
 #include "window/file_stamp.h"
 

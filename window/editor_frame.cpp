@@ -418,7 +418,9 @@ void CEditorFrame::OnSiteStructure(wxCommandEvent&) {
   ChooseSite(EChooser::kSiteStructure, "The site structure could not be read.");
 }
 
-void CEditorFrame::OnSiteFolder(wxCommandEvent&) { ChooseSite(EChooser::kSiteFolder, "The site folder could not be read."); }
+void CEditorFrame::OnSiteFolder(wxCommandEvent&) {
+  ChooseSite(EChooser::kSiteFolder, "The site folder could not be read.");
+}
 
 void CEditorFrame::ChooseSite(EChooser kind, const std::string& failure) {
   const std::string path = Choose(kind, m_settings.Folder(EFolder::kSite), {});

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "framework/file_settings_store.h"
-#include "host/module_loader.h"
-#include "host/user_settings.h"
+#include "hosting/module_loader.h"
+#include "hosting/user_settings.h"
 #include "window/editor_frame.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "host/module_loader.h"
-#include "host/project.h"
-#include "host/publish_menu.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
+#include "hosting/publish_menu.h"
 #include "window/live_page_publisher.h"
 #include "window/live_view.h"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "host/module_loader.h"
-#include "host/project.h"
-#include "host/publish_menu.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
+#include "hosting/publish_menu.h"
 
 struct LivePageResult {
   uint64_t generation = 0;      // the number Submit returned for the request

@@ -1,7 +1,7 @@
 #include "window/live_view_loader.h"
 
 #include "framework/program.h"
-#include "host/data_folder.h"
+#include "hosting/data_folder.h"
 
 std::filesystem::path LiveViewModulePath() { return ModuleFolder() / kLiveViewModuleName; }
 

@@ -26,8 +26,8 @@
 #include <map>
 
 #include "framework/file_settings_store.h"
+#include "hosting/menu_record.h"
 #include "tests/gui/support/gui_test.h"
-#include "host/menu_record.h"
 #include "tests/host/host_run.h"
 #include "tests/support/site_files.h"
 #include "tests/support/temp_folder.h"

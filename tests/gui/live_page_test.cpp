@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "framework/file_settings_store.h"
+#include "hosting/menu_record.h"
+#include "hosting/user_settings.h"
 #include "tests/gui/support/gui_test.h"
-#include "host/menu_record.h"
-#include "host/user_settings.h"
 #include "tests/host/host_run.h"
 #include "tests/support/site_files.h"
 #include "tests/support/temp_folder.h"

@@ -7,10 +7,10 @@
 #include <functional>
 #include <sstream>
 
-#include "host/menu_findings.h"
-#include "host/menu_record.h"
-#include "host/module_loader.h"
-#include "host/project.h"
+#include "hosting/menu_findings.h"
+#include "hosting/menu_record.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
 #include "model/record_codec.h"
 #include "tests/host/changed_menu.h"
 #include "tests/host/host_run.h"

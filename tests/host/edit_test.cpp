@@ -1,9 +1,9 @@
 // `torrelux edit` as a user runs it: what it changes in the project, and its errors.
 #include <gtest/gtest.h>
 
-#include "host/menu_record.h"
-#include "host/module_loader.h"
-#include "host/project.h"
+#include "hosting/menu_record.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"
 

@@ -2,9 +2,9 @@
 // JSON byte for byte, and a bad file is refused with its line while the project stays as it was.
 #include <gtest/gtest.h>
 
-#include "host/menu_record.h"
-#include "host/module_loader.h"
-#include "host/project.h"
+#include "hosting/menu_record.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
 #include "tests/host/changed_menu.h"
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/item_path.h"
-#include "host/menu_record.h"
-#include "host/module_loader.h"
-#include "host/project.h"
+#include "hosting/item_path.h"
+#include "hosting/menu_record.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
 #include "model/menu_limits.h"
 #include "tests/host/folder_snapshot.h"
 #include "tests/host/host_run.h"

@@ -10,9 +10,9 @@
 #include <chrono>
 #include <thread>
 
-#include "host/menu_record.h"
-#include "host/module_loader.h"
-#include "host/project.h"
+#include "hosting/menu_record.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"
 

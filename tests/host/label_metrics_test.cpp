@@ -1,14 +1,14 @@
 // The label metrics against the module's own drawing: each label is drawn alone as a one-item
 // menu, black on white, and its width read from the pixels of one left-aligned and two centred
 // drawings. Both must give every label the same width, at the menu's wrapping edge above all.
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 
-#include "host/menu_record.h"
+#include "hosting/menu_record.h"
 #include "preview/label_metrics.h"
 #include "torrelux/text.h"
 
@@ -122,11 +122,11 @@ TEST(LabelMetrics, GiveTheWidthsOfEachLabelDrawnAlone) {
       {u"Arial", 14, 2, 40, 1, 3},
       {u"DejaVu Serif", 20, 1, 30, 2, 0},  // text higher than the block
       {u"Liberation Mono", 9, 3, 20, 0, 12},
-      {u"DejaVu Sans", 8, 0, 4, 1, 5},      // bands much lower than the text and its icon box
+      {u"DejaVu Sans", 8, 0, 4, 1, 5},  // bands much lower than the text and its icon box
       {u"DejaVu Sans", 10, 0, 6, 0, 2},
-      {u"Arial", 16, 0, 300, 0, 7},          // only the rows around the text line are read
-      {u"DejaVu Serif", 16, 3, 60, 2, 4},   // italic ink past the text's end, a block above the text line
-      {u"NoSuchFont", 12, 0, 0, 0, 7},       // no block height: nothing is drawn
+      {u"Arial", 16, 0, 300, 0, 7},        // only the rows around the text line are read
+      {u"DejaVu Serif", 16, 3, 60, 2, 4},  // italic ink past the text's end, a block above the text line
+      {u"NoSuchFont", 12, 0, 0, 0, 7},     // no block height: nothing is drawn
   };
   for (const auto& s : settings) {
     SCOPED_TRACE(torrelux::Utf16ToUtf8(s.font) + " " + std::to_string(s.points) + "pt, block " +
@@ -142,7 +142,8 @@ TEST(LabelMetrics, GiveTheWidthsOfEachLabelDrawnAlone) {
     CLabelMetrics metrics(record);
     auto alone = module.CreateObject();
     for (const CMenuItem& label : labels) {
-      SCOPED_TRACE(torrelux::Utf16ToUtf8(label.m_strText.substr(0, 40)) + " / " + torrelux::Utf16ToUtf8(label.m_strIcon));
+      SCOPED_TRACE(torrelux::Utf16ToUtf8(label.m_strText.substr(0, 40)) + " / " +
+                   torrelux::Utf16ToUtf8(label.m_strIcon));
       const std::optional<int> width = metrics.Width(label.m_strText, !label.m_strIcon.empty());
       const std::optional<int> drawn = WidthAlone(*alone, record, label);
       if (drawn == kWidestDrawing) {

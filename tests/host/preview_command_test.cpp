@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "host/menu_record.h"
-#include "host/module_loader.h"
-#include "host/project.h"
+#include "hosting/menu_record.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -86,10 +86,10 @@ TEST(Preview, WrongArgumentsAndFailures) {
       {"preview -o x.png --zoom 2", "torrelux preview: unknown option '--zoom'; try 'torrelux preview --help'\n"},
       {"preview a b -o x.png", "torrelux preview: one project file at a time; try 'torrelux preview --help'\n"},
       {"preview /nonexistent.trlx -o x.png", "torrelux preview: /nonexistent.trlx: No such file or directory\n"},
-      {"preview -o /nonexistent/x.png",
-       "torrelux preview: /nonexistent/x.png: No such file or directory\n"},
+      {"preview -o /nonexistent/x.png", "torrelux preview: /nonexistent/x.png: No such file or directory\n"},
       {"preview -o x.png --font-library /nonexistent",
-       "torrelux preview: --font-library needs an existing folder, not '/nonexistent'; try 'torrelux preview --help'\n"},
+       "torrelux preview: --font-library needs an existing folder, not '/nonexistent'; try 'torrelux preview "
+       "--help'\n"},
       {"preview --width 32767 --dpi 192 -o x.png",
        "torrelux preview: the image would be 65534 x 700 pixels; at most 32767 either way and 67108864 in all\n"},
       {"preview --width 2000 --dpi 960 -o x.png",

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/menu_record.h"
-#include "host/module_loader.h"
-#include "host/project.h"
+#include "hosting/menu_record.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"
 

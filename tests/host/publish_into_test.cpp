@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "host/page_outline.h"
 #include "host_run.h"
+#include "hosting/page_outline.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/module_loader.h"
-#include "host/project.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
 #include "tests/host/host_run.h"
 #include "tests/support/icon_project.h"
 #include "tests/support/temp_folder.h"

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "host/cli.h"
-#include "host/menu_record.h"
-#include "host/module_loader.h"
-#include "host/project.h"
+#include "hosting/menu_record.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
 #include "tests/host/host_run.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "host/site_structure.h"
+#include "hosting/site_structure.h"
 
 #include <gtest/gtest.h>
 

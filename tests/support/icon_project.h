@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host/menu_record.h"
-#include "host/module_loader.h"
-#include "host/project.h"
+#include "hosting/menu_record.h"
+#include "hosting/module_loader.h"
+#include "hosting/project.h"
 
 inline void SaveIconProject(const ExtensionModule& module, const std::string& path, const std::u16string& iconFont,
                             const std::vector<std::u16string>& icons) {

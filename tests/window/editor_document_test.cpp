@@ -9,7 +9,7 @@
 #include <fstream>
 #include <map>
 
-#include "host/menu_record.h"
+#include "hosting/menu_record.h"
 #include "tests/host/host_run.h"
 #include "tests/support/site_files.h"
 #include "tests/support/temp_folder.h"

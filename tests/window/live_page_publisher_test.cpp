@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "host/menu_record.h"
+#include "hosting/menu_record.h"
 #include "tests/support/site_files.h"
 #include "tests/support/temp_folder.h"
 

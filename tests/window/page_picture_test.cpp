@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "host/menu_record.h"
+#include "hosting/menu_record.h"
 
 namespace {
 

@@ -1,5 +1,0 @@
-#include "host/freed_memory.h"
-
-#include <malloc.h>
-
-void ReturnFreedMemory() { malloc_trim(0); }

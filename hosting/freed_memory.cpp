@@ -1,0 +1,5 @@
+#include "hosting/freed_memory.h"
+
+#include <malloc.h>
+
+void ReturnFreedMemory() { malloc_trim(0); }

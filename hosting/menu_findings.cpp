@@ -1,0 +1,216 @@
+#include "hosting/menu_findings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "framework/files.h"
+#include "hosting/contrast.h"
+#include "hosting/format.h"
+#include "hosting/icon_names.h"
+#include "hosting/item_path.h"
+#include "model/menu_texts.h"
+#include "preview/label_metrics.h"
+#include "torrelux/text.h"
+
+namespace {
+
+// Answers worked out once per key for the first keys met, so that what many items share is
+// worked out once, while a menu of many different keys is not held twice over.
+template <typename Key, typename Value>
+class CKeptAnswers {
+ public:
+  template <typename Work>
+  Value Get(const Key& key, Work work) {
+    if (const auto at = m_kept.find(key); at != m_kept.end()) return at->second;
+    Value value = work();
+    if (m_kept.size() < kMostKept) m_kept.emplace(key, value);
+    return value;
+  }
+
+ private:
+  static constexpr size_t kMostKept = 4096;
+  std::map<Key, Value> m_kept;
+};
+
+// Past this turn a block's front face is seen nearly edge-on, its label unreadable.
+constexpr int64_t kMaxReadableTurn = 80;
+
+// To two decimals; rounded down where rounding would make a ratio below the bar read as
+// reaching it.
+std::string Ratio(double ratio, double required) {
+  double shown = std::round(ratio * 100) / 100;
+  if (shown >= required) shown = std::floor(ratio * 100) / 100;
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", shown);
+  return text;
+}
+
+std::string Bar(double ratio) { return ratio == 3.0 ? "3:1" : "4.5:1"; }
+
+void FindContrast(const CMenuSettings& record, const CMenuItem& item, const std::string& path,
+                  std::vector<CFinding>& out) {
+  const double required = RequiredContrast(record.m_nFontSize, record.m_nFontStyle);
+  const struct {
+    const char* name;
+    COLORREF colour;
+  } texts[] = {{"text colour", record.m_clrText}, {"hover colour", record.m_clrTextHover}};
+  for (const auto& text : texts) {
+    const double ratio = ContrastRatio(text.colour, item.m_clrBlock);
+    if (ratio < required)
+      out.push_back({path, std::string(text.name) + " " + WebColor(text.colour) + " on block colour " +
+                               WebColor(item.m_clrBlock) + " has a contrast of " + Ratio(ratio, required) +
+                               ":1, below the " + Bar(required) + " of WCAG 2.2 AA"});
+  }
+}
+
+void FindLinkProblems(const CMenuItem& item, const std::string& path, std::vector<CFinding>& out) {
+  if (std::optional<std::string> file = MissingLinkedFile(item.m_strUrl))
+    out.push_back({path, "the linked file '" + *file + "' does not exist"});
+  if (IsScriptLink(item.m_strUrl)) out.push_back({path, ScriptLinkFinding()});
+}
+
+void FindLabelWidth(const std::optional<int>& needed, int width, const std::string& path, std::vector<CFinding>& out) {
+  if (needed && *needed > width)
+    out.push_back({path, "the label needs " + std::to_string(*needed) + " pixels, more than the menu's width of " +
+                             std::to_string(width) + ", so the page shows it on more than one line"});
+}
+
+// The hover script gives every block its distance from the block under the pointer, and the
+// style sheet turns it by that distance times the angle increment.
+void FindTurn(const CMenuSettings& record, int index, const std::string& path, std::vector<CFinding>& out) {
+  const int64_t count = record.m_MenuItems.GetSize();
+  const int64_t distance = std::max<int64_t>(index, count - 1 - index);
+  const int64_t turn = distance * record.m_nAngleIncrement;
+  if (std::abs(turn) > kMaxReadableTurn)
+    out.push_back({path, "the block turns up to " + std::to_string(turn) + " degrees (" + std::to_string(distance) +
+                             " blocks from the one under the pointer, " + std::to_string(record.m_nAngleIncrement) +
+                             " degrees each), past 80, where its label is seen edge-on"});
+}
+
+}  // namespace
+
+std::vector<CFinding> FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library) {
+  std::vector<CFinding> findings;
+  FindProblems(record, placement, library, [&](CFinding&& finding) { findings.push_back(std::move(finding)); });
+  return findings;
+}
+
+void FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
+                  const FindingSink& sink) {
+  const int width = static_cast<int>(std::clamp<int64_t>(int64_t{placement.right} - placement.left, 0, INT32_MAX));
+  // The item's findings, handed on once the item is looked at.
+  std::vector<CFinding> findings;
+  const auto handOn = [&] {
+    for (CFinding& finding : findings) sink(std::move(finding));
+    findings.clear();
+  };
+  if (record.m_MenuItems.IsEmpty()) findings.push_back({"", EmptyMenuFinding()});
+  // Icons are looked up only in a font that is there; an unknown font is one finding.
+  std::optional<CIconFont> font;
+  if (IsKnownIconFont(library, record.m_strIconFont)) {
+    font.emplace(library, record.m_strIconFont);
+  } else {
+    findings.push_back({"", UnknownIconFontMessage("the icon font", library, record.m_strIconFont)});
+  }
+  // Each missing icon's nearest names are looked for once, and the preview draws the top-level
+  // items only, so only their labels are measured, each distinct one once.
+  CKeptAnswers<std::u16string, std::string> missingIcons;
+  std::optional<CLabelMetrics> metrics;
+  CKeptAnswers<std::pair<std::u16string, bool>, std::optional<int>> labelWidths;
+  const auto labelWidth = [&](const CMenuItem& item) {
+    const bool hasIcon = !item.m_strIcon.empty();
+    return labelWidths.Get({item.m_strText, hasIcon}, [&] {
+      if (!metrics) metrics.emplace(record);
+      return metrics->Width(item.m_strText, hasIcon);
+    });
+  };
+  ForEachItem(record.m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
+    const std::string path = PathText(itemPath);
+    if (font && !item.m_strIcon.empty() && !font->Has(item.m_strIcon))
+      findings.push_back(
+          {path, missingIcons.Get(item.m_strIcon, [&] { return MissingIconFinding(*font, item.m_strIcon); })});
+    if (itemPath.size() == 1) {
+      FindContrast(record, item, path, findings);
+      FindLabelWidth(labelWidth(item), width, path, findings);
+      FindTurn(record, itemPath[0], path, findings);
+    } else if (itemPath.size() == 2) {
+      findings.push_back({path, HiddenChildFinding(item)});
+    }
+    FindLinkProblems(item, path, findings);
+    handOn();
+  });
+  handOn();
+}
+
+std::string FindingLine(const CFinding& finding) {
+  return finding.path.empty() ? finding.text : finding.path + ": " + finding.text;
+}
+
+void PrintFindings(std::ostream& out, const std::string& prefix, const std::vector<CFinding>& findings) {
+  CFindingPrinter printer(out, prefix);
+  for (const CFinding& finding : findings) printer.Print(finding);
+}
+
+void CFindingPrinter::Print(const CFinding& finding) {
+  // Lines are gathered up to this many bytes before they are written.
+  constexpr size_t kWriteBytes = 64 * 1024;
+  m_lines += m_prefix + FindingLine(finding) + '\n';
+  if (m_lines.size() >= kWriteBytes) Flush();
+}
+
+void CFindingPrinter::Flush() {
+  m_out << m_lines;
+  m_lines.clear();
+}
+
+bool IsScriptLink(const std::u16string& link) {
+  return torrelux::ToLower(torrelux::TrimLeft(link)).rfind(u"javascript:", 0) == 0;
+}
+
+std::string ScriptLinkFinding() {
+  return "the link is a javascript: address, which runs a script instead of opening a page";
+}
+
+std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon) {
+  return UnknownIconMessage("the icon", font, icon);
+}
+
+std::string HiddenChildFinding(const CMenuItem& child) {
+  const int below = CountItems(child.m_Children);
+  const std::string also = below == 0   ? ""
+                           : below == 1 ? ", nor the item below it"
+                                        : ", nor the " + std::to_string(below) + " items below it";
+  return "the child item is not shown: the published page shows top-level items only" + also;
+}
+
+std::string EmptyMenuFinding() { return "the menu has no items, so the published page shows no menu"; }
+
+namespace {
+
+// A linked file's path as a finding shows it: no file's name holds a zero character, and the name
+// shows one as \0.
+std::string ShownPath(std::string path) {
+  for (size_t at; (at = path.find('\0')) != std::string::npos;) path.replace(at, 1, "\\0");
+  return path;
+}
+
+}  // namespace
+
+std::optional<std::string> MissingLinkedFile(const std::u16string& link) {
+  const size_t scheme = torrelux::FindText(link, kFileScheme);
+  if (scheme == std::u16string::npos) return std::nullopt;
+  const std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
+  if (file.find('\0') != std::string::npos || !torrelux::PathExists(file)) return ShownPath(file);
+  return std::nullopt;
+}
+
+std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked) {
+  std::vector<std::string> missing;
+  for (const LinkedFile& file : linked)
+    if (!file.exists) missing.push_back(ShownPath(file.source));
+  return missing;
+}

@@ -1,0 +1,67 @@
+// What a careful web designer would point out in a menu before publishing it: colours that
+// are hard to read, icons the font lacks, linked files that do not exist, child items that the
+// page does not show, labels that do not fit on one line, blocks turned too far, script links
+// and an empty menu. Each finding names the item it is about by its path.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "hosting/site_plan.h"
+#include "model/menu_settings.h"
+
+struct CFinding {
+  std::string path;  // "2.1"; empty for the menu as a whole
+  std::string text;
+};
+
+// Takes each finding as it is found.
+using FindingSink = std::function<void(CFinding&&)>;
+
+// The findings for `record` published at `placement` with the icon-font library `library`, in
+// the order of the items (depth-first pre-order), each item's in a fixed order. Labels are
+// measured as the preview lays them out.
+std::vector<CFinding> FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library);
+// The same findings handed to `sink` one by one, so that a large menu's are not all held.
+void FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
+                  const FindingSink& sink);
+
+// "2.1: text", or the text alone for the whole menu.
+std::string FindingLine(const CFinding& finding);
+// Writes every finding on a line of its own, after `prefix`.
+void PrintFindings(std::ostream& out, const std::string& prefix, const std::vector<CFinding>& findings);
+
+// Writes findings as they come, each on a line of its own after `prefix`, in writes of many
+// lines: standard error is not buffered, and a large menu may have thousands of findings.
+class CFindingPrinter {
+ public:
+  CFindingPrinter(std::ostream& out, std::string prefix) : m_out(out), m_prefix(std::move(prefix)) {}
+  ~CFindingPrinter() { Flush(); }
+  CFindingPrinter(const CFindingPrinter&) = delete;
+  CFindingPrinter& operator=(const CFindingPrinter&) = delete;
+  void Print(const CFinding& finding);
+  void Flush();
+
+ private:
+  std::ostream& m_out;
+  std::string m_prefix;
+  std::string m_lines;
+};
+
+// The local file that a "file://" link names when it does not exist (a zero character in its
+// name, which no file has, shown as \0), or nothing.
+std::optional<std::string> MissingLinkedFile(const std::u16string& link);
+// The files of `linked` that do not exist, shown as MissingLinkedFile shows them, in link order.
+std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked);
+
+// A link that runs a script ("javascript:" in any letter case, blanks before it allowed).
+bool IsScriptLink(const std::u16string& link);
+std::string ScriptLinkFinding();
+std::string EmptyMenuFinding();
+// For an item one level below the top.
+std::string HiddenChildFinding(const CMenuItem& child);
+class CIconFont;
+std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon);
