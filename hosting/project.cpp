@@ -340,11 +340,16 @@ std::string SiteFolderOf(const Project& project, const std::string& path) {
   return BesideProject(project.siteFolder, path);
 }
 
-void StoreNewMenu(IExtensionObject& object, ProjectMenu& menu) {
-  StoreMenu(object, menu);
+void GiveReadablePalette(ProjectMenu& menu) {
   CMenuSettings settings = DecodeMenu(menu, "");
   ApplyReadablePalette(settings);
   EncodeMenu(settings, menu);
+}
+
+Project NewReadableProject(IExtensionObject& object, int32_t id) {
+  Project project = NewProject(object, id);
+  GiveReadablePalette(project.menus[0]);
+  return project;
 }
 
 Project NewProject(IExtensionObject& object, int32_t id) {
@@ -352,6 +357,6 @@ Project NewProject(IExtensionObject& object, int32_t id) {
   menu.id = id;
   int width = 0;
   object.GetMinimumSize(width, menu.rect.bottom);
-  StoreNewMenu(object, menu);
+  StoreMenu(object, menu);
   return Project{{std::move(menu)}, {}, {}, {}};
 }

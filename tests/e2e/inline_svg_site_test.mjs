@@ -85,7 +85,7 @@ test('the default menu with inline SVG icons', async (t) => {
     const box = await page.locator('#block-2 .front a').boundingBox();
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
     await page.waitForFunction(() => document.querySelector('#block-2 a').matches(':hover'));
-    assert.equal(await fill('block-2'), 'rgb(200, 200, 200)');
+    assert.equal(await fill('block-2'), 'rgb(230, 230, 230)');
     assert.equal(await fill('block-5'), 'rgb(255, 255, 255)');
   });
 

@@ -235,11 +235,16 @@ TEST(Publish, ThePageHoldsTheModulesTextsByteForByte) {
   const std::string markup = "width:200px;\">\n" + text(object->GetHtml(u"")) + "</div>\n";
   const std::string script = "\n{\n" + text(object->GetDocumentReadyScript()) + "});\n";
 
+  // A project of the object's own record (the menus the host creates have other colours).
   TempFolder temp;
+  const fs::path project = temp.Path() / "defaults.trlx";
+  Project saved = NewProject(*object);
+  saved.menus[0].rect = rect;
+  SaveProject(project.string(), saved);
   for (const char* plain : {"", " --plain"}) {
     SCOPED_TRACE(plain);
     const fs::path site = temp.Path() / (std::string("site") + plain);
-    ASSERT_EQ(Host("publish --out " + Quoted(site) + plain).status, 0);
+    ASSERT_EQ(Host("publish " + Quoted(project) + " --quiet --out " + Quoted(site) + plain).status, 0);
     const std::string page = ReadAll(site / "index.html");
     for (const std::string* part : {&style, &markup, &script}) EXPECT_TRUE(Contains(page, *part)) << *part;
   }
