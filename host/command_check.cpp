@@ -85,7 +85,7 @@ int RunCheck(const ExtensionModule&, const Arguments& args) {
     if (!changes.empty()) EncodeMenu(settings, *menu);
     changed += changes.size();
     CFindingPrinter printer(std::cout, headed ? "  " : "");
-    FindProblems(settings, menu->rect, library, [&](CFinding&& finding) {
+    FindProblems(settings, menu->rect, library, project.page.submenus, [&](CFinding&& finding) {
       printer.Print(finding);
       ++found;
     });

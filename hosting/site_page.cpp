@@ -7,7 +7,10 @@
 
 namespace {
 
-constexpr char kPageScript[] = "torrelux-page.js";
+constexpr char kSubmenuStyleSheet[] = "torrelux-submenu.css";
+constexpr char kSubmenuScript[] = "torrelux-submenu.js";
+
+bool HasSubmenus(const PageOptions& options) { return ShowsSubmenus(options) && !options.submenuPage.markup.empty(); }
 
 // A CSS string in double quotes; quotes, backslashes and control characters are escaped.
 std::string CssString(std::u16string_view text) {
@@ -55,11 +58,12 @@ std::string EscapeHtml(std::string_view text) {
   return escaped;
 }
 
-PageOptions KeptPage(const std::string& language, const std::string& title, const std::string& projectPath) {
+PageOptions KeptPage(const PageSettings& kept, const std::string& projectPath) {
   PageOptions page;
-  if (!language.empty()) page.language = language;
-  if (!title.empty()) {
-    page.title = title;
+  if (!kept.language.empty()) page.language = kept.language;
+  page.submenus = kept.submenus;
+  if (!kept.title.empty()) {
+    page.title = kept.title;
   } else if (!projectPath.empty()) {
     page.title = std::filesystem::path(projectPath).stem().string();
   }
@@ -89,15 +93,28 @@ PageFrame MakePageFrame(const PageOptions& options) {
   frame.deferred = true;
   frame.areaStart = "<nav class=\"torrelux-menu\" aria-label=\"" + EscapeHtml(options.label) + "\">\n";
   frame.areaEnd = "</nav>\n";
+  if (HasSubmenus(options)) {
+    // The sub-menus follow the object's wrapper; their script, deferred before the page's, places
+    // them before the page's script looks at the menu's links.
+    frame.headEnd = std::string("<link rel=\"stylesheet\" href=\"") + kSubmenuStyleSheet + "\">\n<script src=\"" +
+                    kSubmenuScript + "\" defer></script>\n" + frame.headEnd;
+    frame.areaEnd = options.submenuPage.markup + frame.areaEnd;
+  }
   return frame;
 }
 
 std::vector<HostPageFile> HostPageFiles(const PageOptions& options) {
   if (options.plain) return {};
-  return {
+  std::vector<HostPageFile> files{
       {{"page/torrelux-page.css"}, nullptr, FontFallbackRule(options.fonts)},
-      {{"page/torrelux-page.js"}, kPageScript, {}},
+      {{"page/torrelux-page.js"}, kPageScript, {}, true},
   };
+  if (HasSubmenus(options)) {
+    files.push_back({{"page/torrelux-submenu.css"}, kSubmenuStyleSheet,
+                     "\n/* The items' block colours. */\n" + options.submenuPage.style});
+    files.push_back({{"page/torrelux-submenu.js"}, kSubmenuScript, {}});
+  }
+  return files;
 }
 
 std::string RestingPlaceRules(std::string_view id, int blocks, int angle) {

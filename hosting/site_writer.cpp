@@ -141,7 +141,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
   const PageOptions pageOptions = PageFor(object, options.page);
   std::vector<HostPageFile> hostFiles = HostPageFiles(pageOptions);
   for (HostPageFile& file : hostFiles)
-    if (file.target) file.sources.insert(file.sources.begin(), scripts.begin(), scripts.end());
+    if (file.bundlesScripts) file.sources.insert(file.sources.begin(), scripts.begin(), scripts.end());
   for (const HostPageFile& file : hostFiles)
     for (const std::string& source : file.sources)
       if (!torrelux::PathExists(options.data / source)) throw DataFolderLacks(options.data, source);
