@@ -65,6 +65,7 @@ class CIntoPublisher {
   IntoResult Run() {
     if (const torrelux::FileStatus status = m_site.Open(m_request.site.string(), false); !status)
       throw SiteError(m_request.site.string() + ": " + torrelux::Describe(status));
+    const torrelux::CWriteLock lock = LockSiteFolder(m_request.site);
     const SitePages found = ListSitePages(m_request.site);
     for (const std::string& page : found.pages) m_pages.insert(page);
     for (const ProjectMenu& menu : m_request.menus) Prepare(menu);
@@ -92,6 +93,8 @@ class CIntoPublisher {
     setup.site = m_request.siteStructure;
     setup.breakpoint = m_request.breakpoint;
     setup.inlineSVG = m_request.inlineSVG;
+    // A site's own pages get the blocks; the host's sub-menus are placed only on its own page.
+    setup.page.submenus = false;
     PreparedObject prepared = PrepareObject(m_module, menu, setup);
     PlacedMenu& placed = m_menus.emplace_back();
     placed.id = std::to_string(menu.id);
