@@ -66,7 +66,7 @@ int RunCheck(const ExtensionModule&, const Arguments& args) {
     menu.record = std::vector<uint8_t>();
     if (headed) std::cout << "menu " << menu.id << ":\n";
     CFindingPrinter printer(std::cout, headed ? "  " : "");
-    FindProblems(settings, menu.rect, library, [&](CFinding&& finding) {
+    FindProblems(settings, menu.rect, library, project.page.submenus, [&](CFinding&& finding) {
       printer.Print(finding);
       ++found;
     });

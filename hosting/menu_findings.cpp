@@ -12,6 +12,7 @@
 #include "hosting/format.h"
 #include "hosting/icon_names.h"
 #include "hosting/item_path.h"
+#include "hosting/submenu_markup.h"
 #include "model/menu_texts.h"
 #include "preview/label_metrics.h"
 #include "torrelux/text.h"
@@ -93,14 +94,15 @@ void FindTurn(const CMenuSettings& record, int index, const std::string& path, s
 
 }  // namespace
 
-std::vector<CFinding> FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library) {
+std::vector<CFinding> FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
+                                   bool submenus) {
   std::vector<CFinding> findings;
-  FindProblems(record, placement, library, [&](CFinding&& finding) { findings.push_back(std::move(finding)); });
+  FindProblems(record, placement, library, submenus, [&](CFinding&& finding) { findings.push_back(std::move(finding)); });
   return findings;
 }
 
 void FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
-                  const FindingSink& sink) {
+                  bool submenus, const FindingSink& sink) {
   const int width = static_cast<int>(std::clamp<int64_t>(int64_t{placement.right} - placement.left, 0, INT32_MAX));
   // The item's findings, handed on once the item is looked at.
   std::vector<CFinding> findings;
@@ -128,6 +130,7 @@ void FindProblems(const CMenuSettings& record, const RECT& placement, const std:
       return metrics->Width(item.m_strText, hasIcon);
     });
   };
+  CChildFinder children(submenus);
   ForEachItem(record.m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
     const std::string path = PathText(itemPath);
     if (font && !item.m_strIcon.empty() && !font->Has(item.m_strIcon))
@@ -137,8 +140,12 @@ void FindProblems(const CMenuSettings& record, const RECT& placement, const std:
       FindContrast(record, item, path, findings);
       FindLabelWidth(labelWidth(item), width, path, findings);
       FindTurn(record, itemPath[0], path, findings);
-    } else if (itemPath.size() == 2) {
-      findings.push_back({path, HiddenChildFinding(item)});
+    } else {
+      bool shown = false;
+      if (std::optional<std::string> finding = children.Find(itemPath, item, shown))
+        findings.push_back({path, std::move(*finding)});
+      // A sub-menu's link is drawn on its own block colour, in the menu's text colours.
+      if (shown) FindContrast(record, item, path, findings);
     }
     FindLinkProblems(item, path, findings);
     handOn();
@@ -179,12 +186,40 @@ std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon
   return UnknownIconMessage("the icon", font, icon);
 }
 
-std::string HiddenChildFinding(const CMenuItem& child) {
-  const int below = CountItems(child.m_Children);
-  const std::string also = below == 0   ? ""
-                           : below == 1 ? ", nor the item below it"
-                                        : ", nor the " + std::to_string(below) + " items below it";
-  return "the child item is not shown: the published page shows top-level items only" + also;
+namespace {
+
+std::string NorBelow(const CMenuItem& item) {
+  const int below = CountItems(item.m_Children);
+  return below == 0   ? ""
+         : below == 1 ? ", nor the item below it"
+                      : ", nor the " + std::to_string(below) + " items below it";
+}
+
+}  // namespace
+
+std::optional<std::string> CChildFinder::Find(const ItemPath& path, const CMenuItem& item, bool& shown) {
+  shown = false;
+  const bool belowHidden =
+      !m_hidden.empty() && path.size() > m_hidden.size() && std::equal(m_hidden.begin(), m_hidden.end(), path.begin());
+  if (path.size() < 2 || belowHidden) return std::nullopt;
+  std::optional<std::string> finding;
+  if (!m_submenus) {
+    finding = "the child item is not shown: the published page shows top-level items only" + NorBelow(item);
+  } else if (path.size() > static_cast<size_t>(kShownLevels)) {
+    finding = "the item is not shown: the published page shows sub-menus " + std::to_string(kShownLevels - 1) +
+              " levels deep" + NorBelow(item);
+  } else if (!IsLabelled(item)) {
+    finding = "the child item has no label, so the published page does not show it" + NorBelow(item);
+  } else {
+    shown = true;
+    bool opens = false;  // whether it has children that the page shows below it
+    for (int i = 0; i < item.m_Children.GetSize() && path.size() < static_cast<size_t>(kShownLevels); ++i)
+      opens = opens || IsLabelled(item.m_Children[i]);
+    if (item.m_strUrl.empty() && !opens) return "the child item has no link and no items below it, so it leads nowhere";
+    return std::nullopt;
+  }
+  m_hidden = path;
+  return finding;
 }
 
 std::string EmptyMenuFinding() { return "the menu has no items, so the published page shows no menu"; }

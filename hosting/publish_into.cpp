@@ -92,6 +92,8 @@ class CIntoPublisher {
     setup.site = m_request.siteStructure;
     setup.breakpoint = m_request.breakpoint;
     setup.inlineSVG = m_request.inlineSVG;
+    // A site's own pages get the blocks; the host's sub-menus are placed only on its own page.
+    setup.page.submenus = false;
     PreparedObject prepared = PrepareObject(m_module, menu, setup);
     PlacedMenu& placed = m_menus.emplace_back();
     placed.id = std::to_string(menu.id);

@@ -212,6 +212,10 @@ void CEditorDocument::SetSite(const std::string& change, std::u16string text, co
   });
 }
 
+void CEditorDocument::SetSubmenus(bool shown) {
+  Change(shown ? "Sub-menus On" : "Sub-menus Off", [&] { m_project.page.submenus = shown; });
+}
+
 bool CEditorDocument::Undo() {
   if (!m_history.CanUndo()) return false;
   Restore(m_history.Undo());
@@ -233,7 +237,7 @@ PublishRequest CEditorDocument::PublishRequestOf(const Project& project) const {
   PublishRequest request;
   request.project = m_path;
   request.site = SiteFileOf(project, m_path);
-  request.page = KeptPage(project.page.language, project.page.title, m_path);
+  request.page = KeptPage(project.page, m_path);
   return request;
 }
 

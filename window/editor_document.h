@@ -72,6 +72,11 @@ class CEditorDocument {
   // none.
   const std::string& SiteProblem() const { return m_siteProblem; }
 
+  // Whether the published page shows the children of the top-level items as sub-menus; kept
+  // with the project, an undo step.
+  bool Submenus() const { return m_project.page.submenus; }
+  void SetSubmenus(bool shown);
+
   bool Undo();
   bool Redo();
 

@@ -36,6 +36,7 @@ enum {
   kIdPreviewInBrowser,
   kIdAddMenu,
   kIdLivePage,
+  kIdSubmenus,
   kIdRecentFirst,
   kIdRecentLast = kIdRecentFirst + static_cast<int>(CRecentProjects::kMaxProjects) - 1,
 };
@@ -142,6 +143,9 @@ void CEditorFrame::BuildMenuBar() {
   publish->Append(kIdPublish, "&Publish...\tCtrl+E");
   publish->Append(kIdPublishSite, "Publish into Site &Pages\tCtrl+Shift+E");
   publish->Append(kIdPreviewInBrowser, "Preview in &Browser\tF12");
+  publish->AppendSeparator();
+  publish->AppendCheckItem(kIdSubmenus, "&Sub-menus",
+                           "Show the children of the top-level items as sub-menus on the page");
 
   auto* help = new wxMenu;
   help->Append(wxID_HELP_CONTENTS, "&Contents\tF1");
@@ -183,6 +187,15 @@ void CEditorFrame::BuildMenuBar() {
   Bind(wxEVT_MENU, &CEditorFrame::OnRecent, this, kIdRecentFirst, kIdRecentLast);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_livePage->ShowLive(!m_livePage->IsLiveShown()); }, kIdLivePage);
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(m_livePage->IsLiveShown()); }, kIdLivePage);
+  Bind(
+      wxEVT_MENU,
+      [this](wxCommandEvent&) {
+        m_document.SetSubmenus(!m_document.Submenus());
+        AfterChange();
+      },
+      kIdSubmenus);
+  Bind(
+      wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(m_document.Submenus()); }, kIdSubmenus);
 }
 
 void CEditorFrame::BuildToolBar() {

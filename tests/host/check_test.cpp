@@ -81,8 +81,11 @@ TEST_F(Check, NamesEachProblemWithTheItemsPath) {
   const std::string expected =
       "1: the icon 'hom' is not an icon of Font Awesome; did you mean 'home', 'tachometer', 'bomb' or 'won'? "
       "(torrelux icons 'Font Awesome' lists them)\n"
-      "1" + turns +
-      "1.1: the child item is not shown: the published page shows top-level items only, nor the item below it\n"
+      "1" +
+      turns +
+      "1.1: hover colour #333333 on block colour #FF0000 has a contrast of 3.16:1, below the 4.5:1 of WCAG 2.2 AA\n"
+      "1.1.1: the child item has no link and no items below it, so it leads nowhere\n"
+      "1.1.1: hover colour #333333 on block colour #FF0000 has a contrast of 3.16:1, below the 4.5:1 of WCAG 2.2 AA\n"
       "2: text colour #000000 on block colour #555555 has a contrast of 2.82:1, below the 4.5:1 of WCAG 2.2 AA\n"
       "2: hover colour #333333 on block colour #555555 has a contrast of 1.69:1, below the 4.5:1 of WCAG 2.2 AA\n"
       "3: the linked file '/nonexistent/prices.pdf' does not exist\n"
@@ -90,8 +93,8 @@ TEST_F(Check, NamesEachProblemWithTheItemsPath) {
   ASSERT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
   const std::string rest = run.out.substr(expected.size());
   EXPECT_EQ(rest.rfind("5: the label needs ", 0), 0u) << rest;
-  EXPECT_NE(rest.find(" pixels, more than the menu's width of 200, so the page shows it on more than one line\n5" + turns +
-                      "9 findings in " + project + "\n"),
+  EXPECT_NE(rest.find(" pixels, more than the menu's width of 200, so the page shows it on more than one line\n5" +
+                      turns + "11 findings in " + project + "\n"),
             std::string::npos)
       << rest;
   EXPECT_EQ(Host("check " + Quoted(project) + " --strict").status, 1);
@@ -257,13 +260,50 @@ TEST_F(Check, PublishWarnsOfTheSameFindingsUnlessQuiet) {
   EXPECT_EQ(quiet.err, "");
 }
 
+TEST_F(Check, ChildFindingsFollowWhetherThePageShowsSubmenus) {
+  const std::string project = Save({{u"Cakes", 0xFFFFFF}}, 200, [](CMenuSettings& record) {
+    const auto child = [](std::u16string text, std::u16string link) {
+      CMenuItem item;
+      item.m_strText = std::move(text);
+      item.m_strUrl = std::move(link);
+      item.m_clrBlock = 0xFFFFFF;
+      return item;
+    };
+    CMenuItemArray& children = record.m_MenuItems[0].m_Children;
+    children.Add(child(u" ", u"./a.html"));
+    children[0].m_Children.Add(child(u"Below the unlabelled", u""));
+    children.Add(child(u"Birthday", u"./birthday.html"));
+    children[1].m_Children.Add(child(u"Kids", u"./kids.html"));
+    children[1].m_Children[0].m_Children.Add(child(u"Too deep", u"./deep.html"));
+    children[1].m_Children[0].m_Children[0].m_Children.Add(child(u"Deeper", u""));
+    children.Add(child(u"Empty", u""));
+  });
+  const auto childLines = [&] {
+    std::string lines;
+    std::istringstream out(Host("check " + Quoted(project)).out);
+    for (std::string line; std::getline(out, line);)
+      if (line.rfind("1.", 0) == 0) lines += line + "\n";
+    return lines;
+  };
+  EXPECT_EQ(childLines(),
+            "1.1: the child item has no label, so the published page does not show it, nor the item below it\n"
+            "1.2.1.1: the item is not shown: the published page shows sub-menus 2 levels deep, nor the item below it\n"
+            "1.3: the child item has no link and no items below it, so it leads nowhere\n");
+  ASSERT_EQ(Host("edit " + Quoted(project) + " --submenus off").status, 0);
+  EXPECT_EQ(
+      childLines(),
+      "1.1: the child item is not shown: the published page shows top-level items only, nor the item below it\n"
+      "1.2: the child item is not shown: the published page shows top-level items only, nor the 3 items below it\n"
+      "1.3: the child item is not shown: the published page shows top-level items only\n");
+}
+
 // Settings far outside the usual ranges (a block INT32_MAX pixels high, a font size of INT32_MIN,
 // texts with unpaired surrogates) are checked like any other.
 TEST_F(Check, ExtremeSettingsAreCheckedWithoutFault) {
   const std::string project = Save({}, 200, [](CMenuSettings& record) { record = ChangedMenu(); });
   const HostRun run = Host("check " + Quoted(project));
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("1.1: the child item is not shown"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("1.1: text colour"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(" findings in " + project + "\n"), std::string::npos) << run.out;
 }
 
@@ -322,7 +362,7 @@ TEST(Findings, SharedLabelsAndMissingIconsGiveEachItemItsOwnFindings) {
       item.m_strIcon = icons[i % 5];
       menu.m_MenuItems.Add(item);
     }
-    const std::vector<CFinding> all = FindProblems(menu, placement, library);
+    const std::vector<CFinding> all = FindProblems(menu, placement, library, true);
     EXPECT_FALSE(ofItem(all, "1").empty());  // a missing icon
     EXPECT_FALSE(ofItem(all, "4").empty());  // a label that does not fit
     for (int i = 0; i < menu.m_MenuItems.GetSize(); ++i) {
@@ -330,7 +370,7 @@ TEST(Findings, SharedLabelsAndMissingIconsGiveEachItemItsOwnFindings) {
       CMenuSettings alone = menu;
       alone.m_MenuItems.RemoveAll();
       alone.m_MenuItems.Add(menu.m_MenuItems[i]);
-      EXPECT_EQ(ofItem(all, std::to_string(i + 1)), ofItem(FindProblems(alone, placement, library), "1"));
+      EXPECT_EQ(ofItem(all, std::to_string(i + 1)), ofItem(FindProblems(alone, placement, library, true), "1"));
     }
   }
 }

@@ -60,8 +60,7 @@ TEST_F(Edit, ChildItemsByPath) {
                           "--add-child 7 Terms --item 2.1 --text 'Our team' --remove 7.1");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err,
-            "torrelux edit: warning: 2.1: the child item is not shown: the published page shows top-level items only, "
-            "nor the item below it\n");
+            "torrelux edit: warning: 2.1.1: the child item has no link and no items below it, so it leads nowhere\n");
   const CMenuSettings record = Stored();
   ASSERT_EQ(record.m_MenuItems[1].m_Children.GetSize(), 1);
   const CMenuItem& team = record.m_MenuItems[1].m_Children[0];

@@ -182,6 +182,10 @@ TEST_F(EditorDocument, PublishingGivesTheSiteThatThePublishCommandGivesForTheSav
     record.m_nBlockHeight = 40;
     record.m_MenuItems[0].m_strText = u"Start";
     record.m_MenuItems[1].m_strUrl = u"file:///nonexistent/Price List.pdf";
+    CMenuItem team;
+    team.m_strText = u"Team";
+    team.m_strUrl = u"./team.html";
+    record.m_MenuItems[2].m_Children.Add(team);
   });
   m_document.SetWidth(1, 260);
   const std::string path = File("two.trlx");
@@ -195,6 +199,19 @@ TEST_F(EditorDocument, PublishingGivesTheSiteThatThePublishCommandGivesForTheSav
   const auto published = SiteFiles(m_temp.Path() / "window");
   EXPECT_EQ(published, SiteFiles(m_temp.Path() / "command"));
   EXPECT_NE(published.at("index.html").find("Start"), std::string::npos);
+  EXPECT_NE(published.at("index.html").find(">Team</a>"), std::string::npos);
+
+  // Without sub-menus, kept with the project, as the command publishes it; undone, they are back.
+  m_document.SetSubmenus(false);
+  EXPECT_EQ(m_document.History().UndoName(), "Sub-menus Off");
+  m_document.Save();
+  m_document.Publish(1, m_temp.Path() / "bare window");
+  ASSERT_EQ(Host("publish '" + path + "' --menu 2 --out '" + File("bare command") + "'").status, 0);
+  const auto bare = SiteFiles(m_temp.Path() / "bare window");
+  EXPECT_EQ(bare, SiteFiles(m_temp.Path() / "bare command"));
+  EXPECT_EQ(bare.at("index.html").find("Team"), std::string::npos);
+  m_document.Undo();
+  EXPECT_TRUE(m_document.Submenus());
 
   EXPECT_THROW(m_document.Publish(1, path), std::runtime_error) << "a file where the site folder must be";
 }
