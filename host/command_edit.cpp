@@ -259,6 +259,7 @@ int RunEdit(const ExtensionModule&, const Arguments& args) {
     if (torrelux::Utf8ToUtf16(value).size() > kMaxMenuText)
       throw UsageError(option + " is longer than " + std::to_string(kMaxMenuText) + " characters");
   const std::string library = fontLibrary.empty() ? IconFontLibraryFolder(DataFolder()) : fontLibrary;
+  const torrelux::CWriteLock lock = LockProject(path);
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(menuId, path);
   CMenuSettings record = DecodeMenu(menu, path);

@@ -94,6 +94,7 @@ int RunSetLink(const ExtensionModule&, const Arguments& args) {
     throw UsageError(parsed.index ? "set-link --index N takes PROJECT and URL" : "set-link takes PROJECT PATH URL");
   const std::string& path = parsed.words[0];
   const std::string& url = parsed.words.back();
+  const torrelux::CWriteLock lock = LockProject(path);
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(parsed.menu, path);
   CMenuSettings settings = DecodeMenu(menu, path);

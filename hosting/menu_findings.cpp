@@ -69,8 +69,7 @@ void FindContrast(const CMenuSettings& record, const CMenuItem& item, const std:
 }
 
 void FindLinkProblems(const CMenuItem& item, const std::string& path, std::vector<CFinding>& out) {
-  if (std::optional<std::string> file = MissingLinkedFile(item.m_strUrl))
-    out.push_back({path, "the linked file '" + *file + "' does not exist"});
+  if (std::optional<std::string> fault = LinkedFileFault(item.m_strUrl)) out.push_back({path, *fault});
   if (IsScriptLink(item.m_strUrl)) out.push_back({path, ScriptLinkFinding()});
 }
 
@@ -235,11 +234,15 @@ std::string ShownPath(std::string path) {
 
 }  // namespace
 
-std::optional<std::string> MissingLinkedFile(const std::u16string& link) {
+std::optional<std::string> LinkedFileFault(const std::u16string& link) {
   const size_t scheme = torrelux::FindText(link, kFileScheme);
   if (scheme == std::u16string::npos) return std::nullopt;
   const std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
-  if (file.find('\0') != std::string::npos || !torrelux::PathExists(file)) return ShownPath(file);
+  if (file.find('\0') != std::string::npos || !torrelux::PathExists(file))
+    return "the linked file '" + ShownPath(file) + "' does not exist";
+  torrelux::CInputFile input;
+  if (const torrelux::FileStatus status = input.Open(file); !status)
+    return "the linked file '" + file + "' cannot be read (" + torrelux::Describe(status) + ")";
   return std::nullopt;
 }
 

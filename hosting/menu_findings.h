@@ -70,10 +70,12 @@ class CFindingPrinter {
   std::string m_lines;
 };
 
-// The local file that a "file://" link names when it does not exist (a zero character in its
-// name, which no file has, shown as \0), or nothing.
-std::optional<std::string> MissingLinkedFile(const std::u16string& link);
-// The files of `linked` that do not exist, shown as MissingLinkedFile shows them, in link order.
+// What keeps the local file that a "file://" link names from being published: that it does not
+// exist (a zero character in its name, which no file has, shown as \0) or cannot be read (a
+// folder, a FIFO, no permission), as a finding's text; nothing for a link to a readable file or
+// no "file://" link.
+std::optional<std::string> LinkedFileFault(const std::u16string& link);
+// The files of `linked` that do not exist, shown as LinkedFileFault shows them, in link order.
 std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked);
 
 // A link that runs a script ("javascript:" in any letter case, blanks before it allowed).

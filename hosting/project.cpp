@@ -19,8 +19,8 @@ namespace {
 constexpr char kMagic[8] = {'T', 'R', 'L', 'X', 'P', 'R', 'O', 'J'};
 constexpr int32_t kFormatVersion = 2;
 constexpr int32_t kFirstFormat = 1;
-constexpr int32_t kSiteFormat = 3;  // format 2 and the site structure file's name
-constexpr int32_t kPageFormat = 4;  // format 3 and the page's language and title
+constexpr int32_t kSiteFormat = 3;        // format 2 and the site structure file's name
+constexpr int32_t kPageFormat = 4;        // format 3 and the page's language and title
 constexpr int32_t kSiteFolderFormat = 5;  // format 4 and the site folder
 constexpr int32_t kPageFlagsFormat = 6;  // format 5 and the page's flags
 // The page's flags: the page shows no sub-menus.
@@ -243,6 +243,15 @@ Project ReadProject(const std::string& path) {
   if (const torrelux::FileStatus status = file.Read(file.Size() - bytes.size(), bytes); !status)
     throw ProjectError(Reason(path, torrelux::Describe(status)));
   return DecodeProject(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), path);
+}
+
+torrelux::CWriteLock LockProject(const std::string& path) {
+  torrelux::CWriteLock lock;
+  if (const torrelux::FileStatus status = lock.Acquire(path, torrelux::WriterWait()); !status)
+    throw ProjectError(Reason(path, status.kind == torrelux::FileStatus::kLocked
+                                        ? "being changed by " + lock.Holder() + "; nothing was changed, try again"
+                                        : torrelux::Describe(status)));
+  return lock;
 }
 
 void SaveProject(const std::string& path, const Project& project) {

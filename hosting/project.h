@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/write_lock.h"
 #include "hosting/page_settings.h"
 #include "model/menu_settings.h"
 #include "torrelux/extension.h"
@@ -74,6 +75,9 @@ struct Project {
 std::vector<uint8_t> EncodeProject(const Project& project);
 Project DecodeProject(std::span<const uint8_t> bytes, const std::string& path);
 
+// Locks the project file at `path` for one writer while it is read, changed and saved: another
+// writer that holds it is waited for (torrelux::WriterWait), then a ProjectError names it.
+torrelux::CWriteLock LockProject(const std::string& path);
 // Reads a project file; a missing, foreign or damaged file is a ProjectError.
 Project ReadProject(const std::string& path);
 // Writes the project atomically: the bytes go to a file in the same folder, are flushed to disk

@@ -65,6 +65,7 @@ class CIntoPublisher {
   IntoResult Run() {
     if (const torrelux::FileStatus status = m_site.Open(m_request.site.string(), false); !status)
       throw SiteError(m_request.site.string() + ": " + torrelux::Describe(status));
+    const torrelux::CWriteLock lock = LockSiteFolder(m_request.site);
     const SitePages found = ListSitePages(m_request.site);
     for (const std::string& page : found.pages) m_pages.insert(page);
     for (const ProjectMenu& menu : m_request.menus) Prepare(menu);

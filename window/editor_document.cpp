@@ -55,7 +55,7 @@ void CEditorDocument::New() {
   m_siteText.clear();
   m_siteProblem.clear();
   m_path.clear();
-  m_stamp = {};
+  m_stamp = m_offered = {};
   m_history.Clear();
 }
 
@@ -76,20 +76,39 @@ void CEditorDocument::Open(const std::string& path) {
   m_objects = std::move(objects);
   m_siteProblem = std::move(siteProblem);
   m_path = path;
-  m_stamp = stamp;
+  m_stamp = m_offered = stamp;
   m_history.Clear();
 }
 
-void CEditorDocument::Save() { SaveAs(m_path); }
+void CEditorDocument::Save(bool overChangesOnDisk) {
+  // The look at the file and the write are one step for other writers, which wait meanwhile.
+  const torrelux::CWriteLock lock = LockProject(m_path);
+  if (!overChangesOnDisk && ChangedOnDisk())
+    throw ProjectError(m_path + ": changed by another program since it was opened; nothing was saved");
+  Write(m_path);
+}
 
 void CEditorDocument::SaveAs(const std::string& path) {
+  const torrelux::CWriteLock lock = LockProject(path);
+  Write(path);
+}
+
+void CEditorDocument::Write(const std::string& path) {
   SaveProject(path, Snapshot());
   m_path = path;
-  m_stamp = StampOf(path);
+  m_stamp = m_offered = StampOf(path);
   m_history.MarkSaved();
 }
 
 bool CEditorDocument::ChangedOnDisk() const { return !m_path.empty() && StampOf(m_path) != m_stamp; }
+
+bool CEditorDocument::DiskChangeToOffer() {
+  if (m_path.empty()) return false;
+  const CFileStamp now = StampOf(m_path);
+  if (now == m_stamp || now == m_offered) return false;
+  m_offered = now;
+  return true;
+}
 
 std::string CEditorDocument::Name() const {
   return m_path.empty() ? "Untitled" : std::filesystem::path(m_path).filename().string();

@@ -26,13 +26,18 @@ class CEditorDocument {
   // ProjectError and leaves everything as it was. A site file the project keeps that cannot be
   // read does not stop the opening: SiteProblem() names it.
   void Open(const std::string& path);
-  // Saves the project atomically to Path(), or to `path` (which becomes Path()). ProjectError,
-  // and the old file intact, when it cannot be written.
-  void Save();
+  // Saves the project atomically to Path(), or to `path` (which becomes Path()), holding the
+  // file's lock (LockProject) while it looks at it and writes it. ProjectError, and the old file
+  // intact, when it cannot be written, when another writer holds it, or when Save finds it
+  // changed on disk (ChangedOnDisk) unless `overChangesOnDisk`.
+  void Save(bool overChangesOnDisk = false);
   void SaveAs(const std::string& path);
   // Whether the file at Path() is no longer the one this project was opened from or saved as:
   // another program changed, replaced or removed it.
   bool ChangedOnDisk() const;
+  // Whether the file on disk has changed since it was opened or saved, in a form not offered
+  // for reloading yet: true once for each new form, so that the window asks once per change.
+  bool DiskChangeToOffer();
 
   const ExtensionModule& Module() const { return m_module; }
   const std::string& Path() const { return m_path; }
@@ -99,6 +104,8 @@ class CEditorDocument {
   using Objects = std::vector<ExtensionModule::Object>;
   // Objects loaded from `project`'s records and handed what the host gives them.
   Objects MakeObjects(const Project& project, const std::string& path) const;
+  // Saves the project to `path` and makes it the project's file.
+  void Write(const std::string& path);
   ExtensionModule::Object MakeObject(const ProjectMenu& menu, const std::string& path) const;
   void Restore(const Project& project);
   // The undo step `change`: `text` is the site structure every menu gets, kept as the site
@@ -116,6 +123,7 @@ class CEditorDocument {
   std::string m_siteProblem;
   std::string m_path;
   CFileStamp m_stamp;
+  CFileStamp m_offered;  // the form of the file on disk last offered for reloading
   CEditHistory m_history;
   int m_breakpoint = -1;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -95,8 +96,31 @@ TEST_F(EditorDocument, SavedProjectsOpenAsTheyWereAndAChangeOnDiskIsNoticed) {
   other.DeleteMenu(0);
   other.Save();
   EXPECT_TRUE(reopened.ChangedOnDisk());
-  reopened.Save();
+  // The window offers a reload once for each change, and saves over the change only when told.
+  EXPECT_TRUE(reopened.DiskChangeToOffer());
+  EXPECT_FALSE(reopened.DiskChangeToOffer());
+  EXPECT_THROW(reopened.Save(), ProjectError);
+  EXPECT_EQ(ReadProject(path), other.Snapshot());
+  reopened.Save(true);
   EXPECT_FALSE(reopened.ChangedOnDisk());
+  EXPECT_FALSE(reopened.DiskChangeToOffer());
+  other.Save(true);
+  EXPECT_TRUE(reopened.DiskChangeToOffer()) << "a second change is offered again";
+
+  // While another writer holds the project, a save waits for it and then gives up, naming it.
+  setenv("TORRELUX_LOCK_WAIT_MS", "100", 1);
+  {
+    torrelux::CWriteLock held;
+    ASSERT_TRUE(held.Acquire(path, std::chrono::milliseconds(0)));
+    try {
+      reopened.Save(true);
+      ADD_FAILURE() << "saved while another writer held the project";
+    } catch (const ProjectError& e) {
+      EXPECT_NE(std::string(e.what()).find("being changed by process " + std::to_string(getpid())), std::string::npos)
+          << e.what();
+    }
+  }
+  unsetenv("TORRELUX_LOCK_WAIT_MS");
   fs::remove(path);
   EXPECT_TRUE(reopened.ChangedOnDisk());
 }
