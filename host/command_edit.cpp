@@ -12,6 +12,7 @@
 #include "hosting/format.h"
 #include "hosting/icon_names.h"
 #include "hosting/item_path.h"
+#include "hosting/link_findings.h"
 #include "hosting/menu_findings.h"
 #include "hosting/page_settings.h"
 #include "hosting/project.h"
@@ -40,7 +41,7 @@ constexpr char kUsageTail[] =
     "  --remove PATH          remove the item with its children\n"
     "Item fields: --text TEXT  --link URL  --target NAME  --icon NAME  --colour COLOUR\n"
     "COLOUR is #RRGGBB or #RGB. A link is a web address, mailto:ADDRESS, or file://PATH of a\n"
-    "local file to publish with the site.\n"
+    "local file to publish with the site (the path of an existing local file is taken as that).\n"
     "Icons and icon fonts are checked: `torrelux icons` lists the fonts, `torrelux icons FONT` a\n"
     "font's icon names. A switch of --icon-font is refused while items have icons the new font\n"
     "lacks, unless\n"
@@ -92,7 +93,7 @@ std::vector<CKnownOption> KnownOptions() {
       {"--item", "an item path"},   {"--remove", "an item path"},  {"--text", "a text"},
       {"--link", "a link"},         {"--target", "a target name"}, {"--icon", "an icon name"},
       {"--colour", "a colour"},     {"--keep-icons", nullptr},     {"--font-library", "a folder"},
-      {"--lang", "a language tag"}, {"--title", "a title"},      {"--submenus", "on or off"},
+      {"--lang", "a language tag"}, {"--title", "a title"},        {"--submenus", "on or off"},
   };
   for (const CSetting& setting : SettingTable()) options.push_back({setting.option, setting.what});
   return options;
@@ -166,8 +167,9 @@ class RecordEditor {
     const std::u16string text = torrelux::Utf8ToUtf16(value);
     if (option == "--text") item.m_strText = item.m_strTextCopy = text;
     if (option == "--link") {
-      item.m_strUrl = text;
-      m_linksSet.emplace_back(PathText(m_current), text);
+      // The path of a local file is stored as its file link, so that the file is published too.
+      item.m_strUrl = LocalFileLink(text).value_or(text);
+      m_linksSet.emplace_back(PathText(m_current), item.m_strUrl);
     }
     if (option == "--target") item.m_strTarget = text;
     if (option == "--icon") {
@@ -297,7 +299,8 @@ int RunEdit(const ExtensionModule&, const Arguments& args) {
     });
   }
   for (const auto& [itemPath, link] : editor.LinksSet())
-    if (IsScriptLink(link)) std::cerr << "torrelux edit: warning: " << itemPath << ": " << ScriptLinkFinding() << '\n';
+    for (const std::string& finding : LinkFindings(link))
+      std::cerr << "torrelux edit: warning: " << itemPath << ": " << finding << '\n';
   if (record.m_MenuItems.IsEmpty()) std::cerr << "torrelux edit: warning: " << EmptyMenuFinding() << '\n';
   return 0;
 }

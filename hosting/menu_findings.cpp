@@ -9,12 +9,14 @@
 
 #include "framework/files.h"
 #include "hosting/contrast.h"
+#include "hosting/data_folder.h"
 #include "hosting/format.h"
 #include "hosting/icon_names.h"
 #include "hosting/item_path.h"
+#include "hosting/link_findings.h"
+#include "hosting/page_label_width.h"
 #include "hosting/submenu_markup.h"
 #include "model/menu_texts.h"
-#include "preview/label_metrics.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -69,14 +71,15 @@ void FindContrast(const CMenuSettings& record, const CMenuItem& item, const std:
 }
 
 void FindLinkProblems(const CMenuItem& item, const std::string& path, std::vector<CFinding>& out) {
-  if (std::optional<std::string> fault = LinkedFileFault(item.m_strUrl)) out.push_back({path, *fault});
-  if (IsScriptLink(item.m_strUrl)) out.push_back({path, ScriptLinkFinding()});
+  for (std::string& finding : LinkFindings(item.m_strUrl)) out.push_back({path, std::move(finding)});
 }
 
-void FindLabelWidth(const std::optional<int>& needed, int width, const std::string& path, std::vector<CFinding>& out) {
-  if (needed && *needed > width)
-    out.push_back({path, "the label needs " + std::to_string(*needed) + " pixels, more than the menu's width of " +
-                             std::to_string(width) + ", so the page shows it on more than one line"});
+void FindLabelWidth(const std::optional<CPageLabelFit>& fit, int width, const std::string& path,
+                    std::vector<CFinding>& out) {
+  if (fit && fit->wraps)
+    out.push_back({path, "the label needs " + std::to_string(static_cast<int64_t>(std::ceil(fit->needed))) +
+                             " pixels, more than the menu's width of " + std::to_string(width) +
+                             ", so the page shows it on more than one line"});
 }
 
 // The hover script gives every block its distance from the block under the pointer, and the
@@ -96,12 +99,13 @@ void FindTurn(const CMenuSettings& record, int index, const std::string& path, s
 std::vector<CFinding> FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
                                    bool submenus) {
   std::vector<CFinding> findings;
-  FindProblems(record, placement, library, submenus, [&](CFinding&& finding) { findings.push_back(std::move(finding)); });
+  FindProblems(record, placement, library, submenus,
+               [&](CFinding&& finding) { findings.push_back(std::move(finding)); });
   return findings;
 }
 
-void FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
-                  bool submenus, const FindingSink& sink) {
+void FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library, bool submenus,
+                  const FindingSink& sink) {
   const int width = static_cast<int>(std::clamp<int64_t>(int64_t{placement.right} - placement.left, 0, INT32_MAX));
   // The item's findings, handed on once the item is looked at.
   std::vector<CFinding> findings;
@@ -120,13 +124,12 @@ void FindProblems(const CMenuSettings& record, const RECT& placement, const std:
   // Each missing icon's nearest names are looked for once, and the preview draws the top-level
   // items only, so only their labels are measured, each distinct one once.
   CKeptAnswers<std::u16string, std::string> missingIcons;
-  std::optional<CLabelMetrics> metrics;
-  CKeptAnswers<std::pair<std::u16string, bool>, std::optional<int>> labelWidths;
+  std::optional<CPageLabelWidth> metrics;
+  CKeptAnswers<std::pair<std::u16string, std::u16string>, std::optional<CPageLabelFit>> labelWidths;
   const auto labelWidth = [&](const CMenuItem& item) {
-    const bool hasIcon = !item.m_strIcon.empty();
-    return labelWidths.Get({item.m_strText, hasIcon}, [&] {
-      if (!metrics) metrics.emplace(record);
-      return metrics->Width(item.m_strText, hasIcon);
+    return labelWidths.Get({item.m_strText, item.m_strIcon}, [&] {
+      if (!metrics) metrics.emplace(record, library, DataFolder());
+      return metrics->Fit(item, width);
     });
   };
   CChildFinder children(submenus);
@@ -136,6 +139,8 @@ void FindProblems(const CMenuSettings& record, const RECT& placement, const std:
       findings.push_back(
           {path, missingIcons.Get(item.m_strIcon, [&] { return MissingIconFinding(*font, item.m_strIcon); })});
     if (itemPath.size() == 1) {
+      // A child without a label is left out of its sub-menu, which the child findings say.
+      if (torrelux::Trim(item.m_strText).empty()) findings.push_back({path, EmptyLabelFinding()});
       FindContrast(record, item, path, findings);
       FindLabelWidth(labelWidth(item), width, path, findings);
       FindTurn(record, itemPath[0], path, findings);
@@ -171,14 +176,6 @@ void CFindingPrinter::Print(const CFinding& finding) {
 void CFindingPrinter::Flush() {
   m_out << m_lines;
   m_lines.clear();
-}
-
-bool IsScriptLink(const std::u16string& link) {
-  return torrelux::ToLower(torrelux::TrimLeft(link)).rfind(u"javascript:", 0) == 0;
-}
-
-std::string ScriptLinkFinding() {
-  return "the link is a javascript: address, which runs a script instead of opening a page";
 }
 
 std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon) {
@@ -222,36 +219,6 @@ std::optional<std::string> CChildFinder::Find(const ItemPath& path, const CMenuI
 }
 
 std::string EmptyMenuFinding() { return "the menu has no items, so the published page shows no menu"; }
-
-namespace {
-
-// A linked file's path as a finding shows it: no file's name holds a zero character, and the name
-// shows one as \0.
-std::string ShownPath(std::string path) {
-  for (size_t at; (at = path.find('\0')) != std::string::npos;) path.replace(at, 1, "\\0");
-  return path;
-}
-
-}  // namespace
-
-std::optional<std::string> LinkedFileFault(const std::u16string& link) {
-  const size_t scheme = torrelux::FindText(link, kFileScheme);
-  if (scheme == std::u16string::npos) return std::nullopt;
-  const std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
-  // A relative path names a file of whatever folder the host runs in.
-  if (!file.empty() && file.front() != '/' && file.front() != '\\')
-    return "the linked file '" + ShownPath(file) +
-           "' is not an absolute path, so what is copied depends on the folder "
-           "the host runs in";
-  if (file.find('\0') != std::string::npos || !torrelux::PathExists(file))
-    return "the linked file '" + ShownPath(file) + "' does not exist";
-  torrelux::CInputFile input;
-  if (const torrelux::FileStatus status = input.Open(file); !status)
-    return "the linked file '" + file + "' cannot be read (" + torrelux::Describe(status) + ")";
-  if (file.find_first_of("\r\n") != std::string::npos)
-    return "the linked file '" + file + "' has a line break in its name, which its link on the page does not keep";
-  return std::nullopt;
-}
 
 std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked) {
   std::vector<std::string> missing;

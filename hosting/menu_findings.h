@@ -1,6 +1,7 @@
 // What a careful web designer would point out in a menu before publishing it: colours that
-// are hard to read, icons the font lacks, linked files that do not exist, child items that the
-// page does not show or that lead nowhere, labels that do not fit on one line, blocks turned too far, script links
+// are hard to read, icons the font lacks, links that will break, empty labels, child items that
+// the page does not show or that lead nowhere, labels that do not fit on one line, blocks turned
+// too far, script links
 // and an empty menu. Each finding names the item it is about by its path.
 #pragma once
 
@@ -70,17 +71,9 @@ class CFindingPrinter {
   std::string m_lines;
 };
 
-// What keeps the local file that a "file://" link names from being published: that it does not
-// exist (a zero character in its name, which no file has, shown as \0) or cannot be read (a
-// folder, a FIFO, no permission), as a finding's text; nothing for a link to a readable file or
-// no "file://" link.
-std::optional<std::string> LinkedFileFault(const std::u16string& link);
-// The files of `linked` that do not exist, shown as LinkedFileFault shows them, in link order.
+// The files of `linked` that do not exist, shown as ShownPath shows them, in link order.
 std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked);
 
-// A link that runs a script ("javascript:" in any letter case, blanks before it allowed).
-bool IsScriptLink(const std::u16string& link);
-std::string ScriptLinkFinding();
 std::string EmptyMenuFinding();
 class CIconFont;
 std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon);

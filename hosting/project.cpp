@@ -22,7 +22,7 @@ constexpr int32_t kFirstFormat = 1;
 constexpr int32_t kSiteFormat = 3;        // format 2 and the site structure file's name
 constexpr int32_t kPageFormat = 4;        // format 3 and the page's language and title
 constexpr int32_t kSiteFolderFormat = 5;  // format 4 and the site folder
-constexpr int32_t kPageFlagsFormat = 6;  // format 5 and the page's flags
+constexpr int32_t kPageFlagsFormat = 6;   // format 5 and the page's flags
 // The page's flags: the page shows no sub-menus.
 constexpr uint32_t kNoSubmenus = 1;
 // A file name longer than this is no site file's name but a damaged project.
@@ -189,7 +189,7 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
   }
   // The oldest format that holds the project, so that older hosts still read what they can.
   const int32_t version = !project.page.submenus           ? kPageFlagsFormat
-                          : !project.siteFolder.empty()      ? kSiteFolderFormat
+                          : !project.siteFolder.empty()    ? kSiteFolderFormat
                           : project.page != PageSettings{} ? kPageFormat
                           : !project.siteFile.empty()      ? kSiteFormat
                                                            : kFormatVersion;

@@ -65,11 +65,18 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   PublishResult result;
   const std::vector<LinkedFile> linked = LinkedFiles(*object, request.publishFolders);
   result.missingLinkedFiles = MissingLinkedFiles(linked);
-  SiteOptions options{request.out, data,        libraryFolder, prepared.iconFont, id, placed, request.publishFolders,
-                      {},          request.page};
+  SiteOptions options{.folder = request.out,
+                      .data = data,
+                      .library = libraryFolder,
+                      .iconFont = prepared.iconFont,
+                      .id = id,
+                      .rect = placed,
+                      .publishFolders = request.publishFolders,
+                      .inputs = {},
+                      .page = request.page,
+                      .icons = prepared.icons,
+                      .fullFonts = request.fullFonts};
   options.page.submenuPage = std::move(prepared.submenus);
-  options.icons = prepared.icons;
-  options.fullFonts = request.fullFonts;
   if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
   if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
   result.page = WriteSite(*object, options, linked);

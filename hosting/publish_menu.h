@@ -41,7 +41,7 @@ struct PreparedObject {
   std::string libraryFolder;          // the icon-font library handed over
   size_t recordBytes = 0;             // the size of the record it loaded
   std::vector<std::u16string> icons;  // the icons its page shows (PageIcons)
-  SubmenuPage submenus;       // the sub-menus of its children, when the request's page shows them
+  SubmenuPage submenus;               // the sub-menus of its children, when the request's page shows them
 };
 PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request);
 

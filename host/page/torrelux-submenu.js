@@ -33,7 +33,7 @@
     if (d.list.dataset.place === 'right' || d.list.dataset.place === 'left') {
       const box = d.list.getBoundingClientRect();
       const over = Math.min(box.bottom - window.innerHeight, box.top);
-      if (over > 0) d.list.style.top = `${-over}px`;
+      if (over > 0) d.list.style.top = `${- over}px`;
     }
   };
 
