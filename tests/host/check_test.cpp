@@ -416,3 +416,22 @@ TEST(Findings, SharedLabelsAndMissingIconsGiveEachItemItsOwnFindings) {
     }
   }
 }
+
+// --fix says what it changed, saves the project, and then finds nothing more; a menu that reads
+// well is left as it is.
+TEST_F(Check, FixMovesHardToReadColoursAndSavesTheProject) {
+  const std::string project = Save({{u"A", 0x9CBC1A}, {u"B", 0x000000}}, 200, [](CMenuSettings& record) {
+    record.m_clrText = 0xFFFFFF;
+    record.m_clrTextHover = 0xC8C8C8;
+  });
+  const HostRun run = Host("check " + Quoted(project) + " --fix");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "fixed 1: block colour #1ABC9C is now #0D5F4F, of the same hue (text 7.58:1, hover 4.53:1)\n"
+            "changed 1 colour in " +
+                project + "\nnothing found in " + project + "\n");
+  EXPECT_EQ(Host("check " + Quoted(project)).out, "nothing found in " + project + "\n");
+  const std::string saved = ReadAll(project);
+  EXPECT_EQ(Host("check " + Quoted(project) + " --fix").out, "nothing found in " + project + "\n");
+  EXPECT_EQ(ReadAll(project), saved) << "nothing to fix, nothing saved";
+}
