@@ -104,8 +104,11 @@ void StageLinkedFiles(IExtensionObject& object, const SiteOptions& options, cons
   object.CopyFiles(publishFolder.c_str(), u"");
   // The last file linked under an entry is the copy there, as the object copies in link order.
   std::map<std::string, const LinkedFile*> byEntry;
+  // A folder or a FIFO that a link names is no file to copy: the findings warn of it.
   for (const LinkedFile& file : linked)
-    if (!file.entry.empty() && file.exists) byEntry[file.entry] = &file;
+    if (!file.entry.empty() && file.exists &&
+        torrelux::CheckRegularFile(file.source, UINT64_MAX).kind != torrelux::FileStatus::kNotRegular)
+      byEntry[file.entry] = &file;
   for (const auto& [entry, file] : byEntry) {
     // A linked file that already is its copy in the site stays as it is.
     if (const torrelux::FolderEntry there = site.Inspect(entry); there.whole && there.id == file->id) continue;
