@@ -1,5 +1,6 @@
 #include "framework/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace torrelux {
@@ -63,18 +65,33 @@ FileStatus WriteNamed(int folder, const std::string& temporary, const FileBytesW
 // Whether the process `pid` is gone, so its temporary file belongs to a save that was killed.
 bool ProcessIsGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
-// Removes ".NAME.tmp-PID" files of `name` in `folder` whose process is gone.
-void RemoveStaleTemporaries(const std::filesystem::path& folder, int fd, const std::string& name) {
+}  // namespace
+
+bool IsLeftByEndedProcess(std::string_view name, std::string_view prefix) {
+  if (name.substr(0, prefix.size()) != prefix) return false;
+  pid_t pid = 0;
+  const char* digits = name.data() + prefix.size();
+  const char* last = name.data() + name.size();
+  const auto [stop, fault] = std::from_chars(digits, last, pid);
+  return fault == std::errc() && stop == last && pid > 0 && ProcessIsGone(pid);
+}
+
+namespace {
+
+// Removes ".NAME.tmp-PID" files of `name` in the folder `fd` whose process is gone.
+void RemoveStaleTemporaries(int fd, const std::string& name) {
   const std::string prefix = TemporaryPrefix(name);
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const std::string entryName = entry->path().filename().string();
-    if (entryName.compare(0, prefix.size(), prefix) != 0) continue;
-    pid_t pid = 0;
-    const char* digits = entryName.data() + prefix.size();
-    const char* last = entryName.data() + entryName.size();
-    const auto [stop, fault] = std::from_chars(digits, last, pid);
-    if (fault != std::errc() || stop != last || pid <= 0 || !ProcessIsGone(pid)) continue;
+  const int listed = ::dup(fd);
+  if (listed < 0) return;
+  std::unique_ptr<DIR, int (*)(DIR*)> folder(::fdopendir(listed), ::closedir);
+  if (!folder) {
+    ::close(listed);
+    return;
+  }
+  ::rewinddir(folder.get());
+  while (const dirent* entry = ::readdir(folder.get())) {
+    const std::string entryName = entry->d_name;
+    if (!IsLeftByEndedProcess(entryName, prefix)) continue;
     struct stat info {};
     if (::fstatat(fd, entryName.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
       ::unlinkat(fd, entryName.c_str(), 0);
@@ -88,33 +105,42 @@ bool IsReadOnly(const std::string& path) {
   return (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-// WriteFileAtomically, where the file gets the permission bits `mode` when given.
-FileStatus Replace(const CFolder& folder, const std::string& name, const FileBytesWriter& bytes,
-                   std::optional<mode_t> mode) {
+// The bytes whole and flushed as ".NAME.tmp-PID" beside `name`, with the permission bits `mode`
+// when given, else those of the file it replaces.
+FileStatus WriteTemporary(const CFolder& folder, const std::string& name, const FileBytesWriter& bytes,
+                          std::optional<mode_t> mode, std::string& temporary) {
   const int fd = folder.Descriptor();
-  const std::string temporary = TemporaryPrefix(name) + std::to_string(::getpid());
   std::optional<mode_t> oldMode;
   if (FileStatus status = OldMode(fd, name, oldMode); !status) return status;
   if (!mode) mode = oldMode;
+  RemoveStaleTemporaries(fd, name);
+  const std::string made = TemporaryPrefix(name) + std::to_string(::getpid());
   FileStatus status;
   try {
-    if (const std::optional<FileStatus> unnamed = WriteUnnamed(fd, temporary, bytes, mode)) {
+    if (const std::optional<FileStatus> unnamed = WriteUnnamed(fd, made, bytes, mode)) {
       status = *unnamed;
     } else {
-      status = WriteNamed(fd, temporary, bytes, mode);
+      status = WriteNamed(fd, made, bytes, mode);
     }
   } catch (...) {
     // What makes the bytes failed: the old file stays, and the new one's start goes.
-    ::unlinkat(fd, temporary.c_str(), 0);
+    ::unlinkat(fd, made.c_str(), 0);
     throw;
   }
-  if (status && ::renameat(fd, temporary.c_str(), fd, name.c_str()) != 0) status = FileStatus::System(errno);
   if (!status) {
-    ::unlinkat(fd, temporary.c_str(), 0);
+    ::unlinkat(fd, made.c_str(), 0);
     return status;
   }
-  ::fsync(fd);
+  temporary = made;
   return {};
+}
+
+// WriteFileAtomically, where the file gets the permission bits `mode` when given.
+FileStatus Replace(const CFolder& folder, const std::string& name, const FileBytesWriter& bytes,
+                   std::optional<mode_t> mode) {
+  std::string temporary;
+  if (FileStatus status = WriteTemporary(folder, name, bytes, mode, temporary); !status) return status;
+  return PutTemporaryInPlace(folder, temporary, name);
 }
 
 FileBytesWriter Whole(std::span<const uint8_t> bytes) {
@@ -124,6 +150,29 @@ FileBytesWriter Whole(std::span<const uint8_t> bytes) {
 }
 
 }  // namespace
+
+FileStatus WriteTemporaryFile(const CFolder& folder, const std::string& name, const FileBytesWriter& bytes,
+                              std::string& temporary) {
+  return WriteTemporary(folder, name, bytes, std::nullopt, temporary);
+}
+
+FileStatus PutTemporaryInPlace(const CFolder& folder, const std::string& temporary, const std::string& name) {
+  const int fd = folder.Descriptor();
+  // The name may have become a folder or a device meanwhile, which a file never replaces.
+  std::optional<mode_t> mode;
+  FileStatus status = OldMode(fd, name, mode);
+  if (status && ::renameat(fd, temporary.c_str(), fd, name.c_str()) != 0) status = FileStatus::System(errno);
+  if (!status) {
+    ::unlinkat(fd, temporary.c_str(), 0);
+    return status;
+  }
+  ::fsync(fd);
+  return {};
+}
+
+void RemoveTemporaryFile(const CFolder& folder, const std::string& temporary) {
+  ::unlinkat(folder.Descriptor(), temporary.c_str(), 0);
+}
 
 FileStatus WriteFileAtomically(const CFolder& folder, const std::string& name, const FileBytesWriter& bytes) {
   return Replace(folder, name, bytes, std::nullopt);
@@ -141,9 +190,7 @@ FileStatus SaveFile(const std::string& path, std::span<const uint8_t> bytes, std
   const std::filesystem::path folderPath = file.parent_path().empty() ? "." : file.parent_path();
   CFolder folder;
   if (FileStatus status = folder.Open(folderPath.string(), false); !status) return status;
-  const std::string name = file.filename().string();
-  RemoveStaleTemporaries(folderPath, folder.Descriptor(), name);
-  return Replace(folder, name, Whole(bytes), mode);
+  return Replace(folder, file.filename().string(), Whole(bytes), mode);
 }
 
 }  // namespace torrelux

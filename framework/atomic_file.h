@@ -17,8 +17,8 @@ namespace torrelux {
 
 // Writes `bytes` as `name` in `folder`: to an unnamed file there, flushed to disk, linked in as
 // ".NAME.tmp-PID" and renamed over `name`, then the folder is flushed. The entry `name` is
-// replaced, never followed; a folder, a device, a FIFO or a socket named `name` is refused
-// before anything is written. On failure the old file is untouched and nothing is left behind.
+// replaced, never followed (so hard links to the old file keep its bytes); a folder, a device, a FIFO or a socket named
+// `name` is refused before anything is written. On failure the old file is untouched and nothing is left behind.
 TORRELUX_FRAMEWORK_API FileStatus WriteFileAtomically(const CFolder& folder, const std::string& name,
                                                       std::span<const uint8_t> bytes);
 // The same with the bytes written in pieces as they are made: `bytes` is called with the function
@@ -27,6 +27,21 @@ TORRELUX_FRAMEWORK_API FileStatus WriteFileAtomically(const CFolder& folder, con
 using FileBytesWriter = std::function<void(const std::function<void(std::string_view)>& write)>;
 TORRELUX_FRAMEWORK_API FileStatus WriteFileAtomically(const CFolder& folder, const std::string& name,
                                                       const FileBytesWriter& bytes);
+
+// WriteFileAtomically in two steps, for a set of files that take their names together
+// (hosting/staged_files.h). The first writes the bytes whole and flushed as ".NAME.tmp-PID"
+// beside `name`, after removing the temporary files of `name` that ended processes left, and
+// gives that file's name; `name` itself is untouched. The second renames it over `name` and
+// flushes the folder; on failure the temporary file is removed.
+TORRELUX_FRAMEWORK_API FileStatus WriteTemporaryFile(const CFolder& folder, const std::string& name,
+                                                     const FileBytesWriter& bytes, std::string& temporary);
+TORRELUX_FRAMEWORK_API FileStatus PutTemporaryInPlace(const CFolder& folder, const std::string& temporary,
+                                                      const std::string& name);
+// Removes a temporary file that will not be put in place.
+TORRELUX_FRAMEWORK_API void RemoveTemporaryFile(const CFolder& folder, const std::string& temporary);
+// Whether `name` is `prefix` followed by the id of a process that has ended: what a killed
+// writer left behind.
+TORRELUX_FRAMEWORK_API bool IsLeftByEndedProcess(std::string_view name, std::string_view prefix);
 
 // Saves the file at `path` as above, beside the file that `path` leads to when it is a
 // symbolic link (so the link stays a link). A file without write permission is refused, and

@@ -128,6 +128,8 @@ std::string Describe(const FileStatus& status) {
       return "not a plain file name";
     case FileStatus::kReadOnly:
       return "read-only, so it is left as it is";
+    case FileStatus::kLocked:
+      return "being changed by another program";
   }
   return "unknown fault";
 }

@@ -54,6 +54,7 @@ struct FileStatus {
     kSymlink,     // a symbolic link where the file or folder must be
     kBadName,     // a name that is empty, ".", "..", or holds "/" or a zero character
     kReadOnly,    // a file without write permission, which a save must not replace
+    kLocked,      // another writer holds the file's lock (framework/write_lock.h)
   };
   Kind kind = kOk;
   int error = 0;

@@ -70,10 +70,12 @@ FirstUnits FirstUnitsOf(std::span<const Utf8Rewrite> rewrites) {
 // the two saturating packs (the unsigned one for U+0080 to U+7FFF, the signed one from U+8000
 // on), and the first units of rewrites, which are ASCII wherever they can match, are sought
 // among the bytes. Without SSE2 there are no rounds, only characters.
+#ifndef __SSE2__
 struct NoRound {
   static constexpr size_t kUnits = 0;
   static uint32_t Pack(const char16_t*, char*, const FirstUnits&) { return 0; }
 };
+#endif
 
 #ifdef __SSE2__
 struct Sse2Round {

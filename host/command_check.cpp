@@ -19,9 +19,12 @@ constexpr char kUsage[] =
     "  text and hover colours below the WCAG 2.2 AA contrast on their block colour, with the ratio\n"
     "  (4.5:1, or 3:1 for text of 18 points, or 14 points bold)\n"
     "  icons that the menu's icon font lacks, and an icon font that is not here\n"
-    "  linked files that do not exist\n"
+    "  links that will break, with the form that works: a web address without its scheme, a path\n"
+    "  of this computer, a file link to a folder or to no file, a relative link out of the site\n"
+    "  empty labels, whose links have no name for a screen reader\n"
     "  child items, which the published page does not show\n"
-    "  labels that need more than one line at the menu's width and font, as the preview measures them\n"
+    "  labels that the page shows on more than one line at the menu's width, laid out as the browser\n"
+    "  lays them out, in the face it finds for the page's font\n"
     "  blocks that the angle increment turns past 80 degrees\n"
     "  javascript: links, and a menu without items\n"
     "`torrelux publish` prints the same findings as warnings.\n"
@@ -66,7 +69,7 @@ int RunCheck(const ExtensionModule&, const Arguments& args) {
     menu.record = std::vector<uint8_t>();
     if (headed) std::cout << "menu " << menu.id << ":\n";
     CFindingPrinter printer(std::cout, headed ? "  " : "");
-    FindProblems(settings, menu.rect, library, [&](CFinding&& finding) {
+    FindProblems(settings, menu.rect, library, project.page.submenus, [&](CFinding&& finding) {
       printer.Print(finding);
       ++found;
     });

@@ -12,6 +12,7 @@
 #include "hosting/format.h"
 #include "hosting/icon_names.h"
 #include "hosting/item_path.h"
+#include "hosting/link_findings.h"
 #include "hosting/menu_findings.h"
 #include "hosting/page_settings.h"
 #include "hosting/project.h"
@@ -32,6 +33,7 @@ constexpr char kUsageHead[] =
 constexpr char kUsageTail[] =
     "The page the menu is published in (empty for the defaults: en, the project's file name):\n"
     "  --lang TAG  --title TEXT\n"
+    "  --submenus on|off  whether the page shows the children as sub-menus (default on)\n"
     "Items, by their path as `torrelux show` prints it: 2 is the second item, 2.1 its first child:\n"
     "  --add TEXT             append a top-level item; the item fields then change it\n"
     "  --add-child PATH TEXT  append a child item to item PATH; the item fields then change it\n"
@@ -39,7 +41,7 @@ constexpr char kUsageTail[] =
     "  --remove PATH          remove the item with its children\n"
     "Item fields: --text TEXT  --link URL  --target NAME  --icon NAME  --colour COLOUR\n"
     "COLOUR is #RRGGBB or #RGB. A link is a web address, mailto:ADDRESS, or file://PATH of a\n"
-    "local file to publish with the site.\n"
+    "local file to publish with the site (the path of an existing local file is taken as that).\n"
     "Icons and icon fonts are checked: `torrelux icons` lists the fonts, `torrelux icons FONT` a\n"
     "font's icon names. A switch of --icon-font is refused while items have icons the new font\n"
     "lacks, unless\n"
@@ -91,7 +93,7 @@ std::vector<CKnownOption> KnownOptions() {
       {"--item", "an item path"},   {"--remove", "an item path"},  {"--text", "a text"},
       {"--link", "a link"},         {"--target", "a target name"}, {"--icon", "an icon name"},
       {"--colour", "a colour"},     {"--keep-icons", nullptr},     {"--font-library", "a folder"},
-      {"--lang", "a language tag"}, {"--title", "a title"},
+      {"--lang", "a language tag"}, {"--title", "a title"},        {"--submenus", "on or off"},
   };
   for (const CSetting& setting : SettingTable()) options.push_back({setting.option, setting.what});
   return options;
@@ -165,8 +167,9 @@ class RecordEditor {
     const std::u16string text = torrelux::Utf8ToUtf16(value);
     if (option == "--text") item.m_strText = item.m_strTextCopy = text;
     if (option == "--link") {
-      item.m_strUrl = text;
-      m_linksSet.emplace_back(PathText(m_current), text);
+      // The path of a local file is stored as its file link, so that the file is published too.
+      item.m_strUrl = LocalFileLink(text).value_or(text);
+      m_linksSet.emplace_back(PathText(m_current), item.m_strUrl);
     }
     if (option == "--target") item.m_strTarget = text;
     if (option == "--icon") {
@@ -231,6 +234,7 @@ int RunEdit(const ExtensionModule&, const Arguments& args) {
   std::optional<int32_t> menuId;
   std::optional<std::string> language;
   std::optional<std::string> title;
+  std::optional<bool> submenus;
   bool keepIcons = false;
   std::string fontLibrary;
   std::vector<std::pair<std::string, std::string>> edits;
@@ -245,6 +249,10 @@ int RunEdit(const ExtensionModule&, const Arguments& args) {
       language = option.second.empty() ? std::string() : LanguageOption(option.first, option.second);
     } else if (option.first == "--title") {
       title = torrelux::Utf16ToUtf8(torrelux::Utf8ToUtf16(option.second));
+    } else if (option.first == "--submenus") {
+      if (option.second != "on" && option.second != "off")
+        throw UsageError("--submenus needs on or off, not '" + option.second + "'");
+      submenus = option.second == "on";
     } else {
       edits.push_back(option);
     }
@@ -253,6 +261,7 @@ int RunEdit(const ExtensionModule&, const Arguments& args) {
     if (torrelux::Utf8ToUtf16(value).size() > kMaxMenuText)
       throw UsageError(option + " is longer than " + std::to_string(kMaxMenuText) + " characters");
   const std::string library = fontLibrary.empty() ? IconFontLibraryFolder(DataFolder()) : fontLibrary;
+  const torrelux::CWriteLock lock = LockProject(path);
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(menuId, path);
   CMenuSettings record = DecodeMenu(menu, path);
@@ -274,20 +283,24 @@ int RunEdit(const ExtensionModule&, const Arguments& args) {
   EncodeMenu(record, menu);
   if (language) project.page.language = *language;
   if (title) project.page.title = *title;
+  if (submenus) project.page.submenus = *submenus;
   SaveProject(path, project);
   std::cout << "saved " << path << " (" << record.m_MenuItems.GetSize() << " items)\n";
   for (const auto& [itemPath, icon] : lacking)
     std::cerr << "torrelux edit: warning: " << itemPath << ": the icon '" << U8(icon) << "' is not an icon of "
               << U8(record.m_strIconFont) << ", so the item shows none\n";
-  // Child items are kept, edited and linked like any other, but a user who adds them should
-  // know that the page leaves them out.
-  if (editor.AddedChildren())
-    ForEachItem(record.m_MenuItems, [](const ItemPath& itemPath, const CMenuItem& item) {
-      if (itemPath.size() == 2)
-        std::cerr << "torrelux edit: warning: " << PathText(itemPath) << ": " << HiddenChildFinding(item) << '\n';
+  // A user who adds children should know which of them the page leaves out, or leads nowhere.
+  if (editor.AddedChildren()) {
+    CChildFinder children(project.page.submenus);
+    ForEachItem(record.m_MenuItems, [&children](const ItemPath& itemPath, const CMenuItem& item) {
+      bool shown = false;
+      if (const std::optional<std::string> finding = children.Find(itemPath, item, shown))
+        std::cerr << "torrelux edit: warning: " << PathText(itemPath) << ": " << *finding << '\n';
     });
+  }
   for (const auto& [itemPath, link] : editor.LinksSet())
-    if (IsScriptLink(link)) std::cerr << "torrelux edit: warning: " << itemPath << ": " << ScriptLinkFinding() << '\n';
+    for (const std::string& finding : LinkFindings(link))
+      std::cerr << "torrelux edit: warning: " << itemPath << ": " << finding << '\n';
   if (record.m_MenuItems.IsEmpty()) std::cerr << "torrelux edit: warning: " << EmptyMenuFinding() << '\n';
   return 0;
 }

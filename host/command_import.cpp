@@ -86,6 +86,7 @@ int RunImport(const ExtensionModule&, const Arguments& args) {
   const std::string& path = files[0];
   const std::string& file = files[1];
   const std::string library = fontLibrary.empty() ? IconFontLibraryFolder(DataFolder()) : fontLibrary;
+  const torrelux::CWriteLock lock = LockProject(path);
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(id, path);
   CMenuSettings settings = DecodeMenu(menu, path);

@@ -10,6 +10,7 @@
 #include "host/line_buffer.h"
 #include "hosting/format.h"
 #include "hosting/item_path.h"
+#include "hosting/link_findings.h"
 #include "hosting/menu_findings.h"
 #include "hosting/project.h"
 #include "model/link_order.h"
@@ -94,6 +95,7 @@ int RunSetLink(const ExtensionModule&, const Arguments& args) {
     throw UsageError(parsed.index ? "set-link --index N takes PROJECT and URL" : "set-link takes PROJECT PATH URL");
   const std::string& path = parsed.words[0];
   const std::string& url = parsed.words.back();
+  const torrelux::CWriteLock lock = LockProject(path);
   Project project = ReadProject(path);
   ProjectMenu& menu = project.Menu(parsed.menu, path);
   CMenuSettings settings = DecodeMenu(menu, path);
@@ -114,6 +116,6 @@ int RunSetLink(const ExtensionModule&, const Arguments& args) {
   EncodeMenu(settings, menu);
   SaveProject(path, project);
   std::cout << "saved " << path << ": the link of " << item << " is now '" << U8(link) << "'\n";
-  if (IsScriptLink(link)) std::cerr << "torrelux set-link: warning: " << ScriptLinkFinding() << '\n';
+  for (const std::string& finding : LinkFindings(link)) std::cerr << "torrelux set-link: warning: " << finding << '\n';
   return 0;
 }

@@ -23,6 +23,7 @@ constexpr int32_t kMenuGap = 40;
 
 // Appends a default menu with an id of its own to the right of the project's menus.
 int AddMenu(const ExtensionModule& module, const std::string& path) {
+  const torrelux::CWriteLock lock = LockProject(path);
   Project project = ReadProject(path);
   const ExtensionModule::Object object = module.CreateObject();
   ProjectMenu menu = NewProject(*object, project.UnusedId()).menus[0];
@@ -39,6 +40,7 @@ int AddMenu(const ExtensionModule& module, const std::string& path) {
 
 // Takes the menu `id` out of the project; the others keep their ids, places and records.
 int RemoveMenu(const std::string& path, int32_t id) {
+  const torrelux::CWriteLock lock = LockProject(path);
   Project project = ReadProject(path);
   const ProjectMenu& menu = project.Menu(id, path);
   project.menus.erase(project.menus.begin() + (&menu - project.menus.data()));
@@ -75,6 +77,7 @@ int RunNew(const ExtensionModule& module, const Arguments& args) {
   if (remove && (add || force)) throw UsageError("--remove-menu changes an existing project; give it alone");
   if (remove) return RemoveMenu(path, *remove);
   if (add) return AddMenu(module, path);
+  const torrelux::CWriteLock lock = LockProject(path);
   if (!force && torrelux::PathExists(path)) {
     std::cerr << "torrelux new: " << path << " exists; add --force to replace it, or --add to add a menu\n";
     return 1;

@@ -17,13 +17,14 @@ namespace {
 constexpr char kUsage[] =
     "Usage: torrelux publish [PROJECT] --out DIR [--width PX] [--id N] [--publish-folder EXT=SUBFOLDER ...]\n"
     "                        [--font-library DIR] [--site FILE] [--inline-svg] [--menu ID] [--breakpoint N]\n"
-    "                        [--quiet] [--lang TAG] [--title TEXT] [--plain] [--full-fonts]\n"
+    "                        [--quiet] [--lang TAG] [--title TEXT] [--no-submenus] [--plain] [--full-fonts]\n"
     "       torrelux publish [PROJECT] --into SITE_DIR [--at-body-start] [--menu ID] [--width PX] [--id N] ...\n"
     "Publishes the project's menu (the one --menu names when it holds several), or the default\n"
     "menu when no project is named, into DIR:\n"
     "DIR/index.html, the page's scripts, style sheet and fonts, and the local files the menu links to.\n"
     "The page holds the menu in a navigation landmark and lets keyboard and touch turn it as the\n"
-    "pointer does; without motion when the reader's system asks for reduced motion.\n"
+    "pointer does; without motion when the reader's system asks for reduced motion. The children\n"
+    "of the top-level items open as sub-menus beside their blocks, unless the project says not to.\n"
     "  --out DIR                      the site folder (created when missing)\n"
     "  --into SITE_DIR                put the menus into the existing pages below SITE_DIR instead: each\n"
     "                                 element with data-torrelux=\"ID\" gets the menu ID; the files the\n"
@@ -46,6 +47,7 @@ constexpr char kUsage[] =
     "  --quiet                        leave out the warnings that `torrelux check` would give\n"
     "  --lang TAG                     the page's language (default: the project's, else en)\n"
     "  --title TEXT                   the page's title (default: the project's, else its file name)\n"
+    "  --no-submenus                  no sub-menus: the page shows the top-level items only\n"
     "  --plain                        only the module's texts in a minimal page, for hosts that wrap\n"
     "                                 the menu themselves\n"
     "The warnings of `torrelux check` go to standard error.\n";
@@ -65,6 +67,7 @@ struct PublishArguments {
   std::optional<std::string> language;
   std::optional<std::string> title;
   bool plain = false;
+  bool noSubmenus = false;
   bool inlineSVG = false;
   bool fullFonts = false;
   bool quiet = false;
@@ -101,6 +104,7 @@ PublishArguments Parse(const Arguments& args) {
                                                     {"--quiet", nullptr},
                                                     {"--lang", "a language tag"},
                                                     {"--title", "a value"},
+                                                    {"--no-submenus", nullptr},
                                                     {"--plain", nullptr},
                                                     {"--full-fonts", nullptr}});
   PublishArguments parsed;
@@ -137,6 +141,8 @@ PublishArguments Parse(const Arguments& args) {
       parsed.title = value;
     } else if (option == "--plain") {
       parsed.plain = true;
+    } else if (option == "--no-submenus") {
+      parsed.noSubmenus = true;
     } else if (option == "--full-fonts") {
       parsed.fullFonts = true;
     } else {
@@ -156,8 +162,9 @@ PublishArguments Parse(const Arguments& args) {
 
 // The page's language and title: as the options say, else as the project keeps them.
 PageOptions PageToPublish(const PublishArguments& parsed, const PageSettings& kept) {
-  PageOptions page = KeptPage(kept.language, kept.title, parsed.project);
+  PageOptions page = KeptPage(kept, parsed.project);
   page.plain = parsed.plain;
+  if (parsed.noSubmenus) page.submenus = false;
   if (parsed.language) page.language = *parsed.language;
   if (parsed.title) page.title = *parsed.title;
   return page;

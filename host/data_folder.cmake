@@ -34,7 +34,7 @@ if(torrelux_data_missing)
                   "until then 'torrelux publish' cannot find the files a published page needs")
 endif()
 
-foreach(file torrelux-page.css torrelux-page.js)
+foreach(file torrelux-page.css torrelux-page.js torrelux-submenu.css torrelux-submenu.js)
   set(destination ${TORRELUX_DATA_OUTPUT}/page/${file})
   add_custom_command(
     OUTPUT ${destination}

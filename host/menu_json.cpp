@@ -14,7 +14,7 @@
 
 namespace {
 
-enum class FieldKind { kNumber, kFlag, kColour, kText, kFamily, kUtf8, kLanguage, kItems, kBreakpoints };
+enum class FieldKind { kNumber, kFlag, kSwitch, kColour, kText, kFamily, kUtf8, kLanguage, kItems, kBreakpoints };
 
 // One key of the JSON object and the member it stands for.
 template <typename Record>
@@ -25,6 +25,7 @@ struct Field {
   COLORREF Record::*colour = nullptr;
   std::u16string Record::*text = nullptr;
   std::string Record::*utf8 = nullptr;  // kUtf8 and kLanguage
+  bool Record::*onOff = nullptr;        // kSwitch: true or false
   CMenuItemArray Record::*items = nullptr;
   std::map<std::u16string, std::u16string> Record::*map = nullptr;
 };
@@ -70,6 +71,7 @@ constexpr char kPageKey[] = "page";
 const PageField kPageFields[] = {
     {.key = "language", .kind = K::kLanguage, .utf8 = &PageSettings::language},
     {.key = "title", .kind = K::kUtf8, .utf8 = &PageSettings::title},
+    {.key = "submenus", .kind = K::kSwitch, .onOff = &PageSettings::submenus},
 };
 
 bool SameKey(std::u16string_view name, std::string_view key) {
@@ -150,6 +152,9 @@ class CMenuWriter {
         m_out += flag == 0 ? "false" : flag == 1 ? "true" : std::to_string(flag);
         break;
       }
+      case K::kSwitch:
+        m_out += record.*field.onOff ? "true" : "false";
+        break;
       case K::kColour:
         Colour(record.*field.colour);
         break;
@@ -264,7 +269,7 @@ class CMenuReader {
       if (!SameKey(root.keys[i].name, kPageKey)) {
         Member(root.keys[i], value, settings, std::span<const SettingField>(kSettingFields), 0);
       } else if (value.kind != JsonValue::kObject) {
-        throw JsonError(value.line, "\"page\" needs an object {...} of \"language\" and \"title\"");
+        throw JsonError(value.line, "\"page\" needs an object {...} of \"language\", \"title\" and \"submenus\"");
       } else {
         Fields(value, page, std::span<const PageField>(kPageFields), 0);
       }
@@ -306,6 +311,11 @@ class CMenuReader {
         } else {
           record.*field.number = Whole(value, name + " needs true, false or a whole number");
         }
+        break;
+      case K::kSwitch:
+        if (value.kind != JsonValue::kTrue && value.kind != JsonValue::kFalse)
+          throw JsonError(value.line, name + " needs true or false");
+        record.*field.onOff = value.kind == JsonValue::kTrue;
         break;
       case K::kColour:
         record.*field.colour = Colour(value, name);

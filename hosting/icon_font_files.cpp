@@ -74,8 +74,8 @@ std::string VersionedUrl(const std::string& path, std::span<const uint8_t> bytes
   return "url(\"" + path + "?v=" + version + "\")";
 }
 
-std::string PublishFontAwesomeSubset(const fs::path& data, const std::vector<std::u16string>& icons,
-                                     const torrelux::CFolder& site, const fs::path& siteFolder) {
+std::string PublishFontAwesomeSubset(const fs::path& data, const std::vector<std::u16string>& icons, CStagedFiles& site,
+                                     const fs::path& siteFolder) {
   const std::string sheet = ReadDataFile(data, kFontAwesomeStyleSheet, kMaxStyleSheetBytes);
   const std::vector<CssRule> rules = TopLevelRules(sheet);
   std::string page;
@@ -99,11 +99,9 @@ std::string PublishFontAwesomeSubset(const fs::path& data, const std::vector<std
   } catch (const FontSubsetError& e) {
     throw std::runtime_error((data / kFontAwesomeFont).string() + ": " + e.what());
   }
-  const fs::path target(kFontAwesomeSubset);
-  torrelux::CFolder folder;
-  torrelux::FileStatus status = site.OpenFolder(target.parent_path().string(), true, folder);
-  if (status) status = WriteFileAtomically(folder, target.filename().string(), subset);
-  if (!status) throw std::runtime_error((siteFolder / target).string() + ": " + torrelux::Describe(status));
+  const std::string_view bytes(reinterpret_cast<const char*>(subset.data()), subset.size());
+  if (const torrelux::FileStatus status = site.Write(kFontAwesomeSubset, bytes); !status)
+    throw std::runtime_error((siteFolder / kFontAwesomeSubset).string() + ": " + torrelux::Describe(status));
   return "@font-face\n{\n   font-family: \"FontAwesome\";\n   src: " + VersionedUrl(kFontAwesomeSubset, subset) +
          " format(\"woff2\");\n   font-weight: normal;\n   font-style: normal;\n}\n" + page;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/safe_files.h"
+#include "hosting/staged_files.h"
 #include "model/menu_settings.h"
 
 // The icon names of the menu's top-level items, each once, in menu order: the icons its page
@@ -22,13 +23,13 @@ inline constexpr char kFontAwesomeSubset[] = "icon-fonts/fontawesome-webfont.wof
 inline constexpr char kFontAwesomeStyleSheet[] = "font-awesome/css/font-awesome.min.css";
 inline constexpr char kFontAwesomeFont[] = "font-awesome/fonts/fontawesome-webfont.ttf";
 
-// Writes Font Awesome cut down to the glyphs of `icons` (as the markup's "fa fa-NAME" classes
-// select them in the package's style sheet) as kFontAwesomeSubset into `site`, and returns the
+// Stages Font Awesome cut down to the glyphs of `icons` (as the markup's "fa fa-NAME" classes
+// select them in the package's style sheet) as kFontAwesomeSubset in `site`, and returns the
 // page's rules for it: its @font-face, the package's .fa rule and one rule per icon class.
 // Throws std::runtime_error naming the file that failed, in the data folder or below
 // `siteFolder`, the path of `site`.
 std::string PublishFontAwesomeSubset(const std::filesystem::path& data, const std::vector<std::u16string>& icons,
-                                     const torrelux::CFolder& site, const std::filesystem::path& siteFolder);
+                                     CStagedFiles& site, const std::filesystem::path& siteFolder);
 
 // The code points that the page draws with the library font `iconFont` of `library`: those of
 // the object's icon rules for `icons`, and the icon elements' own text.

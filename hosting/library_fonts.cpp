@@ -89,18 +89,17 @@ std::string LibraryFontEntry(const fs::path& font, bool subset) {
   return "icon-fonts/" + (subset ? font.stem().string() + ".woff2" : font.filename().string());
 }
 
-std::string PublishLibraryFont(const fs::path& library, const std::u16string& displayName,
-                               const torrelux::CFolder& site, const std::set<char32_t>* glyphs) {
+std::string PublishLibraryFont(const fs::path& library, const std::u16string& displayName, CStagedFiles& site,
+                               const std::set<char32_t>* glyphs) {
   // The font the object's icon rules name: the library font's TrueType file.
   const std::optional<fs::path> font = LibraryFontFile(library, displayName);
   if (!font) return {};
   const std::optional<std::vector<uint8_t>> subset = glyphs ? Subset(*font, *glyphs) : std::nullopt;
   const std::string entry = LibraryFontEntry(*font, subset.has_value());
   const std::string fileName = fs::path(entry).filename().string();
-  torrelux::CFolder fonts;
-  torrelux::FileStatus status = site.OpenFolder("icon-fonts", true, fonts);
-  if (status)
-    status = subset ? WriteFileAtomically(fonts, fileName, *subset) : fonts.CopyFile(font->string(), fileName);
+  const torrelux::FileStatus status =
+      subset ? site.Write(entry, std::string_view(reinterpret_cast<const char*>(subset->data()), subset->size()))
+             : site.Copy(font->string(), entry);
   if (!status) throw std::runtime_error(entry + ": " + torrelux::Describe(status));
   const std::string source = subset ? VersionedUrl("icon-fonts/" + UrlSegment(fileName), *subset) + " format(\"woff2\")"
                                     : "url(\"icon-fonts/" + UrlSegment(fileName) + "\") format(\"truetype\")";

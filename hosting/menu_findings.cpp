@@ -9,11 +9,14 @@
 
 #include "framework/files.h"
 #include "hosting/contrast.h"
+#include "hosting/data_folder.h"
 #include "hosting/format.h"
 #include "hosting/icon_names.h"
 #include "hosting/item_path.h"
+#include "hosting/link_findings.h"
+#include "hosting/page_label_width.h"
+#include "hosting/submenu_markup.h"
 #include "model/menu_texts.h"
-#include "preview/label_metrics.h"
 #include "torrelux/text.h"
 
 namespace {
@@ -68,15 +71,15 @@ void FindContrast(const CMenuSettings& record, const CMenuItem& item, const std:
 }
 
 void FindLinkProblems(const CMenuItem& item, const std::string& path, std::vector<CFinding>& out) {
-  if (std::optional<std::string> file = MissingLinkedFile(item.m_strUrl))
-    out.push_back({path, "the linked file '" + *file + "' does not exist"});
-  if (IsScriptLink(item.m_strUrl)) out.push_back({path, ScriptLinkFinding()});
+  for (std::string& finding : LinkFindings(item.m_strUrl)) out.push_back({path, std::move(finding)});
 }
 
-void FindLabelWidth(const std::optional<int>& needed, int width, const std::string& path, std::vector<CFinding>& out) {
-  if (needed && *needed > width)
-    out.push_back({path, "the label needs " + std::to_string(*needed) + " pixels, more than the menu's width of " +
-                             std::to_string(width) + ", so the page shows it on more than one line"});
+void FindLabelWidth(const std::optional<CPageLabelFit>& fit, int width, const std::string& path,
+                    std::vector<CFinding>& out) {
+  if (fit && fit->wraps)
+    out.push_back({path, "the label needs " + std::to_string(static_cast<int64_t>(std::ceil(fit->needed))) +
+                             " pixels, more than the menu's width of " + std::to_string(width) +
+                             ", so the page shows it on more than one line"});
 }
 
 // The hover script gives every block its distance from the block under the pointer, and the
@@ -93,13 +96,15 @@ void FindTurn(const CMenuSettings& record, int index, const std::string& path, s
 
 }  // namespace
 
-std::vector<CFinding> FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library) {
+std::vector<CFinding> FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
+                                   bool submenus) {
   std::vector<CFinding> findings;
-  FindProblems(record, placement, library, [&](CFinding&& finding) { findings.push_back(std::move(finding)); });
+  FindProblems(record, placement, library, submenus,
+               [&](CFinding&& finding) { findings.push_back(std::move(finding)); });
   return findings;
 }
 
-void FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
+void FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library, bool submenus,
                   const FindingSink& sink) {
   const int width = static_cast<int>(std::clamp<int64_t>(int64_t{placement.right} - placement.left, 0, INT32_MAX));
   // The item's findings, handed on once the item is looked at.
@@ -119,26 +124,32 @@ void FindProblems(const CMenuSettings& record, const RECT& placement, const std:
   // Each missing icon's nearest names are looked for once, and the preview draws the top-level
   // items only, so only their labels are measured, each distinct one once.
   CKeptAnswers<std::u16string, std::string> missingIcons;
-  std::optional<CLabelMetrics> metrics;
-  CKeptAnswers<std::pair<std::u16string, bool>, std::optional<int>> labelWidths;
+  std::optional<CPageLabelWidth> metrics;
+  CKeptAnswers<std::pair<std::u16string, std::u16string>, std::optional<CPageLabelFit>> labelWidths;
   const auto labelWidth = [&](const CMenuItem& item) {
-    const bool hasIcon = !item.m_strIcon.empty();
-    return labelWidths.Get({item.m_strText, hasIcon}, [&] {
-      if (!metrics) metrics.emplace(record);
-      return metrics->Width(item.m_strText, hasIcon);
+    return labelWidths.Get({item.m_strText, item.m_strIcon}, [&] {
+      if (!metrics) metrics.emplace(record, library, DataFolder());
+      return metrics->Fit(item, width);
     });
   };
+  CChildFinder children(submenus);
   ForEachItem(record.m_MenuItems, [&](const ItemPath& itemPath, const CMenuItem& item) {
     const std::string path = PathText(itemPath);
     if (font && !item.m_strIcon.empty() && !font->Has(item.m_strIcon))
       findings.push_back(
           {path, missingIcons.Get(item.m_strIcon, [&] { return MissingIconFinding(*font, item.m_strIcon); })});
     if (itemPath.size() == 1) {
+      // A child without a label is left out of its sub-menu, which the child findings say.
+      if (torrelux::Trim(item.m_strText).empty()) findings.push_back({path, EmptyLabelFinding()});
       FindContrast(record, item, path, findings);
       FindLabelWidth(labelWidth(item), width, path, findings);
       FindTurn(record, itemPath[0], path, findings);
-    } else if (itemPath.size() == 2) {
-      findings.push_back({path, HiddenChildFinding(item)});
+    } else {
+      bool shown = false;
+      if (std::optional<std::string> finding = children.Find(itemPath, item, shown))
+        findings.push_back({path, std::move(*finding)});
+      // A sub-menu's link is drawn on its own block colour, in the menu's text colours.
+      if (shown) FindContrast(record, item, path, findings);
     }
     FindLinkProblems(item, path, findings);
     handOn();
@@ -167,46 +178,47 @@ void CFindingPrinter::Flush() {
   m_lines.clear();
 }
 
-bool IsScriptLink(const std::u16string& link) {
-  return torrelux::ToLower(torrelux::TrimLeft(link)).rfind(u"javascript:", 0) == 0;
-}
-
-std::string ScriptLinkFinding() {
-  return "the link is a javascript: address, which runs a script instead of opening a page";
-}
-
 std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon) {
   return UnknownIconMessage("the icon", font, icon);
 }
 
-std::string HiddenChildFinding(const CMenuItem& child) {
-  const int below = CountItems(child.m_Children);
-  const std::string also = below == 0   ? ""
-                           : below == 1 ? ", nor the item below it"
-                                        : ", nor the " + std::to_string(below) + " items below it";
-  return "the child item is not shown: the published page shows top-level items only" + also;
-}
-
-std::string EmptyMenuFinding() { return "the menu has no items, so the published page shows no menu"; }
-
 namespace {
 
-// A linked file's path as a finding shows it: no file's name holds a zero character, and the name
-// shows one as \0.
-std::string ShownPath(std::string path) {
-  for (size_t at; (at = path.find('\0')) != std::string::npos;) path.replace(at, 1, "\\0");
-  return path;
+std::string NorBelow(const CMenuItem& item) {
+  const int below = CountItems(item.m_Children);
+  return below == 0   ? ""
+         : below == 1 ? ", nor the item below it"
+                      : ", nor the " + std::to_string(below) + " items below it";
 }
 
 }  // namespace
 
-std::optional<std::string> MissingLinkedFile(const std::u16string& link) {
-  const size_t scheme = torrelux::FindText(link, kFileScheme);
-  if (scheme == std::u16string::npos) return std::nullopt;
-  const std::string file = torrelux::Utf16ToUtf8(link.substr(scheme + kFileScheme.size()));
-  if (file.find('\0') != std::string::npos || !torrelux::PathExists(file)) return ShownPath(file);
-  return std::nullopt;
+std::optional<std::string> CChildFinder::Find(const ItemPath& path, const CMenuItem& item, bool& shown) {
+  shown = false;
+  const bool belowHidden =
+      !m_hidden.empty() && path.size() > m_hidden.size() && std::equal(m_hidden.begin(), m_hidden.end(), path.begin());
+  if (path.size() < 2 || belowHidden) return std::nullopt;
+  std::optional<std::string> finding;
+  if (!m_submenus) {
+    finding = "the child item is not shown: the published page shows top-level items only" + NorBelow(item);
+  } else if (path.size() > static_cast<size_t>(kShownLevels)) {
+    finding = "the item is not shown: the published page shows sub-menus " + std::to_string(kShownLevels - 1) +
+              " levels deep" + NorBelow(item);
+  } else if (!IsLabelled(item)) {
+    finding = "the child item has no label, so the published page does not show it" + NorBelow(item);
+  } else {
+    shown = true;
+    bool opens = false;  // whether it has children that the page shows below it
+    for (int i = 0; i < item.m_Children.GetSize() && path.size() < static_cast<size_t>(kShownLevels); ++i)
+      opens = opens || IsLabelled(item.m_Children[i]);
+    if (item.m_strUrl.empty() && !opens) return "the child item has no link and no items below it, so it leads nowhere";
+    return std::nullopt;
+  }
+  m_hidden = path;
+  return finding;
 }
+
+std::string EmptyMenuFinding() { return "the menu has no items, so the published page shows no menu"; }
 
 std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked) {
   std::vector<std::string> missing;

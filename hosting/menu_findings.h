@@ -1,6 +1,7 @@
 // What a careful web designer would point out in a menu before publishing it: colours that
-// are hard to read, icons the font lacks, linked files that do not exist, child items that the
-// page does not show, labels that do not fit on one line, blocks turned too far, script links
+// are hard to read, icons the font lacks, links that will break, empty labels, child items that
+// the page does not show or that lead nowhere, labels that do not fit on one line, blocks turned
+// too far, script links
 // and an empty menu. Each finding names the item it is about by its path.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "hosting/item_path.h"
 #include "hosting/site_plan.h"
 #include "model/menu_settings.h"
 
@@ -22,12 +24,30 @@ struct CFinding {
 using FindingSink = std::function<void(CFinding&&)>;
 
 // The findings for `record` published at `placement` with the icon-font library `library`, in
-// the order of the items (depth-first pre-order), each item's in a fixed order. Labels are
-// measured as the preview lays them out.
-std::vector<CFinding> FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library);
+// the order of the items (depth-first pre-order), each item's in a fixed order, on a page that
+// shows the children as sub-menus when `submenus`. Labels are measured as the preview lays them
+// out.
+std::vector<CFinding> FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
+                                   bool submenus);
 // The same findings handed to `sink` one by one, so that a large menu's are not all held.
-void FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library,
+void FindProblems(const CMenuSettings& record, const RECT& placement, const std::string& library, bool submenus,
                   const FindingSink& sink);
+
+// What is said about the items below the top level, taken item by item in depth-first pre-order:
+// on a page without sub-menus, that the children are not shown; with sub-menus, the children
+// that are not shown (unlabelled, or below the levels the page shows) and those that lead
+// nowhere. An item below one that is not shown is not spoken of again.
+class CChildFinder {
+ public:
+  explicit CChildFinder(bool submenus) : m_submenus(submenus) {}
+  // The finding about the item at `path`, if any; `shown` becomes whether the page shows the
+  // item as a link of its own.
+  std::optional<std::string> Find(const ItemPath& path, const CMenuItem& item, bool& shown);
+
+ private:
+  bool m_submenus;
+  ItemPath m_hidden;  // the last item found not shown
+};
 
 // "2.1: text", or the text alone for the whole menu.
 std::string FindingLine(const CFinding& finding);
@@ -51,17 +71,9 @@ class CFindingPrinter {
   std::string m_lines;
 };
 
-// The local file that a "file://" link names when it does not exist (a zero character in its
-// name, which no file has, shown as \0), or nothing.
-std::optional<std::string> MissingLinkedFile(const std::u16string& link);
-// The files of `linked` that do not exist, shown as MissingLinkedFile shows them, in link order.
+// The files of `linked` that do not exist, shown as ShownPath shows them, in link order.
 std::vector<std::string> MissingLinkedFiles(const std::vector<LinkedFile>& linked);
 
-// A link that runs a script ("javascript:" in any letter case, blanks before it allowed).
-bool IsScriptLink(const std::u16string& link);
-std::string ScriptLinkFinding();
 std::string EmptyMenuFinding();
-// For an item one level below the top.
-std::string HiddenChildFinding(const CMenuItem& child);
 class CIconFont;
 std::string MissingIconFinding(const CIconFont& font, const std::u16string& icon);

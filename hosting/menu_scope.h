@@ -15,7 +15,7 @@ std::string ScopeStyleSheet(std::string_view css, std::string_view wrapperId);
 
 // The script of one menu's file: the module's document-ready script `script`, run once the
 // document is ready, with "$" standing for a jQuery whose selections are made inside the element
-// `wrapperId` only. The jQuery that the page loaded before (`jquery` is the host's copy, loaded
-// right before the first menu's file) is given back to the page, so a page with a jQuery of its
-// own keeps it.
+// `wrapperId` only. It takes the host's jQuery, which the page loads right before the first
+// menu's file, and gives the page back the jQuery and "$" it had before (or none), so a page with
+// a jQuery of its own keeps it.
 std::string MenuScriptFile(std::string_view script, std::string_view wrapperId);

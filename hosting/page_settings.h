@@ -8,6 +8,7 @@
 struct PageSettings {
   std::string language;  // a language tag such as "en" or "zh-Hans"; empty: the default, "en"
   std::string title;     // UTF-8; empty: the default, the project's file name
+  bool submenus = true;  // whether the page shows the children of the top-level items as sub-menus
 
   bool operator==(const PageSettings&) const = default;
 };

@@ -19,9 +19,12 @@ namespace {
 constexpr char kMagic[8] = {'T', 'R', 'L', 'X', 'P', 'R', 'O', 'J'};
 constexpr int32_t kFormatVersion = 2;
 constexpr int32_t kFirstFormat = 1;
-constexpr int32_t kSiteFormat = 3;  // format 2 and the site structure file's name
-constexpr int32_t kPageFormat = 4;  // format 3 and the page's language and title
+constexpr int32_t kSiteFormat = 3;        // format 2 and the site structure file's name
+constexpr int32_t kPageFormat = 4;        // format 3 and the page's language and title
 constexpr int32_t kSiteFolderFormat = 5;  // format 4 and the site folder
+constexpr int32_t kPageFlagsFormat = 6;   // format 5 and the page's flags
+// The page's flags: the page shows no sub-menus.
+constexpr uint32_t kNoSubmenus = 1;
 // A file name longer than this is no site file's name but a damaged project.
 constexpr uint32_t kMaxSiteFileBytes = 64 * 1024;
 // The page's language and title take far less; more is a damaged project.
@@ -139,6 +142,11 @@ Project DecodePayload(ByteReader& in, const std::string& path, int32_t version) 
     project.page.title = PayloadText(in, kMaxPageTextBytes, path, "page title");
   }
   if (version >= kSiteFolderFormat) project.siteFolder = PayloadText(in, kMaxSiteFileBytes, path, "site folder");
+  if (version >= kPageFlagsFormat) {
+    const uint32_t flags = in.Number<uint32_t>();
+    if ((flags & ~kNoSubmenus) != 0) throw ProjectError(Reason(path, "damaged project (page flags)"));
+    project.page.submenus = (flags & kNoSubmenus) == 0;
+  }
   if (in.Left() != 0) throw ProjectError(Reason(path, "damaged project (bytes after the last menu)"));
   return project;
 }
@@ -150,7 +158,7 @@ void CheckHeader(std::span<const uint8_t> bytes, const std::string& path) {
   if (bytes.size() < sizeof kMagic + 4) return;
   ByteReader in(bytes.data() + sizeof kMagic, bytes.data() + bytes.size(), path);
   const int32_t version = in.Number<int32_t>();
-  if (version < kFirstFormat || version > kSiteFolderFormat)
+  if (version < kFirstFormat || version > kPageFlagsFormat)
     throw ProjectError(Reason(path, "project format " + std::to_string(version) + " is not supported"));
 }
 
@@ -180,7 +188,8 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
     payload.Raw(menu.record.data(), menu.record.size());
   }
   // The oldest format that holds the project, so that older hosts still read what they can.
-  const int32_t version = !project.siteFolder.empty()      ? kSiteFolderFormat
+  const int32_t version = !project.page.submenus           ? kPageFlagsFormat
+                          : !project.siteFolder.empty()    ? kSiteFolderFormat
                           : project.page != PageSettings{} ? kPageFormat
                           : !project.siteFile.empty()      ? kSiteFormat
                                                            : kFormatVersion;
@@ -190,6 +199,7 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
     payload.Text(project.page.title);
   }
   if (version >= kSiteFolderFormat) payload.Text(project.siteFolder);
+  if (version >= kPageFlagsFormat) payload.Number(project.page.submenus ? uint32_t{0} : kNoSubmenus);
   const std::vector<uint8_t>& body = payload.Bytes();
   ByteWriter file;
   file.Raw(kMagic, sizeof kMagic);
@@ -233,6 +243,15 @@ Project ReadProject(const std::string& path) {
   if (const torrelux::FileStatus status = file.Read(file.Size() - bytes.size(), bytes); !status)
     throw ProjectError(Reason(path, torrelux::Describe(status)));
   return DecodeProject(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), path);
+}
+
+torrelux::CWriteLock LockProject(const std::string& path) {
+  torrelux::CWriteLock lock;
+  if (const torrelux::FileStatus status = lock.Acquire(path, torrelux::WriterWait()); !status)
+    throw ProjectError(Reason(path, status.kind == torrelux::FileStatus::kLocked
+                                        ? "being changed by " + lock.Holder() + "; nothing was changed, try again"
+                                        : torrelux::Describe(status)));
+  return lock;
 }
 
 void SaveProject(const std::string& path, const Project& project) {

@@ -14,14 +14,16 @@
 //               record            that many bytes
 //     site structure file         formats 3 and 4: uint32 length and that many bytes of UTF-8,
 //                                 the site file whose pages the menus offer
-//     page language, page title   formats 4 and 5: each a uint32 length and that many bytes of
+//     page language, page title   formats 4 to 6: each a uint32 length and that many bytes of
 //                                 UTF-8, the language and title of the page the menus are in
-//     site folder                 format 5 only: uint32 length and that many bytes of UTF-8, the
+//     site folder                 formats 5 and 6: uint32 length and that many bytes of UTF-8, the
 //                                 folder of pages that the menus are published into
+//     page flags                  format 6 only: uint32, bit 0 set when the page shows no
+//                                 sub-menus; no other bit is set
 // Format 1 (written by earlier versions: id, rectangle and one record up to the end of the file,
 // no checksum) is still read; saving writes format 2, format 3 when the project names a site
-// structure file, format 4 when it keeps a page language or title, and format 5 when it keeps a
-// site folder.
+// structure file, format 4 when it keeps a page language or title, format 5 when it keeps a
+// site folder, and format 6 when its page shows no sub-menus.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/write_lock.h"
 #include "hosting/page_settings.h"
 #include "model/menu_settings.h"
 #include "torrelux/extension.h"
@@ -72,6 +75,9 @@ struct Project {
 std::vector<uint8_t> EncodeProject(const Project& project);
 Project DecodeProject(std::span<const uint8_t> bytes, const std::string& path);
 
+// Locks the project file at `path` for one writer while it is read, changed and saved: another
+// writer that holds it is waited for (torrelux::WriterWait), then a ProjectError names it.
+torrelux::CWriteLock LockProject(const std::string& path);
 // Reads a project file; a missing, foreign or damaged file is a ProjectError.
 Project ReadProject(const std::string& path);
 // Writes the project atomically: the bytes go to a file in the same folder, are flushed to disk

@@ -30,8 +30,6 @@ namespace {
 
 // The most a page may hold; no real page comes near it.
 constexpr uint64_t kMaxPageBytes = uint64_t{64} << 20;
-constexpr char kPageStyleSheet[] = "torrelux-page.css";
-constexpr char kPageScript[] = "torrelux-page.js";
 
 // Elements that cannot hold content, so cannot hold a menu.
 bool IsVoidElement(std::string_view name) {
@@ -67,6 +65,7 @@ class CIntoPublisher {
   IntoResult Run() {
     if (const torrelux::FileStatus status = m_site.Open(m_request.site.string(), false); !status)
       throw SiteError(m_request.site.string() + ": " + torrelux::Describe(status));
+    const torrelux::CWriteLock lock = LockSiteFolder(m_request.site);
     const SitePages found = ListSitePages(m_request.site);
     for (const std::string& page : found.pages) m_pages.insert(page);
     for (const ProjectMenu& menu : m_request.menus) Prepare(menu);
@@ -94,6 +93,8 @@ class CIntoPublisher {
     setup.site = m_request.siteStructure;
     setup.breakpoint = m_request.breakpoint;
     setup.inlineSVG = m_request.inlineSVG;
+    // A site's own pages get the blocks; the host's sub-menus are placed only on its own page.
+    setup.page.submenus = false;
     PreparedObject prepared = PrepareObject(m_module, menu, setup);
     PlacedMenu& placed = m_menus.emplace_back();
     placed.id = std::to_string(menu.id);

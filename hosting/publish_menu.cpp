@@ -10,23 +10,29 @@
 #include "hosting/menu_record.h"
 #include "hosting/site_file.h"
 #include "hosting/site_writer.h"
+#include "hosting/submenu_markup.h"
 
 PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request) {
   // Inline SVG icons change the record before the object loads it, so the menu is not copied
   // out of the object and back; the icon font, which the object then names nowhere, comes along.
-  // The page's icons are read from the record too.
+  // The page's icons and the sub-menus are read from the record too.
   std::optional<std::u16string> storedIconFont;
   std::vector<std::u16string> icons;
+  SubmenuPage submenuPage;
   {
     CMenuSettings settings = DecodeMenu(menu, request.project);
     icons = PageIcons(settings);
+    if (ShowsSubmenus(request.page)) {
+      std::vector<std::u16string> publishFolders = request.publishFolders;
+      submenuPage = MakeSubmenus(settings.m_MenuItems, publishFolders, std::to_string(menu.id));
+    }
     if (request.inlineSVG) {
       settings.m_bInlineSVG = 1;
       EncodeMenu(settings, menu);
       storedIconFont = std::move(settings.m_strIconFont);
     }
   }
-  PreparedObject prepared{module.CreateObject(), {}, {}, 0, std::move(icons)};
+  PreparedObject prepared{module.CreateObject(), {}, {}, 0, std::move(icons), std::move(submenuPage)};
   IExtensionObject& object = *prepared.object;
   LoadMenu(menu, object, request.project);
   // The object holds the menu now; its record's bytes are not needed for the publish.
@@ -59,10 +65,18 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
   PublishResult result;
   const std::vector<LinkedFile> linked = LinkedFiles(*object, request.publishFolders);
   result.missingLinkedFiles = MissingLinkedFiles(linked);
-  SiteOptions options{request.out, data,        libraryFolder, prepared.iconFont, id, placed, request.publishFolders,
-                      {},          request.page};
-  options.icons = prepared.icons;
-  options.fullFonts = request.fullFonts;
+  SiteOptions options{.folder = request.out,
+                      .data = data,
+                      .library = libraryFolder,
+                      .iconFont = prepared.iconFont,
+                      .id = id,
+                      .rect = placed,
+                      .publishFolders = request.publishFolders,
+                      .inputs = {},
+                      .page = request.page,
+                      .icons = prepared.icons,
+                      .fullFonts = request.fullFonts};
+  options.page.submenuPage = std::move(prepared.submenus);
   if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
   if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
   result.page = WriteSite(*object, options, linked);
@@ -72,21 +86,10 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
     ReturnFreedMemory();  // what the page took, before the stored record is made beside the object
     const std::optional<CMenuSettings> settings = TakeSettings(std::move(object), prepared.recordBytes);
     if (settings && request.onFinding) {
-      FindProblems(*settings, placed, libraryFolder, request.onFinding);
+      FindProblems(*settings, placed, libraryFolder, ShowsSubmenus(request.page), request.onFinding);
     } else if (settings) {
-      result.findings = FindProblems(*settings, placed, libraryFolder);
+      result.findings = FindProblems(*settings, placed, libraryFolder, ShowsSubmenus(request.page));
     }
   }
   return result;
-}
-
-PageOptions KeptPage(const PageSettings& kept, const std::string& path) {
-  PageOptions page;
-  if (!kept.language.empty()) page.language = kept.language;
-  if (!kept.title.empty()) {
-    page.title = kept.title;
-  } else if (!path.empty()) {
-    page.title = std::filesystem::path(path).stem().string();
-  }
-  return page;
 }

@@ -37,10 +37,11 @@ struct PublishResult {
 // folders, site structure and icon-font folders.
 struct PreparedObject {
   ExtensionModule::Object object;
-  std::u16string iconFont;    // the menu's icon font (IconFontOf)
-  std::string libraryFolder;  // the icon-font library handed over
-  size_t recordBytes = 0;     // the size of the record it loaded
+  std::u16string iconFont;            // the menu's icon font (IconFontOf)
+  std::string libraryFolder;          // the icon-font library handed over
+  size_t recordBytes = 0;             // the size of the record it loaded
   std::vector<std::u16string> icons;  // the icons its page shows (PageIcons)
+  SubmenuPage submenus;               // the sub-menus of its children, when the request's page shows them
 };
 PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request);
 

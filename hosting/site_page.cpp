@@ -7,8 +7,10 @@
 
 namespace {
 
-constexpr char kPageStyleSheet[] = "torrelux-page.css";
-constexpr char kPageScript[] = "torrelux-page.js";
+constexpr char kSubmenuStyleSheet[] = "torrelux-submenu.css";
+constexpr char kSubmenuScript[] = "torrelux-submenu.js";
+
+bool HasSubmenus(const PageOptions& options) { return ShowsSubmenus(options) && !options.submenuPage.markup.empty(); }
 
 // A CSS string in double quotes; quotes, backslashes and control characters are escaped.
 std::string CssString(std::u16string_view text) {
@@ -56,11 +58,12 @@ std::string EscapeHtml(std::string_view text) {
   return escaped;
 }
 
-PageOptions KeptPage(const std::string& language, const std::string& title, const std::string& projectPath) {
+PageOptions KeptPage(const PageSettings& kept, const std::string& projectPath) {
   PageOptions page;
-  if (!language.empty()) page.language = language;
-  if (!title.empty()) {
-    page.title = title;
+  if (!kept.language.empty()) page.language = kept.language;
+  page.submenus = kept.submenus;
+  if (!kept.title.empty()) {
+    page.title = kept.title;
   } else if (!projectPath.empty()) {
     page.title = std::filesystem::path(projectPath).stem().string();
   }
@@ -91,15 +94,28 @@ PageFrame MakePageFrame(const PageOptions& options) {
   frame.areaStart = "<nav class=\"torrelux-menu\" aria-label=\"" + EscapeHtml(options.label) + "\">\n";
   frame.areaEnd = "</nav>\n";
   frame.bodyEnd = std::string("<script src=\"") + kPageScript + "\"></script>\n";
+  if (HasSubmenus(options)) {
+    // The sub-menus follow the object's wrapper; their script places them before the page's
+    // script looks at the menu's links.
+    frame.headEnd += std::string("<link rel=\"stylesheet\" href=\"") + kSubmenuStyleSheet + "\">\n";
+    frame.areaEnd = options.submenuPage.markup + frame.areaEnd;
+    frame.bodyEnd = std::string("<script src=\"") + kSubmenuScript + "\"></script>\n" + frame.bodyEnd;
+  }
   return frame;
 }
 
 std::vector<HostPageFile> HostPageFiles(const PageOptions& options) {
   if (options.plain) return {};
-  return {
+  std::vector<HostPageFile> files{
       {"page/torrelux-page.css", kPageStyleSheet, FontFallbackRule(options.fonts)},
       {"page/torrelux-page.js", kPageScript, {}},
   };
+  if (HasSubmenus(options)) {
+    files.push_back({"page/torrelux-submenu.css", kSubmenuStyleSheet,
+                     "\n/* The items' block colours. */\n" + options.submenuPage.style});
+    files.push_back({"page/torrelux-submenu.js", kSubmenuScript, {}});
+  }
+  return files;
 }
 
 bool IsSerifFamily(std::u16string_view family) {

@@ -7,6 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "hosting/page_settings.h"
+#include "hosting/submenu_markup.h"
+
+// The host's own style sheet and script of the page, as the site holds them.
+inline constexpr char kPageStyleSheet[] = "torrelux-page.css";
+inline constexpr char kPageScript[] = "torrelux-page.js";
+
 struct PageOptions {
   std::string language = "en";  // the html element's lang
   std::string title = "Torrelux menu";
@@ -15,11 +22,20 @@ struct PageOptions {
   bool plain = false;
   std::string label = "Menu";         // the accessible name of the menu's landmark
   std::vector<std::u16string> fonts;  // the text fonts the object names (IncludeFonts)
+  // Whether the children of the top-level items are shown as sub-menus (never on a plain page),
+  // and the sub-menus made for the page (MakeSubmenus). Their style sheet and script come along
+  // only when there are sub-menus to show.
+  bool submenus = true;
+  SubmenuPage submenuPage;
 };
 
+// Whether the page shows the children of the top-level items as sub-menus.
+inline bool ShowsSubmenus(const PageOptions& options) { return options.submenus && !options.plain; }
+
 // The page as a project keeps it (`kept`, empty texts for the defaults): its language, else "en";
-// its title, else the file name of `projectPath` without extension, else "Torrelux menu".
-PageOptions KeptPage(const std::string& language, const std::string& title, const std::string& projectPath);
+// its title, else the file name of `projectPath` without extension, else "Torrelux menu"; its
+// sub-menus or none.
+PageOptions KeptPage(const PageSettings& kept, const std::string& projectPath);
 
 // What the page holds around the object's texts, in page order.
 struct PageFrame {

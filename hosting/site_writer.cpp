@@ -1,5 +1,9 @@
 #include "hosting/site_writer.h"
 
+#include <unistd.h>
+
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -12,6 +16,7 @@
 #include "hosting/library_fonts.h"
 #include "hosting/page_resources.h"
 #include "hosting/page_text.h"
+#include "hosting/staged_files.h"
 #include "model/menu_texts.h"
 #include "torrelux/text.h"
 
@@ -36,8 +41,7 @@ PageOptions PageFor(IExtensionObject& object, const PageOptions& given) {
 }
 
 // Writes the host's own page files into the site: each from the data folder, with its tail.
-void WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOptions& options,
-                        const torrelux::CFolder& site) {
+void WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOptions& options, CStagedFiles& site) {
   // The host's own small texts; the limit only keeps a damaged data folder from costing memory.
   constexpr uint64_t kMaxPageFileBytes = uint64_t{1} << 20;
   for (const HostPageFile& file : files) {
@@ -47,9 +51,58 @@ void WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOption
         !status)
       throw SiteError(source.string() + ": " + torrelux::Describe(status));
     text += file.tail;
-    const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    if (const torrelux::FileStatus status = WriteFileAtomically(site, file.target, bytes); !status)
+    if (const torrelux::FileStatus status = site.Write(file.target, text); !status)
       throw SiteError((options.folder / file.target).string() + ": " + torrelux::Describe(status));
+  }
+}
+
+// The folder of the site that the object copies its linked files into, one per publish.
+constexpr char kCopiesPrefix[] = ".torrelux-copies-";
+
+// Removes the copy folders that killed publishes left in the site.
+void RemoveStaleCopyFolders(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (torrelux::IsLeftByEndedProcess(entry->path().filename().string(), kCopiesPrefix) &&
+        entry->is_directory(ignored) && !entry->is_symlink(ignored))
+      fs::remove_all(entry->path(), ignored);
+  }
+}
+
+// The object copies its linked files itself and reports no failure, so it copies them into a
+// folder of their own, which goes when the publish ends; each copy that holds its whole file is
+// staged, and where one does not (a full disk, a file that cannot be read) the host copies the
+// file itself, which names the reason when it fails too.
+void StageLinkedFiles(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked,
+                      const torrelux::CFolder& site, CStagedFiles& staged) {
+  RemoveStaleCopyFolders(options.folder);
+  const std::string copiesName = kCopiesPrefix + std::to_string(::getpid());
+  torrelux::CFolder copies;
+  if (const torrelux::FileStatus status = site.OpenFolder(copiesName, true, copies); !status)
+    throw SiteError((options.folder / copiesName).string() + ": " + torrelux::Describe(status));
+  const fs::path copiesPath = options.folder / copiesName;
+  const std::unique_ptr<const fs::path, void (*)(const fs::path*)> removeCopies(&copiesPath, [](const fs::path* path) {
+    std::error_code ignored;
+    fs::remove_all(*path, ignored);
+  });
+  const std::u16string publishFolder = torrelux::Utf8ToUtf16((copiesPath / "").string());
+  object.CopyFiles(publishFolder.c_str(), u"");
+  // The last file linked under an entry is the copy there, as the object copies in link order.
+  std::map<std::string, const LinkedFile*> byEntry;
+  for (const LinkedFile& file : linked)
+    if (!file.entry.empty() && file.exists) byEntry[file.entry] = &file;
+  for (const auto& [entry, file] : byEntry) {
+    // A linked file that already is its copy in the site stays as it is.
+    if (const torrelux::FolderEntry there = site.Inspect(entry); there.whole && there.id == file->id) continue;
+    const fs::path copy = copiesPath / entry;
+    std::error_code copyError, sourceError;
+    const uintmax_t copied = fs::file_size(copy, copyError), size = fs::file_size(file->source, sourceError);
+    const bool whole = !copyError && !sourceError && copied == size;
+    const torrelux::FileStatus status = whole ? staged.Copy(copy.string(), entry) : staged.Copy(file->source, entry);
+    if (!status)
+      throw SiteError((options.folder / entry).string() + ": the linked file " + file->source +
+                      " cannot be copied: " + torrelux::Describe(status));
   }
 }
 
@@ -94,6 +147,16 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
 
 }  // namespace
 
+torrelux::CWriteLock LockSiteFolder(const fs::path& folder) {
+  torrelux::CWriteLock lock;
+  if (const torrelux::FileStatus status = lock.Acquire(folder.string(), torrelux::WriterWait()); !status)
+    throw SiteError(folder.string() + ": " +
+                    (status.kind == torrelux::FileStatus::kLocked
+                         ? "being published by " + lock.Holder() + "; nothing was published, try again"
+                         : torrelux::Describe(status)));
+  return lock;
+}
+
 fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const std::vector<LinkedFile>& linked) {
   const std::string id = std::to_string(options.id);
   std::string head;  // the tags of the resources the object names
@@ -127,28 +190,32 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
   torrelux::CFolder site;
   if (const torrelux::FileStatus status = site.Open(options.folder.string(), true); !status)
     throw SiteError(options.folder.string() + ": " + torrelux::Describe(status));
+  const torrelux::CWriteLock lock = LockSiteFolder(options.folder);
   CheckSite(object, options, linked, resources, fontAwesomeSubset, hostFiles, site);
+  // Every file is staged beside its name and all take their names at the end, the page last, so
+  // that a failure or a kill before then leaves the old site whole.
+  CStagedFiles staged(site);
   // Linked files first, so that the page and its resources win a clash of names.
-  const std::u16string publishFolder = torrelux::Utf8ToUtf16((options.folder / "").string());
-  object.CopyFiles(publishFolder.c_str(), u"");
+  StageLinkedFiles(object, options, linked, site, staged);
   for (const PageResource* resource : resources) {
     const fs::path source = options.data / resource->source;
-    const torrelux::FileStatus status = torrelux::IsFolder(source) ? site.CopyFolder(source.string(), resource->target)
-                                                                   : site.CopyFile(source.string(), resource->target);
+    const torrelux::FileStatus status = torrelux::IsFolder(source)
+                                            ? staged.CopyFolder(source.string(), resource->target)
+                                            : staged.Copy(source.string(), resource->target);
     if (!status) throw SiteError((options.folder / resource->target).string() + ": " + torrelux::Describe(status));
   }
 
-  WriteHostPageFiles(hostFiles, options, site);
+  WriteHostPageFiles(hostFiles, options, staged);
 
   // The icon fonts' rules, before the object's style sheet as the package's style sheet was.
   std::string fontFace;
   try {
-    if (fontAwesomeSubset) fontFace = PublishFontAwesomeSubset(options.data, options.icons, site, options.folder);
+    if (fontAwesomeSubset) fontFace = PublishFontAwesomeSubset(options.data, options.icons, staged, options.folder);
     const std::u16string libraryFont = object.GetFontLibrary();
     std::set<char32_t> glyphs;
     if (!options.fullFonts && !libraryFont.empty())
       glyphs = LibraryFontGlyphs(options.library, libraryFont, options.icons);
-    fontFace += PublishLibraryFont(options.library, libraryFont, site, options.fullFonts ? nullptr : &glyphs);
+    fontFace += PublishLibraryFont(options.library, libraryFont, staged, options.fullFonts ? nullptr : &glyphs);
   } catch (const SiteError&) {
     throw;
   } catch (const std::runtime_error& e) {
@@ -166,7 +233,10 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
   const auto pageBytes = [&](const PageBytesWriter& write) {
     WriteObjectPage(object, head, fontFace, id, wrapper, object.UseDIV() != 0, frame, write);
   };
-  if (const torrelux::FileStatus status = WriteFileAtomically(site, "index.html", pageBytes); !status)
+  if (const torrelux::FileStatus status = staged.Write("index.html", pageBytes); !status)
     throw SiteError(page.string() + ": " + torrelux::Describe(status));
+  std::string failed;
+  if (const torrelux::FileStatus status = staged.Commit(failed); !status)
+    throw SiteError((options.folder / failed).string() + ": " + torrelux::Describe(status));
   return page;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/write_lock.h"
 #include "hosting/site_page.h"
 #include "hosting/site_plan.h"
 #include "torrelux/extension.h"
@@ -16,6 +17,10 @@ class SiteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Locks the site folder for one publish at a time while it writes there: another publish that
+// holds it is waited for (torrelux::WriterWait), then a SiteError names it.
+torrelux::CWriteLock LockSiteFolder(const std::filesystem::path& folder);
 
 struct SiteOptions {
   std::filesystem::path folder;   // the site folder; created when missing

@@ -71,13 +71,17 @@ class CItemArray {
     const uint64_t fits = ar.BytesLeft() / Item::kMinStoredBytes;
     const uint64_t count = stored < fits ? stored : fits;
     // Records are added as they are read, so that memory follows the bytes really read: sizing
-    // each level to what the bytes left could hold would let nested counts multiply it.
+    // each level to what the bytes left could hold would let nested counts multiply it. Room for
+    // a few is taken at once, which holds the whole of most child arrays, so that they are
+    // neither grown nor moved; the cap keeps what a damaged record's nesting can take small.
+    constexpr uint64_t kRoomAtOnce = 16;
     m_items.clear();
+    m_items.reserve(static_cast<size_t>(count < kRoomAtOnce ? count : kRoomAtOnce));
     for (uint64_t i = 0; i < count; ++i) m_items.emplace_back().Serialize(ar, depth);
     // The growth leaves up to as much room again unused; a large menu's many child arrays would
     // hold a quarter of its memory empty. Moving the records into storage of their number costs
     // no copy of their texts.
-    m_items.shrink_to_fit();
+    if (m_items.capacity() != m_items.size()) m_items.shrink_to_fit();
     if (stored > count) throw CArchiveException(CArchiveException::endOfFile);
   }
 

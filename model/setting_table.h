@@ -38,13 +38,14 @@ struct CSetting {
   const char* what;         // what the value is, in words: "a height in pixels"
   const char* caption;      // the property sheet's label
   SettingKind kind;
-  CSettingRange range;                      // kWholeNumber, kNumberText
-  std::span<const CSettingChoice> choices;  // kChoice
-  int defaultValue;                         // numbers, choices, colours, the flag
-  const char16_t* defaultText;              // kNumberText, kName
-  int CMenuSettings::*number;               // kWholeNumber, kChoice, kFlag
-  COLORREF CMenuSettings::*colour;          // kColour
-  std::u16string CMenuSettings::*text;      // kNumberText, kName
+  // Each kind fills only its own fields; the others stay empty.
+  CSettingRange range{};                          // kWholeNumber, kNumberText
+  std::span<const CSettingChoice> choices{};      // kChoice
+  int defaultValue = 0;                           // numbers, choices, colours, the flag
+  const char16_t* defaultText = nullptr;          // kNumberText, kName
+  int CMenuSettings::*number = nullptr;           // kWholeNumber, kChoice, kFlag
+  COLORREF CMenuSettings::*colour = nullptr;      // kColour
+  std::u16string CMenuSettings::*text = nullptr;  // kNumberText, kName
 };
 
 // Every setting of the table, in the record's order.

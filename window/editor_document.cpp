@@ -55,7 +55,7 @@ void CEditorDocument::New() {
   m_siteText.clear();
   m_siteProblem.clear();
   m_path.clear();
-  m_stamp = {};
+  m_stamp = m_offered = {};
   m_history.Clear();
   SyncAll();
 }
@@ -77,21 +77,40 @@ void CEditorDocument::Open(const std::string& path) {
   m_objects = std::move(objects);
   m_siteProblem = std::move(siteProblem);
   m_path = path;
-  m_stamp = stamp;
+  m_stamp = m_offered = stamp;
   m_history.Clear();
   SyncAll();
 }
 
-void CEditorDocument::Save() { SaveAs(m_path); }
+void CEditorDocument::Save(bool overChangesOnDisk) {
+  // The look at the file and the write are one step for other writers, which wait meanwhile.
+  const torrelux::CWriteLock lock = LockProject(m_path);
+  if (!overChangesOnDisk && ChangedOnDisk())
+    throw ProjectError(m_path + ": changed by another program since it was opened; nothing was saved");
+  Write(m_path);
+}
 
 void CEditorDocument::SaveAs(const std::string& path) {
-  SaveProject(path, m_project);
+  const torrelux::CWriteLock lock = LockProject(path);
+  Write(path);
+}
+
+void CEditorDocument::Write(const std::string& path) {
+  SaveProject(path, Snapshot());
   m_path = path;
-  m_stamp = StampOf(path);
+  m_stamp = m_offered = StampOf(path);
   m_history.MarkSaved();
 }
 
 bool CEditorDocument::ChangedOnDisk() const { return !m_path.empty() && StampOf(m_path) != m_stamp; }
+
+bool CEditorDocument::DiskChangeToOffer() {
+  if (m_path.empty()) return false;
+  const CFileStamp now = StampOf(m_path);
+  if (now == m_stamp || now == m_offered) return false;
+  m_offered = now;
+  return true;
+}
 
 std::string CEditorDocument::Name() const {
   return m_path.empty() ? "Untitled" : std::filesystem::path(m_path).filename().string();
@@ -235,14 +254,24 @@ void CEditorDocument::SetSiteFolder(const std::string& path) {
 void CEditorDocument::SetSite(const std::string& change, std::u16string text, const std::string& file,
                               const std::string& folder) {
   // The site structure is what the host gives each object, not part of a menu's record.
-  EditStep step{change, {}, ProjectSettings::Of(m_project), {}};
-  m_siteText = std::move(text);
-  m_siteProblem.clear();
-  m_project.siteFile = file;
-  m_project.siteFolder = folder;
-  for (const ExtensionModule::Object& object : m_objects) object->SetSiteStructure(m_siteText.c_str());
+  ChangeSettings(change, [&] {
+    m_siteText = std::move(text);
+    m_siteProblem.clear();
+    m_project.siteFile = file;
+    m_project.siteFolder = folder;
+    for (const ExtensionModule::Object& object : m_objects) object->SetSiteStructure(m_siteText.c_str());
+  });
+}
+
+void CEditorDocument::SetSubmenus(bool shown) {
+  ChangeSettings(shown ? "Sub-menus On" : "Sub-menus Off", [&] { m_project.page.submenus = shown; });
+}
+
+bool CEditorDocument::ChangeSettings(const std::string& name, const std::function<void()>& change) {
+  EditStep step{name, {}, ProjectSettings::Of(m_project), {}};
+  change();
   step.after = ProjectSettings::Of(m_project);
-  m_history.Record(std::move(step));
+  return m_history.Record(std::move(step));
 }
 
 bool CEditorDocument::Undo() {
@@ -270,7 +299,7 @@ PublishRequest CEditorDocument::PublishRequestOf(const Project& project) const {
   PublishRequest request;
   request.project = m_path;
   request.site = SiteFileOf(project, m_path);
-  request.page = KeptPage(project.page.language, project.page.title, m_path);
+  request.page = KeptPage(project.page, m_path);
   return request;
 }
 

@@ -26,13 +26,18 @@ class CEditorDocument {
   // ProjectError and leaves everything as it was. A site file the project keeps that cannot be
   // read does not stop the opening: SiteProblem() names it.
   void Open(const std::string& path);
-  // Saves the project atomically to Path(), or to `path` (which becomes Path()). ProjectError,
-  // and the old file intact, when it cannot be written.
-  void Save();
+  // Saves the project atomically to Path(), or to `path` (which becomes Path()), holding the
+  // file's lock (LockProject) while it looks at it and writes it. ProjectError, and the old file
+  // intact, when it cannot be written, when another writer holds it, or when Save finds it
+  // changed on disk (ChangedOnDisk) unless `overChangesOnDisk`.
+  void Save(bool overChangesOnDisk = false);
   void SaveAs(const std::string& path);
   // Whether the file at Path() is no longer the one this project was opened from or saved as:
   // another program changed, replaced or removed it.
   bool ChangedOnDisk() const;
+  // Whether the file on disk has changed since it was opened or saved, in a form not offered
+  // for reloading yet: true once for each new form, so that the window asks once per change.
+  bool DiskChangeToOffer();
 
   const ExtensionModule& Module() const { return m_module; }
   const std::string& Path() const { return m_path; }
@@ -76,6 +81,11 @@ class CEditorDocument {
   // none.
   const std::string& SiteProblem() const { return m_siteProblem; }
 
+  // Whether the published page shows the children of the top-level items as sub-menus; kept
+  // with the project, an undo step.
+  bool Submenus() const { return m_project.page.submenus; }
+  void SetSubmenus(bool shown);
+
   bool Undo();
   bool Redo();
 
@@ -99,12 +109,17 @@ class CEditorDocument {
   using Objects = std::vector<ExtensionModule::Object>;
   // Objects loaded from `project`'s records and handed what the host gives them.
   Objects MakeObjects(const Project& project, const std::string& path) const;
+  // Saves the project to `path` and makes it the project's file.
+  void Write(const std::string& path);
   ExtensionModule::Object MakeObject(const ProjectMenu& menu, const std::string& path) const;
   // Takes `step` forward (Redo) or back (Undo): only the menus it changed are loaded again.
   void Apply(const EditStep& step, bool forward);
   // The undo step `change`: `text` is the site structure every menu gets, kept as the site
   // file `file` or the site folder `folder`.
   void SetSite(const std::string& change, std::u16string text, const std::string& file, const std::string& folder);
+  // Runs `change` of the project's own settings (site, page) as the undo step `name`; whether
+  // it changed them.
+  bool ChangeSettings(const std::string& name, const std::function<void()>& change);
   // Makes menu `index` as high as its object asks.
   void FitHeight(size_t index);
   // Makes menu `index` as high as its object asks and stores its record (at the default
@@ -119,6 +134,7 @@ class CEditorDocument {
   std::string m_siteProblem;
   std::string m_path;
   CFileStamp m_stamp;
+  CFileStamp m_offered;  // the form of the file on disk last offered for reloading
   CEditHistory m_history;
   int m_breakpoint = -1;
 };

@@ -4,10 +4,12 @@
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
+#include <wx/infobar.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
 #include <wx/progdlg.h>
+#include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
@@ -36,9 +38,14 @@ enum {
   kIdPreviewInBrowser,
   kIdAddMenu,
   kIdLivePage,
+  kIdReload,
+  kIdSubmenus,
   kIdRecentFirst,
   kIdRecentLast = kIdRecentFirst + static_cast<int>(CRecentProjects::kMaxProjects) - 1,
 };
+
+// How often the window looks whether another program changed its project.
+constexpr int kDiskCheckMilliseconds = 500;
 
 constexpr char kProjectFiles[] = "Torrelux projects (*.trlx)|*.trlx|All files|*";
 constexpr char kSiteFiles[] = "Site structures (*.xml)|*.xml|All files|*";
@@ -82,7 +89,14 @@ CEditorFrame::CEditorFrame(const ExtensionModule& module, torrelux::CSettingsSto
   BuildMenuBar();
   BuildToolBar();
   CreateStatusBar();
+  m_diskChange = new wxInfoBar(this);
+  m_diskChange->AddButton(kIdReload, "&Reload");
+  m_diskChange->Bind(wxEVT_BUTTON, &CEditorFrame::OnReload, this, kIdReload);
   m_livePage = new CLivePageSplit(this, m_document, store);
+  auto* layout = new wxBoxSizer(wxVERTICAL);
+  layout->Add(m_diskChange, wxSizerFlags().Expand());
+  layout->Add(m_livePage, wxSizerFlags(1).Expand());
+  SetSizer(layout);
   m_livePage->onStatus = [this](const std::string& text) { SetStatusText(Wx(text)); };
   m_canvas = new CPageCanvas(m_livePage, m_document);
   m_livePage->SetCanvas(m_canvas);
@@ -98,6 +112,8 @@ CEditorFrame::CEditorFrame(const ExtensionModule& module, torrelux::CSettingsSto
   m_settings.Size(width, height);
   SetSize(FromDIP(wxSize(width, height)));
   Bind(wxEVT_CLOSE_WINDOW, &CEditorFrame::OnClose, this);
+  m_diskCheck.Bind(wxEVT_TIMER, &CEditorFrame::OnDiskCheck, this);
+  m_diskCheck.Start(kDiskCheckMilliseconds);
   if (!path.empty()) OpenProject(path);
   AfterChange();
   m_canvas->SetFocus();
@@ -142,6 +158,9 @@ void CEditorFrame::BuildMenuBar() {
   publish->Append(kIdPublish, "&Publish...\tCtrl+E");
   publish->Append(kIdPublishSite, "Publish into Site &Pages\tCtrl+Shift+E");
   publish->Append(kIdPreviewInBrowser, "Preview in &Browser\tF12");
+  publish->AppendSeparator();
+  publish->AppendCheckItem(kIdSubmenus, "&Sub-menus",
+                           "Show the children of the top-level items as sub-menus on the page");
 
   auto* help = new wxMenu;
   help->Append(wxID_HELP_CONTENTS, "&Contents\tF1");
@@ -183,6 +202,15 @@ void CEditorFrame::BuildMenuBar() {
   Bind(wxEVT_MENU, &CEditorFrame::OnRecent, this, kIdRecentFirst, kIdRecentLast);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_livePage->ShowLive(!m_livePage->IsLiveShown()); }, kIdLivePage);
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(m_livePage->IsLiveShown()); }, kIdLivePage);
+  Bind(
+      wxEVT_MENU,
+      [this](wxCommandEvent&) {
+        m_document.SetSubmenus(!m_document.Submenus());
+        AfterChange();
+      },
+      kIdSubmenus);
+  Bind(
+      wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(m_document.Submenus()); }, kIdSubmenus);
 }
 
 void CEditorFrame::BuildToolBar() {
@@ -224,6 +252,8 @@ void CEditorFrame::UpdateTitleAndMenus() {
 }
 
 void CEditorFrame::AfterChange() {
+  // What the bar offered is past once the project is opened, saved or started anew.
+  if (m_diskChange && !m_document.ChangedOnDisk()) m_diskChange->Dismiss();
   if (m_canvas) m_canvas->Refresh();
   UpdateTitleAndMenus();
   if (m_canvas) m_livePage->ShowMenu(MenuToActOn());
@@ -274,7 +304,8 @@ bool CEditorFrame::OpenProject(const std::string& path) {
 
 bool CEditorFrame::SaveProject() {
   if (m_document.Path().empty()) return SaveProjectAs();
-  if (m_document.ChangedOnDisk()) {
+  const bool changedOnDisk = m_document.ChangedOnDisk();
+  if (changedOnDisk) {
     wxMessageDialog ask(this, Wx("\"" + m_document.Name() + "\" was changed by another program since it was opened."),
                         "Torrelux", wxYES_NO | wxICON_WARNING);
     ask.SetExtendedMessage("Saving replaces that program's changes with this window's project.");
@@ -282,7 +313,7 @@ bool CEditorFrame::SaveProject() {
     if (ask.ShowModal() != wxID_YES) return false;
   }
   try {
-    m_document.Save();
+    m_document.Save(changedOnDisk);
   } catch (const std::exception& e) {
     ShowError("The project could not be saved; the file on disk is as it was.\n" + std::string(e.what()));
     return false;
@@ -363,6 +394,20 @@ void CEditorFrame::OnClose(wxCloseEvent& event) {
   const wxSize size = ToDIP(GetSize());
   m_settings.SetSize(size.x, size.y);
   Destroy();
+}
+
+void CEditorFrame::OnDiskCheck(wxTimerEvent&) {
+  if (!m_document.DiskChangeToOffer()) return;
+  const bool gone = !std::filesystem::exists(m_document.Path());
+  m_diskChange->ShowMessage(
+      Wx("\"" + m_document.Name() + "\" was " + (gone ? "removed" : "changed") + " by another program." +
+         (gone ? "" : " Reload it to see that program's changes; this window's unsaved changes are then lost.")),
+      wxICON_WARNING);
+}
+
+void CEditorFrame::OnReload(wxCommandEvent&) {
+  m_diskChange->Dismiss();
+  OpenProject(m_document.Path());
 }
 
 void CEditorFrame::OnUndo(wxCommandEvent&) {

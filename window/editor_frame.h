@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@
 
 class CLivePageSplit;
 class CPageCanvas;
+class wxInfoBar;
 class wxMenu;
 
 class CEditorFrame : public wxFrame {
@@ -82,6 +84,10 @@ class CEditorFrame : public wxFrame {
   void OnPreviewInBrowser(wxCommandEvent&);
   void OnHelpContents(wxCommandEvent&);
   void OnAbout(wxCommandEvent&);
+  // Offers, in a bar above the page, to reload a project that another program changed on disk,
+  // once for each change, as soon as the next look (twice a second) sees it.
+  void OnDiskCheck(wxTimerEvent&);
+  void OnReload(wxCommandEvent&);
   // Publishes the menu to act on into `folder`; the page's path, or empty after a message.
   std::filesystem::path PublishInto(const std::filesystem::path& folder);
 
@@ -91,5 +97,7 @@ class CEditorFrame : public wxFrame {
   CLivePageSplit* m_livePage = nullptr;
   CPageCanvas* m_canvas = nullptr;
   wxMenu* m_recentMenu = nullptr;
+  wxInfoBar* m_diskChange = nullptr;
+  wxTimer m_diskCheck;
   std::filesystem::path m_previewFolder;
 };

@@ -68,7 +68,7 @@ _torrelux() {
         --icon) _torrelux_lines < <("$program" icons "$(_torrelux_icon_font "$program")" 2>/dev/null | cut -f1); return ;;
         --style) COMPREPLY=($(compgen -W 'normal italic bold bold-italic' -- "$cur")); return ;;
         --align) COMPREPLY=($(compgen -W 'left center right' -- "$cur")); return ;;
-        --inline-svg) [[ $command == edit ]] && { COMPREPLY=($(compgen -W 'on off' -- "$cur")); return; } ;;
+        --inline-svg | --submenus) [[ $command == edit ]] && { COMPREPLY=($(compgen -W 'on off' -- "$cur")); return; } ;;
         --easing) COMPREPLY=($(compgen -W 'linear ease ease-in ease-out ease-in-out' -- "$cur")); return ;;
     esac
 

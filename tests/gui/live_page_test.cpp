@@ -107,6 +107,7 @@ class LivePage : public testing::Test {
     m_project = (m_temp.Path() / "Tower.trlx").string();
     ASSERT_EQ(Host("new " + Quoted(m_project)).status, 0);
     ASSERT_EQ(Host("set-link " + Quoted(m_project) + " 2 https://example.com/about").status, 0);
+    ASSERT_EQ(Host("edit " + Quoted(m_project) + " --add-child 2 Team --link ./team.html").status, 0);
     m_module = std::make_unique<ExtensionModule>(TORRELUX_MODULE_PATH);
     m_store = std::make_unique<torrelux::CFileSettingsStore>((m_temp.Path() / "settings.conf").string(),
                                                              kSettingsRegistryKey, kSettingsProfileName);
@@ -143,6 +144,12 @@ TEST_F(LivePage, ShowsThePublishedTowerAndFollowsAPropertiesChange) {
   EXPECT_EQ(Script(pane, "location.protocol + location.pathname"), "file:" + pane->ShownPage().string());
   EXPECT_EQ(SiteFiles(firstSite), Published("before"));
   EXPECT_EQ(Script(pane, "document.querySelectorAll('#cv_1 > .block').length"), "7");
+  // The second block's child is its sub-menu, which the pointer entering the block opens.
+  Script(pane, "document.getElementById('block-2').dispatchEvent(new MouseEvent('mouseenter'))");
+  EXPECT_EQ(Script(pane,
+                   "document.getElementById('cv_1-sub-2').hidden + ' ' + "
+                   "document.querySelector('#block-2 .torrelux-submenu a').getAttribute('href')"),
+            "false ./team.html");
   Script(pane, "jQuery('#cv_1 > .block').eq(3).trigger('mouseenter')");
   EXPECT_TRUE(gui_test::WaitFor([&] { return Script(pane, kBlocks) == TowerAt(3, 3); }, 5000)) << Script(pane, kBlocks);
 

@@ -1,7 +1,6 @@
 // `torrelux check` as a user runs it on projects made to have its findings, and the same
 // findings as warnings of `torrelux publish`.
 #include <gtest/gtest.h>
-#include <pango/pangocairo.h>
 
 #include <fstream>
 #include <functional>
@@ -10,11 +9,13 @@
 #include "hosting/menu_findings.h"
 #include "hosting/menu_record.h"
 #include "hosting/module_loader.h"
+#include "hosting/page_label_width.h"
 #include "hosting/project.h"
 #include "model/record_codec.h"
 #include "tests/host/changed_menu.h"
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"
+#include "torrelux/text.h"
 
 namespace {
 
@@ -81,8 +82,11 @@ TEST_F(Check, NamesEachProblemWithTheItemsPath) {
   const std::string expected =
       "1: the icon 'hom' is not an icon of Font Awesome; did you mean 'home', 'tachometer', 'bomb' or 'won'? "
       "(torrelux icons 'Font Awesome' lists them)\n"
-      "1" + turns +
-      "1.1: the child item is not shown: the published page shows top-level items only, nor the item below it\n"
+      "1" +
+      turns +
+      "1.1: hover colour #333333 on block colour #FF0000 has a contrast of 3.16:1, below the 4.5:1 of WCAG 2.2 AA\n"
+      "1.1.1: the child item has no link and no items below it, so it leads nowhere\n"
+      "1.1.1: hover colour #333333 on block colour #FF0000 has a contrast of 3.16:1, below the 4.5:1 of WCAG 2.2 AA\n"
       "2: text colour #000000 on block colour #555555 has a contrast of 2.82:1, below the 4.5:1 of WCAG 2.2 AA\n"
       "2: hover colour #333333 on block colour #555555 has a contrast of 1.69:1, below the 4.5:1 of WCAG 2.2 AA\n"
       "3: the linked file '/nonexistent/prices.pdf' does not exist\n"
@@ -90,8 +94,8 @@ TEST_F(Check, NamesEachProblemWithTheItemsPath) {
   ASSERT_EQ(run.out.substr(0, expected.size()), expected) << run.out;
   const std::string rest = run.out.substr(expected.size());
   EXPECT_EQ(rest.rfind("5: the label needs ", 0), 0u) << rest;
-  EXPECT_NE(rest.find(" pixels, more than the menu's width of 200, so the page shows it on more than one line\n5" + turns +
-                      "9 findings in " + project + "\n"),
+  EXPECT_NE(rest.find(" pixels, more than the menu's width of 200, so the page shows it on more than one line\n5" +
+                      turns + "11 findings in " + project + "\n"),
             std::string::npos)
       << rest;
   EXPECT_EQ(Host("check " + Quoted(project) + " --strict").status, 1);
@@ -109,6 +113,61 @@ TEST_F(Check, NamesEachProblemWithTheItemsPath) {
   const HostRun empty = Host("check --strict " + Quoted(Save({})));
   EXPECT_EQ(empty.status, 1);
   EXPECT_EQ(empty.out.rfind("the menu has no items, so the published page shows no menu\n1 finding in ", 0), 0u) << empty.out;
+}
+
+// Each form of link as the page will use it: those that break are named with the form that works.
+TEST_F(Check, LinksThatWillBreakAreNamedWithTheFormThatWorks) {
+  const std::string folder = m_temp.Path().string();
+  std::ofstream(m_temp.Path() / "price list.pdf") << "prices";
+  const std::string file = folder + "/price list.pdf";
+  const struct {
+    std::string label;
+    std::string link;
+    std::string finding;  // empty where the link works
+  } forms[] = {
+      {"Web", "https://www.shop.example/prices", ""},
+      {"Page", "./team.html#top", ""},
+      {"Relative", "blog/../team.html", ""},
+      {"Mail", "mailto:ann@example.com", ""},
+      {"Smart", "smartlink://back", ""},
+      {"Fragment", "#top", ""},
+      {"None", "", ""},
+      {"Site root", "/nonexistent/about.html", ""},
+      {"File", "file://" + file, ""},
+      {"Shop", "www.shop.example",
+       "the link 'www.shop.example' has no scheme, so the browser looks for a file of that name beside the page; as a "
+       "web address it is 'https://www.shop.example'"},
+      {"Shop", "WWW.shop.example/prices?all",
+       "the link 'WWW.shop.example/prices?all' has no scheme, so the browser looks for a file of that name beside the "
+       "page; as a web address it is 'https://WWW.shop.example/prices?all'"},
+      {"Path", file,
+       "the link '" + file + "' is a path on this computer, which the published page cannot reach; as 'file://" + file +
+           "' the file is published with the site"},
+      {"Folder", "file://" + folder,
+       "the linked file '" + folder + "' is a folder; a file link publishes one file with the site"},
+      {"Gone", "file:///nonexistent/prices.pdf", "the linked file '/nonexistent/prices.pdf' does not exist"},
+      {"Up", "../up.html",
+       "the link '../up.html' climbs out of the site's folder, so it breaks wherever the site is put; link the file as "
+       "file://PATH to publish it with the site"},
+      {"Up", "./a/..\\../up.html#x",
+       "the link './a/..\\../up.html#x' climbs out of the site's folder, so it breaks wherever the site is put; link "
+       "the "
+       "file as file://PATH to publish it with the site"},
+      {" ", "./team.html", "the label is empty, so its link has no name that a screen reader can read"},
+  };
+  std::vector<std::u16string> labels, links;
+  std::string expected;
+  for (const auto& form : forms) {
+    labels.push_back(torrelux::Utf8ToUtf16(form.label));
+    links.push_back(torrelux::Utf8ToUtf16(form.link));
+    if (!form.finding.empty()) expected += std::to_string(labels.size()) + ": " + form.finding + "\n";
+  }
+  std::vector<ItemFields> items;
+  for (size_t i = 0; i < labels.size(); ++i) items.push_back({labels[i].c_str(), 0xFFFFFF, links[i].c_str()});
+  const std::string project = Save(items, 200, [](CMenuSettings& record) { record.m_nAngleIncrement = 0; });
+  const HostRun run = Host("check " + Quoted(project));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, expected + "8 findings in " + project + "\n");
 }
 
 TEST_F(Check, NothingFoundIsSaidAndExitsWithZeroEvenWhenStrict) {
@@ -165,80 +224,24 @@ TEST_F(Check, ContrastFiguresAndTheBarForLargeText) {
   }
 }
 
-namespace {
-
-// The width a label needs as the preview lays it out, worked out here with pango directly:
-// its text and, with an icon, a square box as high as the text and the icon offset, between
-// insets of half what the block height leaves beside the height of "XYxy".
-int PangoLabelWidth(const char* text, int points, int style, bool icon, int iconOffset, int blockHeight) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-  cairo_t* cr = cairo_create(surface);
-  PangoContext* context = pango_cairo_create_context(cr);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context, options);
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, "Arial");
-  pango_font_description_set_absolute_size(font, ((points * 96 + 36) / 72) * double{PANGO_SCALE});
-  pango_font_description_set_weight(font, style >= 2 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(font, style == 1 || style == 3 ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  PangoLayout* layout = pango_layout_new(context);
-  pango_layout_set_font_description(layout, font);
-  int width = 0, height = 0, sampleWidth = 0, sampleHeight = 0;
-  pango_layout_set_text(layout, "XYxy", -1);
-  pango_layout_get_pixel_size(layout, &sampleWidth, &sampleHeight);
-  pango_layout_set_text(layout, text, -1);
-  pango_layout_get_pixel_size(layout, &width, &height);
-  g_object_unref(layout);
-  pango_font_description_free(font);
-  cairo_font_options_destroy(options);
-  g_object_unref(context);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  return 2 * ((blockHeight - sampleHeight) / 2) + width + (icon ? height + iconOffset : 0);
-}
-
-}  // namespace
-
-TEST_F(Check, LabelsAreMeasuredAsThePreviewLaysThemOut) {
+// The face the page's text is drawn with, found as the browser finds it: the family when it is
+// installed or stood in for by a face of the same metrics, else the page's generic family.
+// (tests/e2e/label_wrap_test.mjs holds the finding against the lines the browser draws.)
+TEST(PageLabelWidth, TheBrowsersFaceForAFamily) {
   const struct {
-    const char* text;
-    int points, style;
-    const char16_t* icon;
-    int blockHeight;
+    const char16_t* family;
+    const char* generic;
+    const char* face;
   } cases[] = {
-      {"Home", 12, 0, u"", 50},
-      {"Wedding cakes", 12, 0, u"home", 50},
-      {"Bread & rolls", 14, 2, u"", 40},
-      {"Tortes", 20, 1, u"star", 30},  // text higher than the block: a negative inset
-      {"Birthday cakes and celebration tortes", 9, 3, u"birthday-cake", 20},
+      {u"Arial", "sans-serif", "Liberation Sans"},        {u"Times New Roman", "serif", "Liberation Serif"},
+      {u"Courier New", "sans-serif", "Liberation Mono"},  {u"DejaVu Sans", "sans-serif", "DejaVu Sans"},
+      {u"Verdana", "sans-serif", "Liberation Sans"},      {u"Georgia", "serif", "Liberation Serif"},
+      {u"No Such Face", "sans-serif", "Liberation Sans"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const std::u16string text = torrelux::Utf8ToUtf16(c.text);
-    // A menu 10 pixels wide, so that every label is too wide and its width is reported.
-    const std::string project = Save({{text.c_str(), 0xFFFFFF, u"", c.icon}}, 10, [&](CMenuSettings& record) {
-      record.m_strFont = u"Arial";
-      record.m_nFontSize = c.points;
-      record.m_nFontStyle = c.style;
-      record.m_nBlockHeight = c.blockHeight;
-      record.m_nIconOffset = 7;
-    });
-    const HostRun run = Host("check " + Quoted(project));
-    const int expected = PangoLabelWidth(c.text, c.points, c.style, *c.icon != 0, 7, c.blockHeight);
-    EXPECT_NE(run.out.find("1: the label needs " + std::to_string(expected) + " pixels, more than the menu's width of 10,"),
-              std::string::npos)
-        << run.out;
-    // At exactly that width the label fits.
-    const std::string fitting = Save({{text.c_str(), 0xFFFFFF, u"", c.icon}}, expected, [&](CMenuSettings& record) {
-      record.m_strFont = u"Arial";
-      record.m_nFontSize = c.points;
-      record.m_nFontStyle = c.style;
-      record.m_nBlockHeight = c.blockHeight;
-      record.m_nIconOffset = 7;
-    });
-    EXPECT_EQ(Host("check " + Quoted(fitting)).out.find("the label needs"), std::string::npos);
+    SCOPED_TRACE(c.face);
+    EXPECT_EQ(CPageLabelWidth::BrowserFamily(c.family, c.generic, false, false), c.face);
+    EXPECT_EQ(CPageLabelWidth::BrowserFamily(c.family, c.generic, true, true), c.face);
   }
 }
 
@@ -257,13 +260,50 @@ TEST_F(Check, PublishWarnsOfTheSameFindingsUnlessQuiet) {
   EXPECT_EQ(quiet.err, "");
 }
 
+TEST_F(Check, ChildFindingsFollowWhetherThePageShowsSubmenus) {
+  const std::string project = Save({{u"Cakes", 0xFFFFFF}}, 200, [](CMenuSettings& record) {
+    const auto child = [](std::u16string text, std::u16string link) {
+      CMenuItem item;
+      item.m_strText = std::move(text);
+      item.m_strUrl = std::move(link);
+      item.m_clrBlock = 0xFFFFFF;
+      return item;
+    };
+    CMenuItemArray& children = record.m_MenuItems[0].m_Children;
+    children.Add(child(u" ", u"./a.html"));
+    children[0].m_Children.Add(child(u"Below the unlabelled", u""));
+    children.Add(child(u"Birthday", u"./birthday.html"));
+    children[1].m_Children.Add(child(u"Kids", u"./kids.html"));
+    children[1].m_Children[0].m_Children.Add(child(u"Too deep", u"./deep.html"));
+    children[1].m_Children[0].m_Children[0].m_Children.Add(child(u"Deeper", u""));
+    children.Add(child(u"Empty", u""));
+  });
+  const auto childLines = [&] {
+    std::string lines;
+    std::istringstream out(Host("check " + Quoted(project)).out);
+    for (std::string line; std::getline(out, line);)
+      if (line.rfind("1.", 0) == 0) lines += line + "\n";
+    return lines;
+  };
+  EXPECT_EQ(childLines(),
+            "1.1: the child item has no label, so the published page does not show it, nor the item below it\n"
+            "1.2.1.1: the item is not shown: the published page shows sub-menus 2 levels deep, nor the item below it\n"
+            "1.3: the child item has no link and no items below it, so it leads nowhere\n");
+  ASSERT_EQ(Host("edit " + Quoted(project) + " --submenus off").status, 0);
+  EXPECT_EQ(
+      childLines(),
+      "1.1: the child item is not shown: the published page shows top-level items only, nor the item below it\n"
+      "1.2: the child item is not shown: the published page shows top-level items only, nor the 3 items below it\n"
+      "1.3: the child item is not shown: the published page shows top-level items only\n");
+}
+
 // Settings far outside the usual ranges (a block INT32_MAX pixels high, a font size of INT32_MIN,
 // texts with unpaired surrogates) are checked like any other.
 TEST_F(Check, ExtremeSettingsAreCheckedWithoutFault) {
   const std::string project = Save({}, 200, [](CMenuSettings& record) { record = ChangedMenu(); });
   const HostRun run = Host("check " + Quoted(project));
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("1.1: the child item is not shown"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("1.1: text colour"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(" findings in " + project + "\n"), std::string::npos) << run.out;
 }
 
@@ -322,7 +362,7 @@ TEST(Findings, SharedLabelsAndMissingIconsGiveEachItemItsOwnFindings) {
       item.m_strIcon = icons[i % 5];
       menu.m_MenuItems.Add(item);
     }
-    const std::vector<CFinding> all = FindProblems(menu, placement, library);
+    const std::vector<CFinding> all = FindProblems(menu, placement, library, true);
     EXPECT_FALSE(ofItem(all, "1").empty());  // a missing icon
     EXPECT_FALSE(ofItem(all, "4").empty());  // a label that does not fit
     for (int i = 0; i < menu.m_MenuItems.GetSize(); ++i) {
@@ -330,7 +370,7 @@ TEST(Findings, SharedLabelsAndMissingIconsGiveEachItemItsOwnFindings) {
       CMenuSettings alone = menu;
       alone.m_MenuItems.RemoveAll();
       alone.m_MenuItems.Add(menu.m_MenuItems[i]);
-      EXPECT_EQ(ofItem(all, std::to_string(i + 1)), ofItem(FindProblems(alone, placement, library), "1"));
+      EXPECT_EQ(ofItem(all, std::to_string(i + 1)), ofItem(FindProblems(alone, placement, library, true), "1"));
     }
   }
 }

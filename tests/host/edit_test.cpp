@@ -1,11 +1,14 @@
 // `torrelux edit` as a user runs it: what it changes in the project, and its errors.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "hosting/menu_record.h"
 #include "hosting/module_loader.h"
 #include "hosting/project.h"
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"
+#include "torrelux/text.h"
 
 namespace {
 
@@ -55,13 +58,27 @@ TEST_F(Edit, SettingsAndItemsChangeInTheOrderGiven) {
   EXPECT_EQ(blog.m_strTarget, u"_blank");
 }
 
+TEST_F(Edit, TheLinkToALocalFileIsStoredAsItsFileLinkAndBreakingLinksAreWarnedOf) {
+  const std::string file = (m_temp.Path() / "price list.pdf").string();
+  std::ofstream(file) << "prices";
+  const HostRun run =
+      Run("--item 1 --link '" + file + "' --item 2 --link /nonexistent/about.html --item 3 --link www.shop.example");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "torrelux edit: warning: 3: the link 'www.shop.example' has no scheme, so the browser looks for a file of "
+            "that name beside the page; as a web address it is 'https://www.shop.example'\n");
+  const CMenuSettings record = Stored();
+  EXPECT_EQ(record.m_MenuItems[0].m_strUrl, u"file://" + torrelux::Utf8ToUtf16(file));
+  EXPECT_EQ(record.m_MenuItems[1].m_strUrl, u"/nonexistent/about.html") << "a path to nothing here is the site's own";
+  EXPECT_EQ(record.m_MenuItems[2].m_strUrl, u"www.shop.example");
+}
+
 TEST_F(Edit, ChildItemsByPath) {
   const HostRun run = Run("--add-child 2 Team --link ./team.html --add-child 2.1 Ann --colour '#fff' "
                           "--add-child 7 Terms --item 2.1 --text 'Our team' --remove 7.1");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err,
-            "torrelux edit: warning: 2.1: the child item is not shown: the published page shows top-level items only, "
-            "nor the item below it\n");
+            "torrelux edit: warning: 2.1.1: the child item has no link and no items below it, so it leads nowhere\n");
   const CMenuSettings record = Stored();
   ASSERT_EQ(record.m_MenuItems[1].m_Children.GetSize(), 1);
   const CMenuItem& team = record.m_MenuItems[1].m_Children[0];

@@ -80,7 +80,8 @@ TEST(MenuJson, WritesTheRecordFieldsInOrderWithTwoSpaceIndentation) {
             "  \"page\": {\n"
             "    \"language\": \"zh-Hans\",\n"
             "    \"title\": \"Caf\xC3\xA9 \\\"Zur Br\xC3\xBC"
-            "cke\\\"\"\n"
+            "cke\\\"\",\n"
+            "    \"submenus\": true\n"
             "  }\n"
             "}\n");
 }
@@ -136,6 +137,7 @@ TEST(MenuJson, LeftOutKeysKeepTheirValuesAndItemsAreReplacedWhole) {
   EXPECT_EQ(Apply("{\"page\": {\"title\": \"Start\"}}", s), (PageSettings{"zh-Hans", "Start"}));
   EXPECT_EQ(Apply("{\"page\": {\"language\": \"\"}}", s), (PageSettings{"", kPage.title}));
   EXPECT_EQ(Apply("{\"page\": {\"language\": \"sr-Latn-RS\", \"title\": \"\"}}", s), (PageSettings{"sr-Latn-RS", ""}));
+  EXPECT_EQ(Apply("{\"page\": {\"submenus\": false}}", s), (PageSettings{kPage.language, kPage.title, false}));
   EXPECT_EQ(Json(s), Json(expected));
 }
 
@@ -203,7 +205,8 @@ TEST(MenuJson, FaultsNameTheirLineAndChangeNothing) {
       // A fault after good values: nothing of the file is applied.
       {"{\"font\": \"Verdana\", \"items\": [],\n\"fontSize\": null}", 2, "\"fontSize\" needs a whole number"},
       {"{\"page\": {\"title\": \"New\"},\n\"font\": 1}", 2, "\"font\" needs a text in double quotes"},
-      {"{\"page\": []}", 1, "\"page\" needs an object {...} of \"language\" and \"title\""},
+      {"{\"page\": []}", 1, "\"page\" needs an object {...} of \"language\", \"title\" and \"submenus\""},
+      {"{\"page\": {\"submenus\": 0}}", 1, "\"submenus\" needs true or false"},
       {"{\"page\": {\"lang\": \"en\"}}", 1, "unknown key \"lang\""},
       {"{\"page\": {\"title\": 1}}", 1, "\"title\" needs a text in double quotes"},
       {"{\"page\": {\"title\": \"a\\u0000b\"}}", 1,

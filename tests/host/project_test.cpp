@@ -124,9 +124,9 @@ TEST_F(ProjectFile, ForeignMissingAndUnknownFilesGiveAClearError) {
 
   const std::string newer = File("newer.trlx");
   Bytes bytes = EncodeProject(TwoMenus());
-  bytes[8] = 6;
+  bytes[8] = 7;
   WriteBytes(newer, bytes);
-  EXPECT_EQ(ErrorOf(newer), newer + ": project format 6 is not supported");
+  EXPECT_EQ(ErrorOf(newer), newer + ": project format 7 is not supported");
 
   const std::string missing = File("missing.trlx");
   EXPECT_EQ(ErrorOf(missing), missing + ": No such file or directory");
@@ -190,6 +190,27 @@ TEST_F(ProjectFile, ThePagesLanguageAndTitleAreKeptInFormatFour) {
   EXPECT_EQ(FileBytes(path)[8], 5);
   EXPECT_EQ(ReadProject(path), project);
   EXPECT_EQ(SiteFolderOf(project, path), File("www"));
+}
+
+// A page without sub-menus makes the file format 6, with its flags after the site folder.
+TEST_F(ProjectFile, APageWithoutSubmenusIsKeptInFormatSix) {
+  const std::string path = File("flags.trlx");
+  Project project = TwoMenus();
+  project.page.submenus = false;
+  SaveProject(path, project);
+  Bytes bytes = FileBytes(path);
+  EXPECT_EQ(bytes[8], 6);
+  EXPECT_EQ(ReadProject(path), project);
+  project.page.submenus = true;
+  EXPECT_EQ(EncodeProject(project)[8], 2);
+
+  // A flag this program does not know is a damaged project; the checksum is made to fit it.
+  bytes.back() |= 2;
+  const std::vector<uint8_t> payload(bytes.begin() + 24, bytes.end());
+  const uint32_t crc = static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), payload.data(), payload.size()));
+  for (int i = 0; i < 4; ++i) bytes[20 + i] = static_cast<uint8_t>(crc >> (8 * i));
+  WriteBytes(path, bytes);
+  EXPECT_EQ(ErrorOf(path), path + ": damaged project (page flags)");
 }
 
 TEST_F(ProjectFile, ASiteStructureFileIsKeptAndPublishedWith) {

@@ -112,6 +112,33 @@ TEST(PublishInto, AtBodyStartPutsTheMenuFirstInPagesWithoutAPlaceholder) {
   EXPECT_NE(c.find("href=\"../torrelux/torrelux-page.css\""), std::string::npos);
 }
 
+// A project of two menus: each placeholder gets its own, and --at-body-start needs to be told which.
+TEST(PublishInto, ThePlaceholdersNameTheProjectsMenus) {
+  TempFolder temp;
+  const fs::path project = temp.Path() / "two.trlx";
+  ASSERT_EQ(Host("new " + Quoted(project)).status, 0);
+  ASSERT_EQ(Host("new " + Quoted(project) + " --add").status, 0);
+  const fs::path site = temp.Path() / "site";
+  Write(site / "both.html", "<head></head><body><p data-torrelux=\"2\"></p><p data-torrelux=\"1\"></p></body>");
+  Write(site / "none.html", "<head></head><body></body>");
+  const HostRun run = Host("publish " + Quoted(project) + " --into " + Quoted(site) + " --quiet");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string both = ReadAll(site / "both.html");
+  EXPECT_LT(both.find("<p data-torrelux=\"2\"><!-- torrelux: menu 2 --><nav"), both.find("<!-- torrelux: menu 1 -->"));
+  EXPECT_NE(both.find("href=\"torrelux/menu-2.css\">\n<link rel=\"stylesheet\" href=\"torrelux/menu-1.css\">"),
+            std::string::npos);
+  EXPECT_EQ(ReadAll(site / "none.html"), "<head></head><body></body>");
+
+  const HostRun unnamed = Host("publish " + Quoted(project) + " --into " + Quoted(site) + " --at-body-start");
+  EXPECT_EQ(unnamed.status, 2);
+  EXPECT_EQ(unnamed.err,
+            "torrelux publish: the project holds 2 menus; name the one for --at-body-start with --menu ID; try "
+            "'torrelux publish --help'\n");
+  ASSERT_EQ(Host("publish " + Quoted(project) + " --into " + Quoted(site) + " --at-body-start --menu 2 --quiet").status,
+            0);
+  EXPECT_NE(ReadAll(site / "none.html").find("<body><!-- torrelux: menu 2 -->"), std::string::npos);
+}
+
 TEST(PublishInto, RefusesASiteItWouldWriteOutsideOf) {
   TempFolder temp;
   const fs::path site = temp.Path() / "site";

@@ -107,6 +107,13 @@ TEST(Publish, WrongCommandLines) {
        "torrelux publish: name the site folder with --out DIR, or the site to put the menu into with --into SITE_DIR; "
        "try 'torrelux publish --help'\n"},
       {"publish --out", "torrelux publish: --out needs a value; try 'torrelux publish --help'\n"},
+      {"publish" + out + " --into x",
+       "torrelux publish: --out and --into cannot be given together; try 'torrelux publish --help'\n"},
+      {"publish" + out + " --at-body-start",
+       "torrelux publish: --at-body-start needs --into SITE_DIR; try 'torrelux publish --help'\n"},
+      {"publish --into x --title T",
+       "torrelux publish: --plain, --lang and --title are for --out: the pages keep their own; try 'torrelux publish "
+       "--help'\n"},
       {"publish" + out + " --width 0",
        "torrelux publish: --width needs a whole number from 1 to 100000, not '0'; try 'torrelux publish --help'\n"},
       {"publish" + out + " --width 12px",

@@ -81,7 +81,7 @@ TEST(FontSubset, KeepsOnlyTheAskedGlyphsWithTheirMetricsAndNames) {
 }
 
 TEST(FontSubset, BytesThatAreNoFontAreRefused) {
-  for (const std::string bytes : {std::string(), std::string("font"), std::string(64, '\0')}) {
+  for (const std::string& bytes : {std::string(), std::string("font"), std::string(64, '\0')}) {
     SCOPED_TRACE(bytes.size());
     const std::vector<uint8_t> data(bytes.begin(), bytes.end());
     EXPECT_THROW(SubsetToWoff2(data, {0xF015}), FontSubsetError);

@@ -23,7 +23,11 @@ class LibraryFonts : public testing::Test {
   std::string Publish(const std::u16string& name) const {
     torrelux::CFolder site;
     EXPECT_TRUE(site.Open((m_dir / "site").string(), true));
-    return PublishLibraryFont(m_dir / "library", name, site, nullptr);
+    CStagedFiles staged(site);
+    const std::string rule = PublishLibraryFont(m_dir / "library", name, staged, nullptr);
+    std::string failed;
+    EXPECT_TRUE(staged.Commit(failed)) << failed;
+    return rule;
   }
 
   fs::path m_dir;

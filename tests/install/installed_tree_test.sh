@@ -50,8 +50,10 @@ diff -r "$work/site-build" "$work/site-installed" >&2 || fail "the installed pro
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release >"$work/example.log" 2>&1 \
   || { cat "$work/example.log" >&2; fail "the example host does not configure"; }
 "$cmake" --build "$work/example" >>"$work/example.log" 2>&1 || { cat "$work/example.log" >&2; fail "the example host does not build"; }
-pc_flags=$(PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name torrelux.pc)") pkg-config --cflags --libs torrelux)
-module=$(PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name torrelux.pc)") pkg-config --variable=module torrelux)
+# The build names /usr/local (or the preset's prefix); --define-prefix takes the file's place.
+pkg_config() { PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name torrelux.pc)") pkg-config --define-prefix "$@" torrelux; }
+pc_flags=$(pkg_config --cflags --libs)
+module=$(pkg_config --variable=module)
 # shellcheck disable=SC2086
 g++ -std=c++20 -o "$work/example-pc" "$source/examples/host/main.cpp" $pc_flags -ldl -DTORRELUX_MODULE="\"$module\""
 

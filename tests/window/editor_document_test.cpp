@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -127,8 +128,31 @@ TEST_F(EditorDocument, SavedProjectsOpenAsTheyWereAndAChangeOnDiskIsNoticed) {
   other.DeleteMenu(0);
   other.Save();
   EXPECT_TRUE(reopened.ChangedOnDisk());
-  reopened.Save();
+  // The window offers a reload once for each change, and saves over the change only when told.
+  EXPECT_TRUE(reopened.DiskChangeToOffer());
+  EXPECT_FALSE(reopened.DiskChangeToOffer());
+  EXPECT_THROW(reopened.Save(), ProjectError);
+  EXPECT_EQ(ReadProject(path), other.Snapshot());
+  reopened.Save(true);
   EXPECT_FALSE(reopened.ChangedOnDisk());
+  EXPECT_FALSE(reopened.DiskChangeToOffer());
+  other.Save(true);
+  EXPECT_TRUE(reopened.DiskChangeToOffer()) << "a second change is offered again";
+
+  // While another writer holds the project, a save waits for it and then gives up, naming it.
+  setenv("TORRELUX_LOCK_WAIT_MS", "100", 1);
+  {
+    torrelux::CWriteLock held;
+    ASSERT_TRUE(held.Acquire(path, std::chrono::milliseconds(0)));
+    try {
+      reopened.Save(true);
+      ADD_FAILURE() << "saved while another writer held the project";
+    } catch (const ProjectError& e) {
+      EXPECT_NE(std::string(e.what()).find("being changed by process " + std::to_string(getpid())), std::string::npos)
+          << e.what();
+    }
+  }
+  unsetenv("TORRELUX_LOCK_WAIT_MS");
   fs::remove(path);
   EXPECT_TRUE(reopened.ChangedOnDisk());
 }
@@ -214,6 +238,10 @@ TEST_F(EditorDocument, PublishingGivesTheSiteThatThePublishCommandGivesForTheSav
     record.m_nBlockHeight = 40;
     record.m_MenuItems[0].m_strText = u"Start";
     record.m_MenuItems[1].m_strUrl = u"file:///nonexistent/Price List.pdf";
+    CMenuItem team;
+    team.m_strText = u"Team";
+    team.m_strUrl = u"./team.html";
+    record.m_MenuItems[2].m_Children.Add(team);
   });
   m_document.SetWidth(1, 260);
   const std::string path = File("two.trlx");
@@ -227,6 +255,19 @@ TEST_F(EditorDocument, PublishingGivesTheSiteThatThePublishCommandGivesForTheSav
   const auto published = SiteFiles(m_temp.Path() / "window");
   EXPECT_EQ(published, SiteFiles(m_temp.Path() / "command"));
   EXPECT_NE(published.at("index.html").find("Start"), std::string::npos);
+  EXPECT_NE(published.at("index.html").find(">Team</a>"), std::string::npos);
+
+  // Without sub-menus, kept with the project, as the command publishes it; undone, they are back.
+  m_document.SetSubmenus(false);
+  EXPECT_EQ(m_document.History().UndoName(), "Sub-menus Off");
+  m_document.Save();
+  m_document.Publish(1, m_temp.Path() / "bare window");
+  ASSERT_EQ(Host("publish '" + path + "' --menu 2 --out '" + File("bare command") + "'").status, 0);
+  const auto bare = SiteFiles(m_temp.Path() / "bare window");
+  EXPECT_EQ(bare, SiteFiles(m_temp.Path() / "bare command"));
+  EXPECT_EQ(bare.at("index.html").find("Team"), std::string::npos);
+  m_document.Undo();
+  EXPECT_TRUE(m_document.Submenus());
 
   EXPECT_THROW(m_document.Publish(1, path), std::runtime_error) << "a file where the site folder must be";
 }
