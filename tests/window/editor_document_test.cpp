@@ -90,7 +90,8 @@ TEST_F(EditorDocument, EachChangeCostsTheMenuItChanges) {
       {"width", [&] { m_document.SetWidth(2, 260); }, 0, 1},
       {"undo", [&] { m_document.Undo(); }, 1, 0},
       {"redo", [&] { m_document.Redo(); }, 1, 0},
-      {"add", [&] { m_document.AddMenu(); }, 1, 1},
+      // A new menu: the default record is made, given its palette, and loaded.
+      {"add", [&] { m_document.AddMenu(); }, 2, 2},
       {"delete", [&] { m_document.DeleteMenu(1); }, 0, 0},
       {"undo delete", [&] { m_document.Undo(); }, 1, 0},
       {"snapshot", [&] { EXPECT_EQ(m_document.Snapshot().menus.size(), 6u); }, 0, 0},
