@@ -9,11 +9,12 @@
 #include "hosting/data_folder.h"
 #include "hosting/menu_findings.h"
 #include "hosting/project.h"
+#include "hosting/readable_colours.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: torrelux check PROJECT [--menu ID] [--strict] [--font-library DIR]\n"
+    "Usage: torrelux check PROJECT [--menu ID] [--strict] [--font-library DIR] [--fix]\n"
     "Reads the menus of PROJECT and reports, one line each with the item's path (as `torrelux\n"
     "show` prints it):\n"
     "  text and hover colours below the WCAG 2.2 AA contrast on their block colour, with the ratio\n"
@@ -30,25 +31,31 @@ constexpr char kUsage[] =
     "`torrelux publish` prints the same findings as warnings.\n"
     "  --menu ID           only the menu with this id (default: every menu)\n"
     "  --strict            exit with status 1 when anything is found (default: 0 whatever is found)\n"
-    "  --font-library DIR  the icon-font library (default: icon-fonts/ in the data folder)\n";
+    "  --font-library DIR  the icon-font library (default: icon-fonts/ in the data folder)\n"
+    "  --fix               move each colour that is hard to read to the nearest colour of its hue\n"
+    "                      that reads (block colours first, then the hover colour), say what\n"
+    "                      changed, and save the project; then report what is still found\n";
 
 }  // namespace
 
 int RunCheck(const ExtensionModule&, const Arguments& args) {
   const CCommandLine line =
-      SplitCommandLine(args, {{"--menu", kMenuValue}, {"--strict", nullptr}, {"--font-library", "a folder"}});
+      SplitCommandLine(args, {{"--menu", kMenuValue}, {"--strict", nullptr}, {"--font-library", "a folder"}, {"--fix", nullptr}});
   if (line.help) {
     std::cout << kUsage;
     return kExitOk;
   }
   std::optional<int32_t> id;
   bool strict = false;
+  bool fix = false;
   std::string fontLibrary;
   for (const auto& [option, value] : line.options) {
     if (option == "--menu") {
       id = MenuOption(value);
     } else if (option == "--font-library") {
       fontLibrary = FontLibraryOption(value);
+    } else if (option == "--fix") {
+      fix = true;
     } else {
       strict = true;
     }
@@ -58,21 +65,41 @@ int RunCheck(const ExtensionModule&, const Arguments& args) {
   const std::string& path = line.words[0];
   const std::string library = fontLibrary.empty() ? IconFontLibraryFolder(DataFolder()) : fontLibrary;
   Project project = ReadProject(path);
-  std::vector<ProjectMenu> menus = id ? std::vector<ProjectMenu>{project.Menu(id, path)} : std::move(project.menus);
+  std::vector<ProjectMenu*> menus;
+  if (id) {
+    menus.push_back(&project.Menu(id, path));
+  } else {
+    for (ProjectMenu& menu : project.menus) menus.push_back(&menu);
+  }
   // With several menus, each menu's findings follow a line that names it.
   const bool headed = menus.size() > 1;
   size_t found = 0;
-  for (ProjectMenu& menu : menus) {
-    // The record let go once it is decoded, and the findings printed as they are found: a large
-    // menu is held once and its findings never all at once.
-    const CMenuSettings settings = DecodeMenu(menu, path);
-    menu.record = std::vector<uint8_t>();
-    if (headed) std::cout << "menu " << menu.id << ":\n";
+  size_t changed = 0;
+  for (ProjectMenu* menu : menus) {
+    // The record let go once it is decoded (unless it is fixed), and the findings printed as they
+    // are found: a large menu is held once and its findings never all at once.
+    CMenuSettings settings = DecodeMenu(*menu, path);
+    menu->record = std::vector<uint8_t>();
+    if (headed) std::cout << "menu " << menu->id << ":\n";
+    const std::vector<CColourChange> changes = fix ? FixContrast(settings) : std::vector<CColourChange>();
+    for (const CColourChange& change : changes)
+      std::cout << (headed ? "  " : "") << "fixed " << (change.path.empty() ? "" : change.path + ": ") << change.text
+                << '\n';
+    if (!changes.empty()) EncodeMenu(settings, *menu);
+    changed += changes.size();
     CFindingPrinter printer(std::cout, headed ? "  " : "");
-    FindProblems(settings, menu.rect, library, project.page.submenus, [&](CFinding&& finding) {
+    FindProblems(settings, menu->rect, library, project.page.submenus, [&](CFinding&& finding) {
       printer.Print(finding);
       ++found;
     });
+  }
+  if (changed > 0) {
+    // Only the fixed menus' records are kept; the others are read again for the save.
+    Project saved = ReadProject(path);
+    for (const ProjectMenu* menu : menus)
+      if (!menu->record.empty()) saved.Menu(menu->id, path).record = menu->record;
+    SaveProject(path, saved);
+    std::cout << "changed " << changed << (changed == 1 ? " colour" : " colours") << " in " << path << '\n';
   }
   if (found == 0) {
     std::cout << "nothing found in " << path << '\n';

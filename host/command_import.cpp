@@ -30,6 +30,9 @@ std::string ReadJsonFile(const std::string& file) {
   std::string text;
   if (const torrelux::FileStatus status = torrelux::ReadRegularFile(file, torrelux::kMaxMenuJsonBytes, text); !status)
     throw ProjectError(file + ": " + torrelux::Describe(status));
+  // UTF-16, as some editors save text, with its byte order mark or its zero bytes.
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || text.find('\0') != std::string::npos)
+    throw ProjectError(file + ": UTF-16 text; save it as UTF-8, which a menu file is");
   return text;
 }
 

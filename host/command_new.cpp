@@ -26,7 +26,7 @@ int AddMenu(const ExtensionModule& module, const std::string& path) {
   const torrelux::CWriteLock lock = LockProject(path);
   Project project = ReadProject(path);
   const ExtensionModule::Object object = module.CreateObject();
-  ProjectMenu menu = NewProject(*object, project.UnusedId()).menus[0];
+  ProjectMenu menu = NewReadableProject(*object, project.UnusedId()).menus[0];
   int32_t right = 0;
   for (const ProjectMenu& other : project.menus) right = std::max(right, other.rect.right);
   const int32_t width = menu.rect.right - menu.rect.left;
@@ -83,7 +83,7 @@ int RunNew(const ExtensionModule& module, const Arguments& args) {
     return 1;
   }
   const ExtensionModule::Object object = module.CreateObject();
-  SaveProject(path, NewProject(*object));
+  SaveProject(path, NewReadableProject(*object));
   std::cout << "created " << path << " with the default menu\n";
   return 0;
 }

@@ -177,7 +177,7 @@ ProjectMenu MenuToPublish(const ExtensionModule& module, PublishArguments& parse
   ProjectMenu menu;
   if (parsed.project.empty()) {
     const ExtensionModule::Object object = module.CreateObject();
-    menu = NewProject(*object).menus[0];
+    menu = NewReadableProject(*object).menus[0];
   } else {
     Project project = ReadProject(parsed.project);
     // The module's blocks, style rules and hover script are not kept apart by object, so two
@@ -202,7 +202,7 @@ IntoRequest IntoToPublish(const ExtensionModule& module, PublishArguments& parse
   request.project = parsed.project;
   if (parsed.project.empty()) {
     const ExtensionModule::Object object = module.CreateObject();
-    request.menus = NewProject(*object).menus;
+    request.menus = NewReadableProject(*object).menus;
   } else {
     Project project = ReadProject(parsed.project);
     if (parsed.menu) project.Menu(parsed.menu, parsed.project);  // names a menu the project lacks

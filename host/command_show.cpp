@@ -123,7 +123,7 @@ int RunShow(const ExtensionModule& module, const Arguments& args) {
     Project file = ReadProject(project);
     menus = menu ? std::vector<ProjectMenu>{file.Menu(menu, project)} : std::move(file.menus);
   } else {
-    menus = NewProject(*module.CreateObject()).menus;
+    menus = NewReadableProject(*module.CreateObject()).menus;
   }
   for (ProjectMenu& shown : menus) {
     // Each menu's record is let go once it is decoded: a large menu is held once.

@@ -62,6 +62,10 @@ std::optional<std::string> FileLinkFinding(const std::u16string& link) {
   const size_t scheme = torrelux::FindText(link, kFileScheme);
   if (scheme == std::u16string::npos) return std::nullopt;
   const std::string file = U8(std::u16string_view(link).substr(scheme + kFileScheme.size()));
+  // A relative path names a file of whatever folder the host runs in.
+  if (!file.empty() && file.front() != '/' && file.front() != '\\')
+    return "the linked file '" + ShownPath(file) +
+           "' is not an absolute path, so what is copied depends on the folder the host runs in";
   if (file.find('\0') != std::string::npos || !torrelux::PathExists(file))
     return "the linked file '" + ShownPath(file) + "' does not exist";
   if (torrelux::IsFolder(file))
@@ -69,6 +73,8 @@ std::optional<std::string> FileLinkFinding(const std::u16string& link) {
   torrelux::CInputFile input;
   if (const torrelux::FileStatus status = input.Open(file); !status)
     return "the linked file '" + file + "' cannot be read (" + torrelux::Describe(status) + ")";
+  if (file.find_first_of("\r\n") != std::string::npos)
+    return "the linked file '" + file + "' has a line break in its name, which its link on the page does not keep";
   return std::nullopt;
 }
 

@@ -131,9 +131,9 @@ void WritePage(const Texts& texts, std::string_view head, std::string_view fontF
   CPageWriter page(id, write);
   const size_t most = texts.Most(page);
   page.Reserve(most == SIZE_MAX ? most
-                                : kFixedBytes + frame.top.size() + frame.headEnd.size() + frame.areaStart.size() +
-                                      frame.areaEnd.size() + frame.bodyEnd.size() + head.size() + fontFace.size() +
-                                      wrapperStart.size() + most);
+                                : kFixedBytes + frame.top.size() + frame.styleEnd.size() + frame.headEnd.size() +
+                                      frame.areaStart.size() + frame.areaEnd.size() + frame.bodyEnd.size() +
+                                      head.size() + fontFace.size() + wrapperStart.size() + most);
   page.Put(frame.top);
   page.Put(head);
   page.Put(texts.Header());
@@ -141,6 +141,7 @@ void WritePage(const Texts& texts, std::string_view head, std::string_view fontF
   // The font's rule ends with a line break, so no "</" spans it and the object's style sheet.
   page.PutStyle(fontFace);
   page.PutStyle(std::u16string_view(texts.Css()));
+  page.PutStyle(frame.styleEnd);
   page.Put("</style>\n");
   page.Put(frame.headEnd);
   page.Put("</head>\n<body>\n");
@@ -153,10 +154,13 @@ void WritePage(const Texts& texts, std::string_view head, std::string_view fontF
   page.Put(texts.Markup());
   if (wrap) page.Put("</div>\n");
   page.Put(frame.areaEnd);
-  // The object's script runs once the document is ready.
-  page.Put("<script>\n$(document).ready(function()\n{\n");
+  // The object's script runs once the document is ready; on the host's page, once the deferred
+  // scripts it needs have run too, which they have when the document's content is loaded.
+  page.Put(!frame.deferred ? "<script>\n$(document).ready(function()\n{\n"
+                           : "<script>\ndocument.addEventListener(\"DOMContentLoaded\", function()\n{\n"
+                             "$(document).ready(function()\n{\n");
   page.Put(texts.Script());
-  page.Put("});\n</script>\n");
+  page.Put(!frame.deferred ? "});\n</script>\n" : "});\n});\n</script>\n");
   page.Put(frame.bodyEnd);
   page.Put(texts.BodyEnd());
   page.Put("</body>\n</html>\n");

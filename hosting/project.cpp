@@ -1,5 +1,7 @@
 #include "hosting/project.h"
 
+#include "hosting/readable_colours.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -355,6 +357,18 @@ std::string SiteFileOf(const Project& project, const std::string& path) {
 
 std::string SiteFolderOf(const Project& project, const std::string& path) {
   return BesideProject(project.siteFolder, path);
+}
+
+void GiveReadablePalette(ProjectMenu& menu) {
+  CMenuSettings settings = DecodeMenu(menu, "");
+  ApplyReadablePalette(settings);
+  EncodeMenu(settings, menu);
+}
+
+Project NewReadableProject(IExtensionObject& object, int32_t id) {
+  Project project = NewProject(object, id);
+  GiveReadablePalette(project.menus[0]);
+  return project;
 }
 
 Project NewProject(IExtensionObject& object, int32_t id) {

@@ -103,5 +103,10 @@ std::string SiteFileOf(const Project& project, const std::string& path);
 // The project's site folder, a relative name taken from the folder of the project file `path`;
 // empty when it names none.
 std::string SiteFolderOf(const Project& project, const std::string& path);
+// Gives the record of a menu that the host creates the readable palette (ApplyReadablePalette);
+// the module's own defaults stay as they are.
+void GiveReadablePalette(ProjectMenu& menu);
 // A project of one menu holding `object`'s record, sized as the object asks.
 Project NewProject(IExtensionObject& object, int32_t id = 1);
+// The project of one menu that the host creates: NewProject with the readable palette.
+Project NewReadableProject(IExtensionObject& object, int32_t id = 1);

@@ -19,9 +19,13 @@ PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, co
   std::optional<std::u16string> storedIconFont;
   std::vector<std::u16string> icons;
   SubmenuPage submenuPage;
+  int blocks = 0;
+  int angle = 0;
   {
     CMenuSettings settings = DecodeMenu(menu, request.project);
     icons = PageIcons(settings);
+    blocks = settings.m_MenuItems.GetSize();
+    angle = settings.m_nAngleIncrement;
     if (ShowsSubmenus(request.page)) {
       std::vector<std::u16string> publishFolders = request.publishFolders;
       submenuPage = MakeSubmenus(settings.m_MenuItems, publishFolders, std::to_string(menu.id));
@@ -32,7 +36,7 @@ PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, co
       storedIconFont = std::move(settings.m_strIconFont);
     }
   }
-  PreparedObject prepared{module.CreateObject(), {}, {}, 0, std::move(icons), std::move(submenuPage)};
+  PreparedObject prepared{module.CreateObject(), {}, {}, 0, std::move(icons), std::move(submenuPage), blocks, angle};
   IExtensionObject& object = *prepared.object;
   LoadMenu(menu, object, request.project);
   // The object holds the menu now; its record's bytes are not needed for the publish.
@@ -77,6 +81,8 @@ PublishResult PublishMenu(const ExtensionModule& module, ProjectMenu menu, const
                       .icons = prepared.icons,
                       .fullFonts = request.fullFonts};
   options.page.submenuPage = std::move(prepared.submenus);
+  options.blocks = prepared.blocks;
+  options.angle = prepared.angle;
   if (!request.project.empty()) options.inputs.push_back({request.project, "the project", {}});
   if (!request.site.empty()) options.inputs.push_back({request.site, "the site structure", {}});
   result.page = WriteSite(*object, options, linked);

@@ -42,6 +42,8 @@ struct PreparedObject {
   size_t recordBytes = 0;             // the size of the record it loaded
   std::vector<std::u16string> icons;  // the icons its page shows (PageIcons)
   SubmenuPage submenus;               // the sub-menus of its children, when the request's page shows them
+  int blocks = 0;                     // its top-level items
+  int angle = 0;                      // its angle increment
 };
 PreparedObject PrepareObject(const ExtensionModule& module, ProjectMenu menu, const PublishRequest& request);
 

@@ -86,20 +86,19 @@ PageFrame MakePageFrame(const PageOptions& options) {
     frame.areaEnd = "</div>\n";
     return frame;
   }
-  // The host's style sheet comes after the object's rules, so that it wins where both apply;
-  // its script comes after the object's, at the end of the body. Both are files, which a strict
-  // Content-Security-Policy lets through. The landmark is the page area (its margins are in the
-  // style sheet).
-  frame.headEnd = std::string("<link rel=\"stylesheet\" href=\"") + kPageStyleSheet + "\">\n";
+  // The host's rules come after the object's, so that they win where both apply. Its script is
+  // deferred: it never holds up the first paint, and runs before the document-ready script. The
+  // landmark is the page area (its margins are in the host's rules).
+  frame.headEnd = std::string("<script src=\"") + kPageScript + "\" defer></script>\n";
+  frame.deferred = true;
   frame.areaStart = "<nav class=\"torrelux-menu\" aria-label=\"" + EscapeHtml(options.label) + "\">\n";
   frame.areaEnd = "</nav>\n";
-  frame.bodyEnd = std::string("<script src=\"") + kPageScript + "\"></script>\n";
   if (HasSubmenus(options)) {
-    // The sub-menus follow the object's wrapper; their script places them before the page's
-    // script looks at the menu's links.
-    frame.headEnd += std::string("<link rel=\"stylesheet\" href=\"") + kSubmenuStyleSheet + "\">\n";
+    // The sub-menus follow the object's wrapper; their script, deferred before the page's, places
+    // them before the page's script looks at the menu's links.
+    frame.headEnd = std::string("<link rel=\"stylesheet\" href=\"") + kSubmenuStyleSheet + "\">\n<script src=\"" +
+                    kSubmenuScript + "\" defer></script>\n" + frame.headEnd;
     frame.areaEnd = options.submenuPage.markup + frame.areaEnd;
-    frame.bodyEnd = std::string("<script src=\"") + kSubmenuScript + "\"></script>\n" + frame.bodyEnd;
   }
   return frame;
 }
@@ -107,15 +106,24 @@ PageFrame MakePageFrame(const PageOptions& options) {
 std::vector<HostPageFile> HostPageFiles(const PageOptions& options) {
   if (options.plain) return {};
   std::vector<HostPageFile> files{
-      {"page/torrelux-page.css", kPageStyleSheet, FontFallbackRule(options.fonts)},
-      {"page/torrelux-page.js", kPageScript, {}},
+      {{"page/torrelux-page.css"}, nullptr, FontFallbackRule(options.fonts)},
+      {{"page/torrelux-page.js"}, kPageScript, {}, true},
   };
   if (HasSubmenus(options)) {
-    files.push_back({"page/torrelux-submenu.css", kSubmenuStyleSheet,
+    files.push_back({{"page/torrelux-submenu.css"}, kSubmenuStyleSheet,
                      "\n/* The items' block colours. */\n" + options.submenuPage.style});
-    files.push_back({"page/torrelux-submenu.js", kSubmenuScript, {}});
+    files.push_back({{"page/torrelux-submenu.js"}, kSubmenuScript, {}});
   }
   return files;
+}
+
+std::string RestingPlaceRules(std::string_view id, int blocks, int angle) {
+  std::string rules;
+  for (int n = 2; n <= blocks; ++n)
+    rules += "#cv_" + std::string(id) + " > .block:nth-child(" + std::to_string(n) +
+             "):not([data-transform])\n{\n   transform: rotateY(" + std::to_string(int64_t{n - 1} * angle) +
+             "deg) translateZ(0px) translateX(0px);\n}\n";
+  return rules;
 }
 
 bool IsSerifFamily(std::u16string_view family) {

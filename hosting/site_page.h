@@ -40,23 +40,36 @@ PageOptions KeptPage(const PageSettings& kept, const std::string& projectPath);
 // What the page holds around the object's texts, in page order.
 struct PageFrame {
   std::string top;        // the doctype, the html element and the head up to the title
+  std::string styleEnd;   // the host's rules after the object's, in the same style element
   std::string headEnd;    // after the object's style element
   std::string areaStart;  // the page area that holds the object's wrapper element
   std::string areaEnd;
-  std::string bodyEnd;  // after the object's document-ready script
+  std::string bodyEnd;    // after the object's document-ready script
+  bool deferred = false;  // the page loads its scripts deferred
 };
 
 PageFrame MakePageFrame(const PageOptions& options);
 
-// A file of the host's own that the page loads: the data folder's file `source`, followed by
-// `tail`, is published as `target` in the site folder.
+// A text of the host's own that the page loads: the data folder's files `sources`, one after
+// the other, followed by `tail`, published as the file `target` in the site folder, or, when
+// `target` is null, as rules of the page's style element (PageFrame::styleEnd).
 struct HostPageFile {
-  const char* source;
+  std::vector<std::string> sources;
   const char* target;
   std::string tail;
+  bool bundlesScripts = false;  // the scripts the object names go at its front
 };
 
+// The host's script file, which the page loads deferred, and its style rules, which the page
+// holds itself: with the menu's fonts, so the page makes no request for them. Scripts that the
+// object names (its resources) go at the front of the script file, so that one request brings
+// them all and they run in order before the document-ready script.
 std::vector<HostPageFile> HostPageFiles(const PageOptions& options);
+
+// The rules that put every block of the menu `id` in its resting turn while no script has given
+// it its distance: block n (from 1) turned by (n - 1) × `angle` degrees, as the hover script's
+// start leaves it, so the first paint shows the tower and not a flat list.
+std::string RestingPlaceRules(std::string_view id, int blocks, int angle);
 
 // The style rule that gives the menu's text fonts a generic family after them: serif after a
 // serif face, sans-serif after any other; for the blocks that `blocks` selects.

@@ -36,8 +36,11 @@ std::string LinkText(std::string_view text) {
 
 // The reference at `text` (just after its "&"), appended to `out`; how many bytes it took, or 0.
 size_t ReadReference(std::string_view text, std::string& out) {
-  static const std::map<std::string_view, std::string_view> kNamed = {{"amp;", "&"},   {"lt;", "<"},   {"gt;", ">"},
-                                                                      {"quot;", "\""}, {"apos;", "'"}, {"nbsp;", " "}};
+  static const std::map<std::string_view, std::string_view> kNamed = {
+      {"amp;", "&"},        {"lt;", "<"},         {"gt;", ">"},         {"quot;", "\""},       {"apos;", "'"},
+      {"nbsp;", " "},       {"ndash;", "\u2013"}, {"mdash;", "\u2014"}, {"hellip;", "\u2026"}, {"copy;", "\u00A9"},
+      {"reg;", "\u00AE"},   {"trade;", "\u2122"}, {"laquo;", "\u00AB"}, {"raquo;", "\u00BB"},  {"lsquo;", "\u2018"},
+      {"rsquo;", "\u2019"}, {"ldquo;", "\u201C"}, {"rdquo;", "\u201D"}};
   for (const auto& [name, character] : kNamed)
     if (text.starts_with(name)) {
       out += character;

@@ -16,6 +16,7 @@
 std::string SiteStructureXml(const std::filesystem::path& site);
 
 // The text of a page's title as written in HTML, for an XML attribute: the character
-// references of markup (&amp; &lt; &gt; &quot; &apos; &#39; &nbsp; and numeric ones) read,
+// references of markup (&amp; &lt; &gt; &quot; &apos; &nbsp;, the dashes, quotes and signs that
+// titles use, and numeric ones) read,
 // blanks run together, then & < > " escaped.
 std::string TitleAttribute(std::string_view written);

@@ -40,20 +40,34 @@ PageOptions PageFor(IExtensionObject& object, const PageOptions& given) {
   return page;
 }
 
-// Writes the host's own page files into the site: each from the data folder, with its tail.
-void WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOptions& options, CStagedFiles& site) {
-  // The host's own small texts; the limit only keeps a damaged data folder from costing memory.
-  constexpr uint64_t kMaxPageFileBytes = uint64_t{1} << 20;
+// Writes the host's own page files into the site, each from the data folder with its tail, and
+// returns the texts that go into the page's style element instead.
+std::string WriteHostPageFiles(const std::vector<HostPageFile>& files, const SiteOptions& options,
+                               CStagedFiles& site) {
+  // The host's own texts and the scripts it bundles; the limit only keeps a damaged data folder
+  // from costing memory.
+  constexpr uint64_t kMaxPageFileBytes = uint64_t{4} << 20;
+  std::string inPage;
   for (const HostPageFile& file : files) {
-    const fs::path source = options.data / file.source;
     std::string text;
-    if (const torrelux::FileStatus status = torrelux::ReadRegularFile(source.string(), kMaxPageFileBytes, text);
-        !status)
-      throw SiteError(source.string() + ": " + torrelux::Describe(status));
+    for (const std::string& relative : file.sources) {
+      const fs::path source = options.data / relative;
+      std::string part;
+      if (const torrelux::FileStatus status = torrelux::ReadRegularFile(source.string(), kMaxPageFileBytes, part);
+          !status)
+        throw SiteError(source.string() + ": " + torrelux::Describe(status));
+      text += part;
+      if (!text.empty() && text.back() != '\n') text += '\n';
+    }
     text += file.tail;
+    if (!file.target) {
+      inPage += text;
+      continue;
+    }
     if (const torrelux::FileStatus status = site.Write(file.target, text); !status)
       throw SiteError((options.folder / file.target).string() + ": " + torrelux::Describe(status));
   }
+  return inPage;
 }
 
 // The folder of the site that the object copies its linked files into, one per publish.
@@ -90,8 +104,11 @@ void StageLinkedFiles(IExtensionObject& object, const SiteOptions& options, cons
   object.CopyFiles(publishFolder.c_str(), u"");
   // The last file linked under an entry is the copy there, as the object copies in link order.
   std::map<std::string, const LinkedFile*> byEntry;
+  // A folder or a FIFO that a link names is no file to copy: the findings warn of it.
   for (const LinkedFile& file : linked)
-    if (!file.entry.empty() && file.exists) byEntry[file.entry] = &file;
+    if (!file.entry.empty() && file.exists &&
+        torrelux::CheckRegularFile(file.source, UINT64_MAX).kind != torrelux::FileStatus::kNotRegular)
+      byEntry[file.entry] = &file;
   for (const auto& [entry, file] : byEntry) {
     // A linked file that already is its copy in the site stays as it is.
     if (const torrelux::FolderEntry there = site.Inspect(entry); there.whole && there.id == file->id) continue;
@@ -138,8 +155,9 @@ void CheckSite(IExtensionObject& object, const SiteOptions& options, const std::
   for (const fs::path& file : LibraryFontInputs(options.library, options.iconFont))
     inputs.push_back({file.string(), "the icon-font library's file", {}});
   for (const HostPageFile& file : hostFiles) {
-    inputs.push_back({(options.data / file.source).string(), "the data folder's file", {}});
-    entries.push_back({file.target, ""});
+    for (const std::string& source : file.sources)
+      inputs.push_back({(options.data / source).string(), "the data folder's file", {}});
+    if (file.target) entries.push_back({file.target, ""});
   }
   entries.push_back({"index.html", ""});
   CheckSiteEntries(site, options.folder.string(), entries, inputs);
@@ -167,6 +185,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
   std::vector<std::u16string> names;
   object.IncludeResource(names);
   std::vector<const PageResource*> resources;
+  std::vector<std::string> scripts;  // the resources' scripts, which the host's script file bundles
   bool fontAwesomeSubset = false;
   for (const std::u16string& name : names) {
     if (name == kFontAwesomeResource && !options.fullFonts) {
@@ -179,13 +198,20 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
     const PageResource* resource = FindPageResource(name);
     if (!resource || !torrelux::PathExists(options.data / resource->source))
       throw DataFolderLacks(options.data, resource ? resource->source : U8(name));
+    if (resource->script && !options.page.plain) {
+      scripts.push_back(resource->source);
+      continue;
+    }
     resources.push_back(resource);
     head += PageResourceTag(*resource, "", false) + "\n";
   }
   const PageOptions pageOptions = PageFor(object, options.page);
-  const std::vector<HostPageFile> hostFiles = HostPageFiles(pageOptions);
+  std::vector<HostPageFile> hostFiles = HostPageFiles(pageOptions);
+  for (HostPageFile& file : hostFiles)
+    if (file.bundlesScripts) file.sources.insert(file.sources.begin(), scripts.begin(), scripts.end());
   for (const HostPageFile& file : hostFiles)
-    if (!torrelux::PathExists(options.data / file.source)) throw DataFolderLacks(options.data, file.source);
+    for (const std::string& source : file.sources)
+      if (!torrelux::PathExists(options.data / source)) throw DataFolderLacks(options.data, source);
 
   torrelux::CFolder site;
   if (const torrelux::FileStatus status = site.Open(options.folder.string(), true); !status)
@@ -205,7 +231,7 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
     if (!status) throw SiteError((options.folder / resource->target).string() + ": " + torrelux::Describe(status));
   }
 
-  WriteHostPageFiles(hostFiles, options, staged);
+  const std::string hostRules = WriteHostPageFiles(hostFiles, options, staged);
 
   // The icon fonts' rules, before the object's style sheet as the package's style sheet was.
   std::string fontFace;
@@ -229,7 +255,8 @@ fs::path WriteSite(IExtensionObject& object, const SiteOptions& options, const s
   const fs::path page = options.folder / "index.html";
   // The page goes to its file as it is made, never held whole, and the object's texts are asked
   // for as it reaches them.
-  const PageFrame frame = MakePageFrame(pageOptions);
+  PageFrame frame = MakePageFrame(pageOptions);
+  if (frame.deferred) frame.styleEnd = RestingPlaceRules(id, options.blocks, options.angle) + hostRules;
   const auto pageBytes = [&](const PageBytesWriter& write) {
     WriteObjectPage(object, head, fontFace, id, wrapper, object.UseDIV() != 0, frame, write);
   };

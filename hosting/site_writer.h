@@ -37,6 +37,8 @@ struct SiteOptions {
   // Icon fonts as their whole files in every format the packages give, instead of WOFF2 files
   // cut down to the glyphs of `icons`.
   bool fullFonts = false;
+  int blocks = 0;  // the menu's top-level items
+  int angle = 0;   // its angle increment in degrees
 };
 
 // Publishes `object`, which already holds its id, rectangle and folders, into the site folder:

@@ -48,7 +48,7 @@ CEditorDocument::CEditorDocument(const ExtensionModule& module) : m_module(modul
 
 void CEditorDocument::New() {
   const ExtensionModule::Object object = m_module.CreateObject();
-  Project project = NewProject(*object);
+  Project project = NewReadableProject(*object);
   Objects objects = MakeObjects(project, {});
   m_project = std::move(project);
   m_objects = std::move(objects);
@@ -188,6 +188,7 @@ size_t CEditorDocument::AddMenu() {
     menu.rect.right = menu.rect.left + 200;
     const ExtensionModule::Object fresh = m_module.CreateObject();
     StoreMenu(*fresh, menu);
+    GiveReadablePalette(menu);
     m_objects.push_back(MakeObject(menu, m_path));
     m_project.menus.push_back(std::move(menu));
   });

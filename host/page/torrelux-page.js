@@ -22,8 +22,8 @@
     return block && menu.contains(block) ? block : null;
   };
 
-  // The address of a page without its fragment, and a folder's index page as the folder.
-  const pageOf = (address) => address.split('#')[0].replace(/\/index\.html?$/i, '/');
+  // The address of a page without its fragment and query, and a folder's index page as the folder.
+  const pageOf = (address) => address.split('#')[0].split('?')[0].replace(/\/index\.html?$/i, '/');
 
   // Whether the last press came from a finger; a key press ends it.
   let touch = false;
@@ -74,6 +74,18 @@
       event.preventDefault();
       enter(block);
     });
+
+    // For assistive technology the tower is a list of links, each named by its label alone: the
+    // icon glyph and the empty faces are hidden, and each label reads in the direction of its own
+    // text.
+    for (const tower of menu.querySelectorAll(':scope > div[id^="cv_"]')) tower.setAttribute('role', 'list');
+    for (const block of menu.querySelectorAll('.block')) {
+      block.setAttribute('role', 'listitem');
+      for (const face of block.querySelectorAll(':scope > .side:not(.front)')) face.setAttribute('aria-hidden', 'true');
+    }
+    for (const icon of menu.querySelectorAll('.block .front i, .block .front svg'))
+      icon.setAttribute('aria-hidden', 'true');
+    for (const label of menu.querySelectorAll('.block .label')) label.setAttribute('dir', 'auto');
 
     // The current page: a link whose address is the page being shown. An empty link and a link
     // to a fragment only point at no page of their own.

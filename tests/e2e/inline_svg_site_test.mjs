@@ -30,8 +30,8 @@ test('the default menu with inline SVG icons', async (t) => {
   await page.goto(pathToFileURL(join(site, 'index.html')).href);
   await page.evaluate(() => Promise.all(document.getAnimations().map((a) => a.finished)));
 
-  await t.test('the site needs no icon font: only the page, its own files and jQuery are published', () => {
-    assert.deepEqual(readdirSync(site).sort(), ['index.html', 'jquery-1.12.4.min.js', 'torrelux-page.css', 'torrelux-page.js']);
+  await t.test('the site needs no icon font: only the page and its script (jQuery with the host\'s) are published', () => {
+    assert.deepEqual(readdirSync(site).sort(), ['index.html', 'torrelux-page.js']);
   });
 
   await t.test('every icon is an svg element with a path', async () => {
@@ -85,7 +85,7 @@ test('the default menu with inline SVG icons', async (t) => {
     const box = await page.locator('#block-2 .front a').boundingBox();
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
     await page.waitForFunction(() => document.querySelector('#block-2 a').matches(':hover'));
-    assert.equal(await fill('block-2'), 'rgb(200, 200, 200)');
+    assert.equal(await fill('block-2'), 'rgb(230, 230, 230)');
     assert.equal(await fill('block-5'), 'rgb(255, 255, 255)');
   });
 

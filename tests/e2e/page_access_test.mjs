@@ -191,13 +191,15 @@ test('the published page for keyboard, touch, reduced motion and screen readers'
   await t.test('the plain page holds the same texts of the module, without the host\'s page', () => {
     const page = readFileSync(join(defaultSite, 'index.html'), 'utf8');
     const plain = readFileSync(join(plainSite, 'index.html'), 'utf8');
-    const unwrapped = page
-      .replace('<link rel="stylesheet" href="torrelux-page.css">\n', '')
-      .replace('<nav class="torrelux-menu" aria-label="Menu">\n', '<div style="position:relative;margin:40px;">\n')
-      .replace('</nav>\n', '</div>\n')
-      .replace('<script src="torrelux-page.js"></script>\n', '');
-    assert.notEqual(unwrapped, page);
-    assert.equal(unwrapped, plain);
+    // The module's markup and script stand in both; only the host's page adds to them.
+    const between = (text, start, end) => text.slice(text.indexOf(start), text.indexOf(end, text.indexOf(start)));
+    const markup = between(plain, '<div id="cv_1"', '</div>\n</div>\n');
+    const script = between(plain, '   function rotateBlock', '});\n</script>');
+    assert.ok(markup.length > 1000 && script.length > 100);
+    assert.ok(page.includes(markup) && page.includes(script));
+    for (const hostOnly of ['<nav class="torrelux-menu"', 'torrelux-page', 'defer', ':not([data-transform])'])
+      assert.ok(page.includes(hostOnly) && !plain.includes(hostOnly), hostOnly);
+    assert.ok(plain.includes('<script src="jquery-1.12.4.min.js"></script>\n'));
     assert.deepEqual(readdirSync(plainSite).filter((f) => f.startsWith('torrelux-page')), []);
   });
 });

@@ -73,7 +73,8 @@ test('the published default menu turns its blocks in a real browser', async (t) 
   await t.test('block colours: the sides darker than the front', async () => {
     const colours = await page.evaluate(() => ['.front', '.left', '.right', '.top'].map(
       (face) => getComputedStyle(document.querySelector(`#block-1 ${face}`)).backgroundColor));
-    assert.deepEqual(colours, ['rgb(26, 188, 156)', 'rgb(19, 141, 117)', 'rgb(19, 141, 117)', 'rgb(19, 141, 117)']);
+    // The readable palette's first block, #107461, with its sides at 192/255 of it.
+    assert.deepEqual(colours, ['rgb(16, 116, 97)', 'rgb(12, 87, 73)', 'rgb(12, 87, 73)', 'rgb(12, 87, 73)']);
   });
 
   await t.test('every icon glyph is drawn with the Font Awesome font', async () => {

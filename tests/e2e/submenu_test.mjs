@@ -278,7 +278,7 @@ test('sub-menus for the pointer, the keyboard, touch, narrow windows and reduced
     assert.ok(start > 0 && end > start);
     const without = (page.slice(0, start) + page.slice(end))
       .replace('<link rel="stylesheet" href="torrelux-submenu.css">\n', '')
-      .replace('<script src="torrelux-submenu.js"></script>\n', '');
+      .replace('<script src="torrelux-submenu.js" defer></script>\n', '');
     assert.equal(without, readFileSync(join(bare, 'index.html'), 'utf8'));
     assert.equal(existsSync(join(bare, 'torrelux-submenu.js')), false);
   });

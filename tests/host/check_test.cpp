@@ -2,6 +2,7 @@
 // findings as warnings of `torrelux publish`.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -16,6 +17,8 @@
 #include "tests/host/host_run.h"
 #include "tests/support/temp_folder.h"
 #include "torrelux/text.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -113,6 +116,45 @@ TEST_F(Check, NamesEachProblemWithTheItemsPath) {
   const HostRun empty = Host("check --strict " + Quoted(Save({})));
   EXPECT_EQ(empty.status, 1);
   EXPECT_EQ(empty.out.rfind("the menu has no items, so the published page shows no menu\n1 finding in ", 0), 0u) << empty.out;
+}
+
+TEST_F(Check, LinkedFilesThatWouldPublishBrokenAreNamedAndNeverStopThePublish) {
+  const fs::path folder = m_temp.Path() / "docs";
+  fs::create_directories(folder);
+  std::ofstream(folder / "two\nlines.pdf") << "pdf";
+  const std::string broken = (folder / "two\nlines.pdf").string();
+  const struct Case {
+    std::u16string link;
+    std::string finding;
+  } cases[] = {
+      {u"file://x.pdf",
+       "the linked file 'x.pdf' is not an absolute path, so what is copied depends on the folder "
+       "the host runs in"},
+      {u"file:///tmp/..", "the linked file '/tmp/..' is a folder; a file link publishes one file with the site"},
+      {u"file://" + torrelux::Utf8ToUtf16(broken),
+       "the linked file '" + broken + "' has a line break in its name, which its link on the page does not keep"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.finding);
+    const std::string project = Save({{u"Docs", 0x000000, c.link.c_str()}});
+    const HostRun check = Host("check " + Quoted(project));
+    EXPECT_EQ(check.status, 0);
+    EXPECT_NE(check.out.find("1: " + c.finding + "\n"), std::string::npos) << check.out;
+    const HostRun publish = Host("publish " + Quoted(project) + " --out " + Quoted(m_temp.Path() / "site"));
+    EXPECT_EQ(publish.status, 0) << publish.err;
+    EXPECT_NE(publish.err.find("warning: 1: " + c.finding + "\n"), std::string::npos) << publish.err;
+  }
+}
+
+TEST_F(Check, AUtf16MenuFileIsNamedByItsEncoding) {
+  const std::string project = Save({{u"Home"}});
+  for (const std::string& bytes : {std::string("\xFF\xFE{\0}\0", 6), std::string("{\0}\0", 4)}) {
+    std::ofstream(m_temp.Path() / "utf16.json", std::ios::binary) << bytes;
+    const HostRun run = Host("import " + Quoted(project) + " " + Quoted(m_temp.Path() / "utf16.json"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "torrelux import: " + (m_temp.Path() / "utf16.json").string() +
+                           ": UTF-16 text; save it as UTF-8, which a menu file is\n");
+  }
 }
 
 // Each form of link as the page will use it: those that break are named with the form that works.
@@ -376,4 +418,23 @@ TEST(Findings, SharedLabelsAndMissingIconsGiveEachItemItsOwnFindings) {
       EXPECT_EQ(ofItem(all, std::to_string(i + 1)), ofItem(FindProblems(alone, placement, library, true), "1"));
     }
   }
+}
+
+// --fix says what it changed, saves the project, and then finds nothing more; a menu that reads
+// well is left as it is.
+TEST_F(Check, FixMovesHardToReadColoursAndSavesTheProject) {
+  const std::string project = Save({{u"A", 0x9CBC1A}, {u"B", 0x000000}}, 200, [](CMenuSettings& record) {
+    record.m_clrText = 0xFFFFFF;
+    record.m_clrTextHover = 0xC8C8C8;
+  });
+  const HostRun run = Host("check " + Quoted(project) + " --fix");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "fixed 1: block colour #1ABC9C is now #0D5F4F, of the same hue (text 7.58:1, hover 4.53:1)\n"
+            "changed 1 colour in " +
+                project + "\nnothing found in " + project + "\n");
+  EXPECT_EQ(Host("check " + Quoted(project)).out, "nothing found in " + project + "\n");
+  const std::string saved = ReadAll(project);
+  EXPECT_EQ(Host("check " + Quoted(project) + " --fix").out, "nothing found in " + project + "\n");
+  EXPECT_EQ(ReadAll(project), saved) << "nothing to fix, nothing saved";
 }

@@ -2,6 +2,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "hosting/readable_colours.h"
+
 #include <filesystem>
 
 #include "hosting/menu_record.h"
@@ -69,7 +71,7 @@ TEST(Preview, AProjectAtAWidthAndResolution) {
   const Png image(png);
   EXPECT_EQ(image.Width(), 300);
   EXPECT_EQ(image.Height(), 700);
-  EXPECT_EQ(image.At(5, 650), kDefaultColours[6]) << "the last band at twice the pixels";
+  EXPECT_EQ(image.At(5, 650), ReadablePalette().blocks[6]) << "the last band at twice the pixels";
 }
 
 TEST(Preview, WrongArgumentsAndFailures) {

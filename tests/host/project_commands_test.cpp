@@ -167,7 +167,9 @@ TEST_F(ProjectCommands, NewAddsAMenuBesideTheOthers) {
   const size_t menu9 = checked.find("menu 9:\n  1: "), menu4 = checked.find("\nmenu 4:\n  1: ");
   EXPECT_NE(menu9, std::string::npos) << checked;
   EXPECT_NE(menu4, std::string::npos) << checked;
-  EXPECT_NE(checked.find("\nmenu 10:\n  1: "), std::string::npos) << checked;
+  // The added menu has the readable palette: nothing to find in it.
+  EXPECT_NE(checked.find("\nmenu 10:\n"), std::string::npos) << checked;
+  EXPECT_EQ(checked.find("\nmenu 10:\n  "), std::string::npos) << checked;
   EXPECT_EQ(Run("check", "--menu 9").out.find("menu 9:"), std::string::npos) << "one menu needs no heading";
 }
 

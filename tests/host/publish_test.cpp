@@ -28,8 +28,8 @@ TEST(Publish, DefaultMenuGivesAPageWithItsScriptAndFonts) {
   EXPECT_EQ(run.out, "published " + (site / "index.html").string() + "\n");
 
   const std::string page = ReadAll(site / "index.html");
-  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n", 0), 0u) << page.substr(0, 200);
-  EXPECT_TRUE(Contains(page, "<script src=\"jquery-1.12.4.min.js\"></script>\n"));
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n", 0), 0u)
+      << page.substr(0, 200);
   // Font Awesome with only the page's glyphs, declared before the module's rules.
   const size_t fontFace = page.find(
       "<style>\n@font-face\n{\n   font-family: \"FontAwesome\";\n"
@@ -44,11 +44,17 @@ TEST(Publish, DefaultMenuGivesAPageWithItsScriptAndFonts) {
   EXPECT_TRUE(Contains(page, "   transform: rotateY(-90deg) rotateX(0deg) rotateZ(0deg) translateZ(100px);\r\n"));
   EXPECT_TRUE(Contains(page, "<div id=\"cv_1\" style=\"position:absolute;left:0px;top:0px;width:200px;\">\n"
                              "<div class=\"block\" id=\"block-1\">\r\n"));
-  EXPECT_TRUE(Contains(page, "<script>\n$(document).ready(function()\n{\n   function rotateBlock(index)\r\n"));
-  EXPECT_TRUE(Contains(page, "   rotateBlock(0);\r\n});\n</script>\n"));
+  // The scripts never hold up the first paint: jQuery comes in the host's deferred script, and
+  // the module's script runs once the deferred scripts have.
+  EXPECT_TRUE(Contains(page,
+                       "<script>\ndocument.addEventListener(\"DOMContentLoaded\", function()\n{\n"
+                       "$(document).ready(function()\n{\n   function rotateBlock(index)\r\n"));
+  EXPECT_TRUE(Contains(page, "   rotateBlock(0);\r\n});\n});\n</script>\n"));
   EXPECT_FALSE(Contains(page, "$ID$"));
 
-  EXPECT_EQ(ReadAll(site / "jquery-1.12.4.min.js"), ReadAll(TORRELUX_SOURCE_DIR "/node_modules/jquery/dist/jquery.min.js"));
+  const std::string jquery = ReadAll(TORRELUX_SOURCE_DIR "/node_modules/jquery/dist/jquery.min.js");
+  EXPECT_EQ(ReadAll(site / "torrelux-page.js").substr(0, jquery.size()), jquery);
+  EXPECT_FALSE(fs::exists(site / "jquery-1.12.4.min.js"));
   EXPECT_TRUE(fs::is_regular_file(site / "icon-fonts/fontawesome-webfont.woff2"));
   EXPECT_FALSE(fs::exists(site / "font-awesome"));
 
@@ -232,15 +238,20 @@ TEST(Publish, ThePageHoldsTheModulesTextsByteForByte) {
     torrelux::Replace(value, u"$ID$", u"1");
     return torrelux::Utf16ToUtf8(value);
   };
-  const std::string style = text(object->GetCSS()) + "</style>\n";
+  const std::string style = text(object->GetCSS());
   const std::string markup = "width:200px;\">\n" + text(object->GetHtml(u"")) + "</div>\n";
-  const std::string script = "\n{\n" + text(object->GetDocumentReadyScript()) + "});\n</script>\n";
+  const std::string script = "\n{\n" + text(object->GetDocumentReadyScript()) + "});\n";
 
+  // A project of the object's own record (the menus the host creates have other colours).
   TempFolder temp;
+  const fs::path project = temp.Path() / "defaults.trlx";
+  Project saved = NewProject(*object);
+  saved.menus[0].rect = rect;
+  SaveProject(project.string(), saved);
   for (const char* plain : {"", " --plain"}) {
     SCOPED_TRACE(plain);
     const fs::path site = temp.Path() / (std::string("site") + plain);
-    ASSERT_EQ(Host("publish --out " + Quoted(site) + plain).status, 0);
+    ASSERT_EQ(Host("publish " + Quoted(project) + " --quiet --out " + Quoted(site) + plain).status, 0);
     const std::string page = ReadAll(site / "index.html");
     for (const std::string* part : {&style, &markup, &script}) EXPECT_TRUE(Contains(page, *part)) << *part;
   }
@@ -251,23 +262,35 @@ TEST(Publish, TheHostsPageAroundTheMenuOrThePlainPage) {
   const fs::path site = temp.Path() / "site";
   ASSERT_EQ(Host("publish --out " + Quoted(site)).status, 0);
   const std::string page = ReadAll(site / "index.html");
-  EXPECT_TRUE(Contains(page, "</style>\n<link rel=\"stylesheet\" href=\"torrelux-page.css\">\n</head>\n"));
+  // The host's rules in the page's style element after the object's, its script deferred.
+  EXPECT_TRUE(Contains(page,
+                       "\r\n}\r\n#cv_1 > .block:nth-child(2):not([data-transform])\n{\n"
+                       "   transform: rotateY(3deg) translateZ(0px) translateX(0px);\n}\n"));
+  EXPECT_TRUE(Contains(page, "#cv_1 > .block:nth-child(7):not([data-transform])\n{\n   transform: rotateY(18deg) "));
+  EXPECT_FALSE(Contains(page, ".block:nth-child(8)"));
+  EXPECT_TRUE(Contains(page, ReadAll(TORRELUX_SOURCE_DIR "/host/page/torrelux-page.css") +
+                                 "\n/* The menu's text font, then a generic family for the "
+                                 "characters that it lacks. */\n"
+                                 "nav.torrelux-menu .block\n{\n   font-family: \"Arial\", sans-serif;\n}\n"
+                                 "</style>\n<script src=\"torrelux-page.js\" defer></script>\n</head>\n"));
   EXPECT_TRUE(Contains(page, "<body>\n<nav class=\"torrelux-menu\" aria-label=\"Menu\">\n<div id=\"cv_1\" "));
   EXPECT_TRUE(Contains(page, "</div>\n</nav>\n<script>\n"));
-  EXPECT_TRUE(Contains(page, "</script>\n<script src=\"torrelux-page.js\"></script>\n</body>\n</html>\n"));
+  EXPECT_TRUE(Contains(page, "});\n});\n</script>\n</body>\n</html>\n"));
   EXPECT_FALSE(Contains(page, "style=\"position:relative"));
-  EXPECT_EQ(ReadAll(site / "torrelux-page.js"), ReadAll(TORRELUX_SOURCE_DIR "/host/page/torrelux-page.js"));
-  EXPECT_EQ(ReadAll(site / "torrelux-page.css"), ReadAll(TORRELUX_SOURCE_DIR "/host/page/torrelux-page.css") +
-                                                     "\n/* The menu's text font, then a generic family for the "
-                                                     "characters that it lacks. */\n"
-                                                     "nav.torrelux-menu .block\n{\n   font-family: \"Arial\", sans-serif;\n}\n");
+  const std::string script = ReadAll(site / "torrelux-page.js");
+  const std::string own = ReadAll(TORRELUX_SOURCE_DIR "/host/page/torrelux-page.js");
+  EXPECT_EQ(script.substr(script.size() - own.size()), own);
+  EXPECT_FALSE(fs::exists(site / "torrelux-page.css"));
 
   const fs::path plainSite = temp.Path() / "plain";
   ASSERT_EQ(Host("publish --plain --out " + Quoted(plainSite)).status, 0);
   const std::string plain = ReadAll(plainSite / "index.html");
   EXPECT_TRUE(Contains(plain, "</style>\n</head>\n<body>\n<div style=\"position:relative;margin:40px;\">\n<div id=\"cv_1\" "));
+  EXPECT_TRUE(Contains(plain, "<script src=\"jquery-1.12.4.min.js\"></script>\n"));
+  EXPECT_TRUE(Contains(plain, "<script>\n$(document).ready(function()\n{\n"));
   EXPECT_TRUE(Contains(plain, "</script>\n</body>\n</html>\n"));
   EXPECT_FALSE(Contains(plain, "torrelux-page"));
+  EXPECT_FALSE(Contains(plain, "data-transform])"));
   EXPECT_FALSE(Contains(plain, "<nav"));
   EXPECT_FALSE(fs::exists(plainSite / "torrelux-page.css"));
   EXPECT_FALSE(fs::exists(plainSite / "torrelux-page.js"));

@@ -103,6 +103,18 @@ TEST_F(ShowCommand, ListsTheMenuTreeAndTheSitesFoldersAndPages) {
                          "    page Caf\xC3\xA9 \xEF\xBF\xBD  ./docs/cafe.html  (current page)\n"
                          "    folder Empty\n");
 
+  // The README's sample file.
+  const ShowRun sample = Show({"--site", TORRELUX_SOURCE_DIR "/docs/site-structure.xml"});
+  EXPECT_EQ(sample.status, 0) << sample.err;
+  EXPECT_NE(sample.out.find("/docs/site-structure.xml)\n"
+                            "  page index  ./index.html  (current page)\n"
+                            "  page about  ./about.html\n"
+                            "  folder Shop\n"
+                            "    page bread  ./shop/bread.html\n"
+                            "    page cakes  ./shop/cakes.html\n"),
+            std::string::npos)
+      << sample.out;
+
   const ShowRun empty = Show({"--site", Write("empty.xml", "")});
   EXPECT_EQ(empty.status, 0) << empty.err;
   EXPECT_NE(empty.out.find("Menu 1 (default), 200 x 350 px at 0,0\n"), std::string::npos);

@@ -60,10 +60,9 @@ TEST_F(SiteEntries, SymbolicLinksInTheSiteAreRefused) {
   } cases[] = {
       {"a.pdf", "../victim.txt", ""},
       {"files", "../outside", " --publish-folder pdf=files"},
-      {"jquery-1.12.4.min.js", "../victim.js", ""},
+      {"jquery-1.12.4.min.js", "../victim.js", " --plain"},
       {"font-awesome", "../outside", " --full-fonts"},
       {"index.html", "../victim.txt", ""},
-      {"torrelux-page.css", "../victim.txt", ""},
       {"torrelux-page.js", "../victim.js", ""},
       {"icon-fonts", "../outside", ""},
   };
@@ -172,6 +171,5 @@ TEST_F(SiteEntries, ALinkHoldingAZeroCharacterCopiesNothing) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(m_site)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"icon-fonts", "index.html", "jquery-1.12.4.min.js", "torrelux-page.css",
-                                             "torrelux-page.js"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"icon-fonts", "index.html", "torrelux-page.js"}));
 }

@@ -48,12 +48,12 @@ TEST(SiteStructure, TheExampleSiteAsThePagePickerTakesIt) {
 TEST(SiteStructure, NamesAndTitlesThatMarkupOrLinksWouldMisread) {
   TempFolder temp;
   std::ofstream(temp.Path() / "Fish & Chips.html")
-      << "<title>\n  Fish &amp; Chips &#8211; &lt;b&gt; &#x1F41F; &copy;\n</title>"
+      << "<title>\n  Fish &amp; Chips &#8211; &lt;b&gt; &#x1F41F; &copy; &ndash;&euro;\n</title>"
          "<p id=\"a b\"></p><p id='ok'></p><p id=ok></p>";
   EXPECT_EQ(SiteStructureXml(temp.Path()),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<site>\n"
             "  <page name=\"Fish %26 Chips\" url=\"./Fish %26 Chips.html\" "
-            "title=\"Fish &amp; Chips \xE2\x80\x93 &lt;b&gt; \xF0\x9F\x90\x9F &amp;copy;\">\n"
+            "title=\"Fish &amp; Chips \xE2\x80\x93 &lt;b&gt; \xF0\x9F\x90\x9F \xC2\xA9 \xE2\x80\x93&amp;euro;\">\n"
             "    <bookmark name=\"ok\"/>\n  </page>\n</site>\n");
 }
 

@@ -61,13 +61,15 @@ mkdir -p "$work/texts-cmake" "$work/texts-pc"
 run_installed "$work/example/torrelux-example-host" "$work/texts-cmake"
 run_installed "$work/example-pc" "$work/texts-pc"
 diff -r "$work/texts-cmake" "$work/texts-pc" >&2 || fail "the two example hosts differ"
-# Its texts are the ones the program's page holds, byte for byte.
+# Its texts are the ones the program's page holds, byte for byte, but for the colours: the
+# program gives the menus it creates a readable palette instead of the module's defaults.
 python3 - "$work/texts-cmake" "$work/site-installed/index.html" <<'PY' || fail "the example host's texts are not in the published page"
-import pathlib, sys
+import pathlib, re, sys
 texts, page = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]).read_bytes()
+colour = re.compile(rb"#[0-9A-F]{6};")
 for name in ("menu.html", "menu.css", "menu.js"):
     text = (texts / name).read_bytes()
-    if len(text) < 100 or text not in page:
+    if len(text) < 100 or colour.sub(b"", text) not in colour.sub(b"", page):
         sys.exit(f"{name} ({len(text)} bytes) is not in the page")
 PY
 echo "installed_tree: ok"
