@@ -1,6 +1,9 @@
 // CInitGDIPlus: the holder of the outline-font engine (FreeType) that the module keeps one of
 // for the whole process. It counts the live extension objects; the last one to go shuts the
-// engine down.
+// engine down. The host may publish on a thread of its own beside the window's (the live
+// page): the engine's list of faces must then not change on two threads at once, so every face
+// of the engine is opened and closed under FaceListLock(). A face itself belongs to one
+// publishing call, on one thread, and is used without the lock.
 #pragma once
 
 #include <ft2build.h>
@@ -31,6 +34,9 @@ class TORRELUX_FRAMEWORK_API CInitGDIPlus {
 
   // The running engine, or null.
   FT_Library Library();
+  // Held while a face of the engine is opened or closed; starting and shutting the engine down
+  // wait for it too.
+  [[nodiscard]] std::unique_lock<std::recursive_mutex> FaceListLock() { return std::unique_lock(m_lock); }
   int LiveObjects();
 
   // The engine's start and stop calls; tests wrap them to count calls.

@@ -1,4 +1,6 @@
-// The WOFF2 form of a TrueType or OpenType font.
+// The WOFF2 form of a TrueType or OpenType font. Written here with Brotli rather than with
+// Debian's WOFF2 encoder library, which prints a line on standard error for every font it
+// converts; the reference decoder of that package reads the files back in the tests.
 #pragma once
 
 #include <cstdint>

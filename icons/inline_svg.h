@@ -41,10 +41,12 @@ bool AppendDirectIconSVG(std::u16string& out, const std::u16string& className, i
 // The font faces and glyph maps that the icons' elements read, kept for the span of one
 // publishing call so that a menu of many icons reads each file once. Faces are opened with the
 // outline engine of `engine`, started at the first face, which must keep running while the cache
-// lives.
+// lives; they are opened and closed under the engine's face-list lock, so that calls on two
+// threads, each with a cache of its own, can publish at once.
 class CIconSVGCache {
  public:
   explicit CIconSVGCache(CInitGDIPlus& engine) : m_engine(engine) {}
+  ~CIconSVGCache();
   CIconSVGCache(const CIconSVGCache&) = delete;
   CIconSVGCache& operator=(const CIconSVGCache&) = delete;
 

@@ -4,9 +4,15 @@
 #include "model/helpers.h"
 #include "torrelux/text.h"
 
+CIconSVGCache::~CIconSVGCache() {
+  const auto lock = m_engine.FaceListLock();
+  m_faces.clear();
+}
+
 FT_Face CIconSVGCache::Face(const std::u16string& path) {
   auto found = m_faces.find(path);
   if (found == m_faces.end()) {
+    const auto lock = m_engine.FaceListLock();
     // The engine is started on the first outline; the last extension object shuts it down.
     FT_Library library = m_engine.Start() ? m_engine.Library() : nullptr;
     found = m_faces.emplace(path, OpenFace(library, torrelux::Utf16ToUtf8(path))).first;

@@ -84,6 +84,6 @@ std::vector<uint8_t> EncodeRecord(const CMenuSettings& settings, size_t expected
 }
 
 CRecordCounts& RecordCounts() {
-  static CRecordCounts counts;
+  thread_local CRecordCounts counts;
   return counts;
 }

@@ -42,7 +42,9 @@ CMenuSettings SettingsBeforeLoading();
 // The record of `settings`, written into room for `expectedBytes` taken beforehand.
 std::vector<uint8_t> EncodeRecord(const CMenuSettings& settings, size_t expectedBytes = 0);
 
-// How many records this program decoded and encoded, for tests that hold a command to one of each.
+// How many records this thread decoded and encoded, for tests that hold a command to one of
+// each. Each thread counts its own: the editor window publishes its live page on a thread of its
+// own while the window's thread works on the records too.
 struct CRecordCounts {
   uint64_t decoded = 0;
   uint64_t encoded = 0;

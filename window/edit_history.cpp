@@ -1,10 +1,15 @@
 #include "window/edit_history.h"
 
-bool CEditHistory::Record(std::string name, Project before, Project after) {
-  if (before == after) return false;
+#include <algorithm>
+
+bool CEditHistory::Record(EditStep step) {
+  const bool same =
+      step.before == step.after && std::all_of(step.menus.begin(), step.menus.end(),
+                                               [](const MenuChange& menu) { return menu.before == menu.after; });
+  if (same) return false;
   m_steps.resize(m_next);
   if (m_saved && *m_saved > m_next) m_saved.reset();
-  m_steps.push_back({std::move(name), std::move(before), std::move(after)});
+  m_steps.push_back(std::move(step));
   ++m_next;
   return true;
 }
@@ -13,9 +18,9 @@ std::string CEditHistory::UndoName() const { return CanUndo() ? m_steps[m_next -
 
 std::string CEditHistory::RedoName() const { return CanRedo() ? m_steps[m_next].name : std::string(); }
 
-const Project& CEditHistory::Undo() { return m_steps[--m_next].before; }
+const EditStep& CEditHistory::Undo() { return m_steps[--m_next]; }
 
-const Project& CEditHistory::Redo() { return m_steps[m_next++].after; }
+const EditStep& CEditHistory::Redo() { return m_steps[m_next++]; }
 
 void CEditHistory::Clear() {
   m_steps.clear();

@@ -57,6 +57,7 @@ void CEditorDocument::New() {
   m_path.clear();
   m_stamp = m_offered = {};
   m_history.Clear();
+  SyncAll();
 }
 
 void CEditorDocument::Open(const std::string& path) {
@@ -78,6 +79,7 @@ void CEditorDocument::Open(const std::string& path) {
   m_path = path;
   m_stamp = m_offered = stamp;
   m_history.Clear();
+  SyncAll();
 }
 
 void CEditorDocument::Save(bool overChangesOnDisk) {
@@ -141,76 +143,105 @@ CEditorDocument::Objects CEditorDocument::MakeObjects(const Project& project, co
   return objects;
 }
 
-void CEditorDocument::Restore(const Project& project) {
-  if (project.siteFile != m_project.siteFile || project.siteFolder != m_project.siteFolder)
-    m_siteText = KeptSiteText(project, m_path, m_siteProblem);
-  m_objects = MakeObjects(project, m_path);
-  m_project = project;
-}
-
-void CEditorDocument::FitHeights() {
-  for (size_t i = 0; i < m_objects.size(); ++i) {
-    int width = 0, height = 0;
-    m_objects[i]->GetMinimumSize(width, height);
-    RECT& rect = m_project.menus[i].rect;
-    rect.bottom = rect.top + height;
-    m_objects[i]->Move(&rect);
+void CEditorDocument::Apply(const EditStep& step, bool forward) {
+  const ProjectSettings& settings = forward ? step.after : step.before;
+  const bool siteChanged = settings.siteFile != m_project.siteFile || settings.siteFolder != m_project.siteFolder;
+  settings.ApplyTo(m_project);
+  auto apply = [&](const MenuChange& change) {
+    const std::optional<ProjectMenu>& from = forward ? change.before : change.after;
+    const std::optional<ProjectMenu>& to = forward ? change.after : change.before;
+    const auto at = static_cast<ptrdiff_t>(change.index);
+    if (from && !to) {
+      m_objects.erase(m_objects.begin() + at);
+      m_project.menus.erase(m_project.menus.begin() + at);
+    } else if (!from && to) {
+      m_objects.insert(m_objects.begin() + at, MakeObject(*to, m_path));
+      m_project.menus.insert(m_project.menus.begin() + at, *to);
+    } else if (to) {
+      m_objects[change.index] = MakeObject(*to, m_path);
+      m_project.menus[change.index] = *to;
+    }
+  };
+  if (forward)
+    std::for_each(step.menus.begin(), step.menus.end(), apply);
+  else
+    std::for_each(step.menus.rbegin(), step.menus.rend(), apply);
+  // Every menu holds the site structure; one taken back or forth is handed to all of them anew.
+  if (siteChanged) {
+    m_siteText = KeptSiteText(m_project, m_path, m_siteProblem);
+    m_objects = MakeObjects(m_project, m_path);
   }
 }
 
-Project CEditorDocument::Snapshot() const {
-  Project project = m_project;
-  for (size_t i = 0; i < m_objects.size(); ++i) {
-    IExtensionObject& object = *m_objects[i];
-    if (m_breakpoint != kDefaultBreakpoint) object.LoadBreakpointData(kDefaultBreakpoint, 0);
-    StoreMenu(object, project.menus[i]);
-    if (m_breakpoint != kDefaultBreakpoint) object.LoadBreakpointData(m_breakpoint, 0);
-    int width = 0, height = 0;
-    object.GetMinimumSize(width, height);
-    RECT& rect = project.menus[i].rect;
-    rect.bottom = rect.top + height;
-  }
-  return project;
+void CEditorDocument::FitHeight(size_t index) {
+  int width = 0, height = 0;
+  m_objects[index]->GetMinimumSize(width, height);
+  RECT& rect = m_project.menus[index].rect;
+  rect.bottom = rect.top + height;
+  m_objects[index]->Move(&rect);
 }
 
-bool CEditorDocument::Change(const std::string& name, const std::function<void()>& change) {
-  Project before = Snapshot();
+void CEditorDocument::Sync(size_t index) {
+  FitHeight(index);
+  IExtensionObject& object = *m_objects[index];
+  if (m_breakpoint != kDefaultBreakpoint) object.LoadBreakpointData(kDefaultBreakpoint, 0);
+  StoreMenu(object, m_project.menus[index]);
+  if (m_breakpoint != kDefaultBreakpoint) object.LoadBreakpointData(m_breakpoint, 0);
+}
+
+void CEditorDocument::SyncAll() {
+  for (size_t i = 0; i < m_objects.size(); ++i) Sync(i);
+}
+
+bool CEditorDocument::ChangeMenu(size_t index, const std::string& name, const std::function<void()>& change) {
+  EditStep step{name, {}, ProjectSettings::Of(m_project), ProjectSettings::Of(m_project)};
+  MenuChange menu{index, m_project.menus[index], std::nullopt};
   change();
-  FitHeights();
-  return m_history.Record(name, std::move(before), Snapshot());
+  Sync(index);
+  menu.after = m_project.menus[index];
+  step.menus.push_back(std::move(menu));
+  return m_history.Record(std::move(step));
 }
 
 size_t CEditorDocument::AddMenu() {
-  Change("Add Menu", [this] {
-    ProjectMenu menu;
-    menu.id = m_project.UnusedId();
-    for (const ProjectMenu& other : m_project.menus) menu.rect.left = std::max(menu.rect.left, other.rect.right + kMenuGap);
-    menu.rect.right = menu.rect.left + 200;
-    const ExtensionModule::Object fresh = m_module.CreateObject();
-    StoreMenu(*fresh, menu);
-    GiveReadablePalette(menu);
-    m_objects.push_back(MakeObject(menu, m_path));
-    m_project.menus.push_back(std::move(menu));
-  });
-  return m_objects.size() - 1;
+  ProjectMenu menu;
+  menu.id = m_project.UnusedId();
+  for (const ProjectMenu& other : m_project.menus)
+    menu.rect.left = std::max(menu.rect.left, other.rect.right + kMenuGap);
+  menu.rect.right = menu.rect.left + 200;
+  const ExtensionModule::Object fresh = m_module.CreateObject();
+  StoreMenu(*fresh, menu);
+  GiveReadablePalette(menu);
+  const size_t index = m_objects.size();
+  m_objects.push_back(MakeObject(menu, m_path));
+  m_project.menus.push_back(std::move(menu));
+  FitHeight(index);
+  m_history.Record({"Add Menu",
+                    {{index, std::nullopt, m_project.menus[index]}},
+                    ProjectSettings::Of(m_project),
+                    ProjectSettings::Of(m_project)});
+  return index;
 }
 
 void CEditorDocument::DeleteMenu(size_t index) {
-  Change("Delete Menu", [&] {
-    m_objects.erase(m_objects.begin() + static_cast<ptrdiff_t>(index));
-    m_project.menus.erase(m_project.menus.begin() + static_cast<ptrdiff_t>(index));
-  });
+  EditStep step{"Delete Menu",
+                {{index, m_project.menus[index], std::nullopt}},
+                ProjectSettings::Of(m_project),
+                ProjectSettings::Of(m_project)};
+  m_objects.erase(m_objects.begin() + static_cast<ptrdiff_t>(index));
+  m_project.menus.erase(m_project.menus.begin() + static_cast<ptrdiff_t>(index));
+  m_history.Record(std::move(step));
 }
 
 void CEditorDocument::SetWidth(size_t index, int width) {
-  Change("Width", [&] {
+  ChangeMenu(index, "Width", [&] {
     RECT& rect = m_project.menus[index].rect;
     rect.right = rect.left + width;
   });
 }
 
 bool CEditorDocument::EditProperties(size_t index, void* parent) {
-  return Change("Properties", [&] { m_objects[index]->Properties(parent); });
+  return ChangeMenu(index, "Properties", [&] { m_objects[index]->Properties(parent); });
 }
 
 void CEditorDocument::SetSiteFile(const std::string& path) {
@@ -223,7 +254,8 @@ void CEditorDocument::SetSiteFolder(const std::string& path) {
 
 void CEditorDocument::SetSite(const std::string& change, std::u16string text, const std::string& file,
                               const std::string& folder) {
-  Change(change, [&] {
+  // The site structure is what the host gives each object, not part of a menu's record.
+  ChangeSettings(change, [&] {
     m_siteText = std::move(text);
     m_siteProblem.clear();
     m_project.siteFile = file;
@@ -233,24 +265,35 @@ void CEditorDocument::SetSite(const std::string& change, std::u16string text, co
 }
 
 void CEditorDocument::SetSubmenus(bool shown) {
-  Change(shown ? "Sub-menus On" : "Sub-menus Off", [&] { m_project.page.submenus = shown; });
+  ChangeSettings(shown ? "Sub-menus On" : "Sub-menus Off", [&] { m_project.page.submenus = shown; });
+}
+
+bool CEditorDocument::ChangeSettings(const std::string& name, const std::function<void()>& change) {
+  EditStep step{name, {}, ProjectSettings::Of(m_project), {}};
+  change();
+  step.after = ProjectSettings::Of(m_project);
+  return m_history.Record(std::move(step));
 }
 
 bool CEditorDocument::Undo() {
   if (!m_history.CanUndo()) return false;
-  Restore(m_history.Undo());
+  Apply(m_history.Undo(), false);
   return true;
 }
 
 bool CEditorDocument::Redo() {
   if (!m_history.CanRedo()) return false;
-  Restore(m_history.Redo());
+  Apply(m_history.Redo(), true);
   return true;
 }
 
 void CEditorDocument::SetBreakpoint(int breakpoint) {
   m_breakpoint = breakpoint;
-  for (const ExtensionModule::Object& object : m_objects) object->LoadBreakpointData(breakpoint, 0);
+  for (size_t i = 0; i < m_objects.size(); ++i) {
+    m_objects[i]->LoadBreakpointData(breakpoint, 0);
+    // The menus are as high as they are drawn at the breakpoint.
+    FitHeight(i);
+  }
 }
 
 PublishRequest CEditorDocument::PublishRequestOf(const Project& project) const {
@@ -262,19 +305,17 @@ PublishRequest CEditorDocument::PublishRequestOf(const Project& project) const {
 }
 
 PublishResult CEditorDocument::Publish(size_t index, const std::filesystem::path& folder) const {
-  const Project project = Snapshot();
-  PublishRequest request = PublishRequestOf(project);
+  PublishRequest request = PublishRequestOf(m_project);
   request.out = folder;
-  return PublishMenu(m_module, project.menus[index], request);
+  return PublishMenu(m_module, m_project.menus[index], request);
 }
 
 IntoResult CEditorDocument::PublishSite(const std::function<void(size_t done, size_t total)>& progress) const {
-  Project project = Snapshot();
   IntoRequest request;
-  request.site = SiteFolderOf(project, m_path);
+  request.site = SiteFolderOf(m_project, m_path);
   request.project = m_path;
-  request.siteStructure = SiteFileOf(project, m_path);
-  request.menus = std::move(project.menus);
+  request.siteStructure = SiteFileOf(m_project, m_path);
+  request.menus = m_project.menus;
   request.progress = progress;
   return PublishIntoPages(m_module, request);
 }

@@ -50,7 +50,8 @@ class CEditorDocument {
 
   size_t MenuCount() const { return m_objects.size(); }
   IExtensionObject& Object(size_t index) const { return *m_objects[index]; }
-  // The menu's id and place on the page, as high as the object asks.
+  // The menu as it would be saved now: its id, its place on the page, as high as the object
+  // asks, and its record.
   const ProjectMenu& Menu(size_t index) const { return m_project.menus[index]; }
   // "Menu 1: 7 items, 200 pixels wide".
   std::string Describe(size_t index) const;
@@ -62,6 +63,9 @@ class CEditorDocument {
   void SetWidth(size_t index, int width);
   // Opens the object's property sheet over `parent` (a wxWindow*); whether OK changed anything.
   bool EditProperties(size_t index, void* parent);
+  // Runs `change` on menu `index`'s object as the undo step `name`, as the property sheet does;
+  // whether it changed the menu.
+  bool ChangeMenu(size_t index, const std::string& name, const std::function<void()>& change);
   // Hands the site structure at `path` to every menu and keeps its name with the project, in
   // place of a site folder.
   // std::runtime_error naming the file, and nothing changed, when it cannot be read.
@@ -90,8 +94,9 @@ class CEditorDocument {
   int Breakpoint() const { return m_breakpoint; }
   void SetBreakpoint(int breakpoint);
 
-  // The project as it would be saved now, each menu as high as its object asks.
-  Project Snapshot() const;
+  // The project as it would be saved now, each menu as high as its object asks. Kept up to date
+  // change by change: each change stores only the menus it changed.
+  const Project& Snapshot() const { return m_project; }
   // What `torrelux publish` of the saved `project` (a Snapshot) takes, but for the site folder.
   PublishRequest PublishRequestOf(const Project& project) const;
   // Publishes the menu as `torrelux publish` publishes the saved project with --menu.
@@ -107,14 +112,20 @@ class CEditorDocument {
   // Saves the project to `path` and makes it the project's file.
   void Write(const std::string& path);
   ExtensionModule::Object MakeObject(const ProjectMenu& menu, const std::string& path) const;
-  void Restore(const Project& project);
+  // Takes `step` forward (Redo) or back (Undo): only the menus it changed are loaded again.
+  void Apply(const EditStep& step, bool forward);
   // The undo step `change`: `text` is the site structure every menu gets, kept as the site
   // file `file` or the site folder `folder`.
   void SetSite(const std::string& change, std::u16string text, const std::string& file, const std::string& folder);
-  // Runs `change` as the undo step `name`; whether it changed the project.
-  bool Change(const std::string& name, const std::function<void()>& change);
-  // Makes each menu as high as its object asks.
-  void FitHeights();
+  // Runs `change` of the project's own settings (site, page) as the undo step `name`; whether
+  // it changed them.
+  bool ChangeSettings(const std::string& name, const std::function<void()>& change);
+  // Makes menu `index` as high as its object asks.
+  void FitHeight(size_t index);
+  // Makes menu `index` as high as its object asks and stores its record (at the default
+  // breakpoint, which saved records hold) in the project.
+  void Sync(size_t index);
+  void SyncAll();
 
   const ExtensionModule& m_module;
   Project m_project;

@@ -50,9 +50,8 @@ void CLivePageSplit::ShowMenu(std::optional<size_t> index) {
     m_pane->ShowNothing("Select a menu to see its page.");
     return;
   }
-  const Project project = m_document.Snapshot();
-  PublishRequest request = m_document.PublishRequestOf(project);
+  PublishRequest request = m_document.PublishRequestOf(m_document.Snapshot());
   // At a breakpoint the page shows the menu as it is there, as `torrelux publish --breakpoint`.
   if (m_document.Breakpoint() != -1) request.breakpoint = m_document.Breakpoint();
-  m_pane->ShowMenu(project.menus[*index], std::move(request));
+  m_pane->ShowMenu(m_document.Menu(*index), std::move(request));
 }

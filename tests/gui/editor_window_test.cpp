@@ -28,6 +28,7 @@
 #include "framework/file_settings_store.h"
 #include "hosting/menu_record.h"
 #include "tests/gui/support/gui_test.h"
+#include "tests/gui/test_frame.h"
 #include "tests/host/host_run.h"
 #include "tests/support/site_files.h"
 #include "tests/support/temp_folder.h"
@@ -137,20 +138,6 @@ class ExpectMessage : public wxExpectModalBase<wxMessageDialog> {
  private:
   std::string& m_message;
   int m_id;
-};
-
-// The window with its choosers answered from a table, as the user would pick.
-class TestFrame : public CEditorFrame {
- public:
-  using CEditorFrame::CEditorFrame;
-  std::map<EChooser, std::string> answers;
-  std::vector<std::string> asked;  // the folders the choosers opened in
-
- protected:
-  std::string Choose(EChooser kind, const std::string& folder, const std::string&) override {
-    asked.push_back(folder);
-    return answers[kind];
-  }
 };
 
 class EditorWindow : public testing::Test {

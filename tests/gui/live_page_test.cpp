@@ -18,6 +18,7 @@
 #include "hosting/menu_record.h"
 #include "hosting/user_settings.h"
 #include "tests/gui/support/gui_test.h"
+#include "tests/gui/test_frame.h"
 #include "tests/host/host_run.h"
 #include "tests/support/site_files.h"
 #include "tests/support/temp_folder.h"
@@ -199,6 +200,43 @@ TEST_F(LivePage, ShowsThePublishedTowerAndFollowsAPropertiesChange) {
   auto* again = new CEditorFrame(*m_module, m_store.get(), m_project);
   EXPECT_TRUE(again->LivePage()->IsLiveShown()) << "the store remembers the pane";
   again->Close(true);
+  gui_test::Pump(200);
+}
+
+// The live page publishes on its worker while the window publishes on its own thread (Ctrl+E),
+// both drawing the icons as inline SVG from one font engine; each site is what the command
+// writes for the project at that moment.
+TEST_F(LivePage, PublishesBesideTheWindowWithInlineSvgIcons) {
+  ASSERT_EQ(Host("edit " + Quoted(m_project) + " --inline-svg on").status, 0);
+  auto* frame = new TestFrame(*m_module, m_store.get(), m_project);
+  ASSERT_TRUE(gui_test::ShowAndFocus(frame));
+  wxUIActionSimulator().Char(WXK_F11);
+  CLivePageSplit* split = frame->LivePage();
+  ASSERT_TRUE(gui_test::WaitFor([&] { return split->IsLiveShown(); }));
+  CLivePagePane* pane = split->Pane();
+  ASSERT_NE(pane->View(), nullptr) << pane->Message();
+  ASSERT_TRUE(gui_test::WaitFor([&] { return !pane->ShownPage().empty(); }, 30000)) << pane->Message();
+
+  frame->Document().SetWidth(0, 260);  // a step that Undo and Redo take back and forth
+  const fs::path site = m_temp.Path() / "site";
+  frame->answers[CEditorFrame::EChooser::kPublishFolder] = site.string();
+  for (int round = 0; round < 6; ++round) {
+    // Each step has the live page publish again; Ctrl+E publishes at once beside it.
+    wxCommandEvent step(wxEVT_MENU, round % 2 ? wxID_REDO : wxID_UNDO);
+    frame->GetEventHandler()->ProcessEvent(step);
+    fs::remove_all(site);
+    wxUIActionSimulator().Char('E', wxMOD_CONTROL);
+    ASSERT_TRUE(gui_test::WaitFor([&] { return fs::exists(site / "index.html"); })) << "round " << round;
+    frame->Document().Save();
+    const std::map<std::string, std::string> published = Published("round" + std::to_string(round));
+    ASSERT_NE(published.at("index.html").find("<svg"), std::string::npos) << "the icons are inline SVG";
+    EXPECT_EQ(SiteFiles(site), published) << "round " << round;
+  }
+  // The live page settles on the last step's page, the same bytes again.
+  const std::map<std::string, std::string> last = Published("last");
+  ASSERT_TRUE(gui_test::WaitFor([&] { return !pane->ShownPage().empty() && SiteFiles(pane->ShownPage().parent_path()) == last; },
+                                30000));
+  frame->Close(true);
   gui_test::Pump(200);
 }
 

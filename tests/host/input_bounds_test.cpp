@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSeconds = 30;
+// A guard against a hang, not a speed bar: the sanitizer build takes most of a minute over a
+// 100,000-item menu on a loaded machine.
+constexpr int kSeconds = 180;
 
 class InputBounds : public testing::Test {
  protected:

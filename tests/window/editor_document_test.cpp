@@ -11,6 +11,7 @@
 #include <map>
 
 #include "hosting/menu_record.h"
+#include "model/record_codec.h"
 #include "tests/host/host_run.h"
 #include "tests/support/site_files.h"
 #include "tests/support/temp_folder.h"
@@ -25,11 +26,13 @@ class EditorDocument : public testing::Test {
   static void SetUpTestSuite() { setenv("TORRELUX_DATA_DIR", TORRELUX_BINARY_DIR "/share/torrelux", 1); }
 
   std::string File(const char* name) const { return (m_temp.Path() / name).string(); }
-  // Changes the menu's record outside the history, as a test stand-in for the property sheet.
+  // Changes the menu's record as the property sheet does: one undo step.
   void Edit(size_t index, const std::function<void(CMenuSettings&)>& change) {
-    CMenuSettings record = ReadRecord(m_document.Object(index));
-    change(record);
-    WriteRecord(m_document.Object(index), record);
+    m_document.ChangeMenu(index, "Properties", [&] {
+      CMenuSettings record = ReadRecord(m_document.Object(index));
+      change(record);
+      WriteRecord(m_document.Object(index), record);
+    });
   }
 
   TempFolder m_temp;
@@ -72,6 +75,36 @@ TEST_F(EditorDocument, ChangesAreUndoneAndRedoneToTheVeryRecordsAndMarkTheTitle)
 
   m_document.SetWidth(0, 200);
   EXPECT_EQ(m_document.History().UndoName(), "Add Menu") << "a width left as it was is no step";
+}
+
+// A change, its undo and its redo load and store only the menu they change, whatever the
+// number of menus; the project to publish or save is at hand without storing any record.
+TEST_F(EditorDocument, EachChangeCostsTheMenuItChanges) {
+  for (int i = 0; i < 4; ++i) m_document.AddMenu();
+  const struct Case {
+    const char* what;
+    std::function<void()> run;
+    uint64_t decoded;
+    uint64_t encoded;
+  } cases[] = {
+      {"width", [&] { m_document.SetWidth(2, 260); }, 0, 1},
+      {"undo", [&] { m_document.Undo(); }, 1, 0},
+      {"redo", [&] { m_document.Redo(); }, 1, 0},
+      // A new menu: the default record is made, given its palette, and loaded.
+      {"add", [&] { m_document.AddMenu(); }, 2, 2},
+      {"delete", [&] { m_document.DeleteMenu(1); }, 0, 0},
+      {"undo delete", [&] { m_document.Undo(); }, 1, 0},
+      {"snapshot", [&] { EXPECT_EQ(m_document.Snapshot().menus.size(), 6u); }, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordCounts() = {};
+    c.run();
+    EXPECT_EQ(RecordCounts().decoded, c.decoded);
+    EXPECT_EQ(RecordCounts().encoded, c.encoded);
+  }
+  EXPECT_EQ(m_document.Menu(2).rect.right - m_document.Menu(2).rect.left, 260) << "redone";
+  EXPECT_EQ(m_document.Describe(2), "Menu 3: 7 items, 260 pixels wide") << "the object follows";
 }
 
 TEST_F(EditorDocument, SavedProjectsOpenAsTheyWereAndAChangeOnDiskIsNoticed) {
@@ -172,7 +205,7 @@ TEST_F(EditorDocument, TheBreakpointIsAViewThatSavedRecordsDoNotTake) {
   m_document.SetBreakpoint(768);
   EXPECT_EQ(ReadRecord(m_document.Object(0)).m_nFontSize, 20) << "the menus draw at the breakpoint's size";
   EXPECT_EQ(m_document.Snapshot(), atDefault);
-  EXPECT_FALSE(m_document.IsModified());
+  EXPECT_EQ(m_document.History().UndoName(), "Properties") << "a breakpoint is no step";
   m_document.AddMenu();
   m_document.Undo();
   EXPECT_EQ(ReadRecord(m_document.Object(0)).m_nFontSize, 20) << "restored objects stay at the breakpoint";
