@@ -89,15 +89,23 @@ std::optional<std::string> MatchFamily(const std::string& family, bool bold, boo
 struct CFreeTypeLibrary {
   FT_Library library = nullptr;
   CFreeTypeLibrary() { FT_Init_FreeType(&library); }
-  ~CFreeTypeLibrary() { FT_Done_FreeType(library); }
+  ~CFreeTypeLibrary() {
+    if (library) FT_Done_FreeType(library);
+  }
+  CFreeTypeLibrary(const CFreeTypeLibrary&) = delete;
+  CFreeTypeLibrary& operator=(const CFreeTypeLibrary&) = delete;
 };
 
 // The icon's glyph and the no-break space after it in the icon font, in ems; the space in
 // `fallbackSpace` ems when the font has none. Nothing when the font cannot be read.
-std::optional<double> IconEms(const std::filesystem::path& file, char32_t code, double fallbackSpace) {
-  static CFreeTypeLibrary freeType;
-  FT_Face face = nullptr;
-  if (!freeType.library || FT_New_Face(freeType.library, file.c_str(), 0, &face) != 0) return std::nullopt;
+std::optional<double> IconEms(const CFreeTypeLibrary& freeType, const std::filesystem::path& file, char32_t code,
+                              double fallbackSpace) {
+  FT_Face opened = nullptr;
+  if (!freeType.library || FT_New_Face(freeType.library, file.c_str(), 0, &opened) != 0) return std::nullopt;
+  const std::unique_ptr<FT_FaceRec, decltype(&FT_Done_Face)> owner(opened, FT_Done_Face);
+  FT_Face face = owner.get();
+  // A face without units per em has no outlines to measure.
+  if (face->units_per_EM == 0) return std::nullopt;
   const auto advance = [&](char32_t c) -> std::optional<double> {
     const FT_UInt glyph = FT_Get_Char_Index(face, c);
     if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return std::nullopt;
@@ -106,7 +114,6 @@ std::optional<double> IconEms(const std::filesystem::path& file, char32_t code, 
   // A font without a no-break space shapes it with its space, as HarfBuzz does.
   double ems = advance(0xA0).or_else([&] { return advance(0x20); }).value_or(fallbackSpace);
   if (code != 0) ems += advance(code).value_or(0);
-  FT_Done_Face(face);
   return ems;
 }
 
@@ -134,6 +141,7 @@ struct CPageLabelLayout::CState {
   std::unique_ptr<PangoContext, decltype(&g_object_unref)> context{pango_font_map_create_context(fontMap.get()),
                                                                    g_object_unref};
   std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout{pango_layout_new(context.get()), g_object_unref};
+  CFreeTypeLibrary freeType;
   std::optional<CIconFont> iconFont;
   std::optional<std::filesystem::path> iconFile;
 
@@ -166,7 +174,7 @@ struct CPageLabelLayout::CState {
     for (const CIconName& icon : iconFont->Icons())
       if (torrelux::EqualsNoCase(icon.name, item.m_strIcon)) code = icon.code;
     const double space = Text(u"\u00A0").first / pixels;
-    const std::optional<double> ems = iconFile ? IconEms(*iconFile, code, space) : std::nullopt;
+    const std::optional<double> ems = iconFile ? IconEms(freeType, *iconFile, code, space) : std::nullopt;
     return CeilToLayoutUnit(ems.value_or(space) * pixels);
   }
 };
