@@ -1,5 +1,5 @@
 // The commands that neither measure nor draw start without the drawing and toolkit libraries:
-// the built program is run with the loader's trace of the libraries it loads.
+// the built program, and the module where it loads it, are run with the loader's trace of the libraries it loads.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -47,6 +47,8 @@ TEST_F(StartUpLibraries, CommandsThatNeitherMeasureNorDrawLoadNoDrawingLibrary) 
   const std::string project = Quoted(m_project);
   const std::vector<std::string> commands = {
       "--help",
+      "info",
+      "show",
       "show " + project,
       "links " + project,
       "export " + project,
@@ -61,8 +63,10 @@ TEST_F(StartUpLibraries, CommandsThatNeitherMeasureNorDrawLoadNoDrawingLibrary) 
   }
 }
 
-// The trace does see the drawing libraries: check measures labels, so it loads the drawing part.
-TEST_F(StartUpLibraries, CheckLoadsTheDrawingPart) {
+// The trace sees what loads: info loads the module, and check, which measures labels, the
+// drawing part with pango.
+TEST_F(StartUpLibraries, TheTraceSeesTheModuleAndTheDrawingPart) {
+  EXPECT_NE(LoadedBy("info").find("torrelux.cvx64"), std::string::npos);
   const std::string loaded = LoadedBy("check " + Quoted(m_project));
   EXPECT_NE(loaded.find("torrelux-drawing.so"), std::string::npos);
   EXPECT_NE(loaded.find("libpango"), std::string::npos);
