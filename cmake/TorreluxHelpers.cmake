@@ -104,3 +104,19 @@ function(torrelux_check_include_paths)
     endforeach()
   endwhile()
 endfunction()
+
+# torrelux_part(<target> <file name> <version script>): a shared object that a program or the
+# module loads when first needed, beside the module: in the build tree's top folder and in the
+# installed module folder, where it finds its libraries beside itself. It exports only what its
+# version script names and is never unloaded (-z nodelete), since the GLib types and toolkit
+# state its libraries make cannot be unloaded.
+function(torrelux_part target file map)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${file}
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
+    INSTALL_RPATH "${TORRELUX_PART_INSTALL_RPATH}"
+    LINK_DEPENDS ${map})
+  target_link_options(${target} PRIVATE ${TORRELUX_NO_UNDEFINED} -Wl,-z,nodelete -Wl,--version-script=${map})
+  install(TARGETS ${target} LIBRARY DESTINATION ${TORRELUX_INSTALL_PKGLIBDIR})
+endfunction()

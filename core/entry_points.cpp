@@ -3,7 +3,7 @@
 #include <new>
 
 #include "core/corvano_extension.h"
-#include "core/toolbar_bitmap.h"
+#include "core/preview_part.h"
 #include "torrelux/export.h"
 
 namespace {
@@ -36,4 +36,7 @@ TORRELUX_MODULE_API int GetToolbarText(char16_t* buffer, int capacity) {
   return CopyText(kToolbarText, buffer, capacity);
 }
 
-TORRELUX_MODULE_API cairo_surface_t* GetToolbarBitmap() { return CreateToolbarBitmap(); }
+TORRELUX_MODULE_API cairo_surface_t* GetToolbarBitmap() {
+  const CPreviewEntries* preview = ModulePreviewPart();
+  return preview ? preview->toolbarBitmap() : nullptr;
+}

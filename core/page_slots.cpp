@@ -1,5 +1,6 @@
 // The slots that make the published page's parts and the design-time picture.
 #include "core/corvano_extension.h"
+#include "core/preview_part.h"
 #include "output/generators.h"
 #include "preview/preview_scene.h"
 
@@ -13,5 +14,6 @@ std::u16string CCorvanoExtension::GetEasing() { return EasingFunction(m_nEasing)
 
 void CCorvanoExtension::Draw(cairo_t* dc, const RECT* rect) {
   if (!dc || !rect || m_MenuItems.IsEmpty()) return;
-  DrawPreview(dc, *rect, PreviewSceneOf(*this, *this, m_glyphCache));
+  if (const CPreviewEntries* preview = ModulePreviewPart())
+    preview->draw(dc, *rect, PreviewSceneOf(*this, *this, m_glyphCache));
 }

@@ -81,7 +81,7 @@ int RunCheck(const ExtensionModule&, const Arguments& args) {
     CMenuSettings settings = DecodeMenu(*menu, path);
     menu->record = std::vector<uint8_t>();
     if (headed) std::cout << "menu " << menu->id << ":\n";
-    const std::vector<CColourChange> changes = fix ? FixContrast(settings) : std::vector<CColourChange>();
+    const std::vector<CColourChange> changes = fix ? FixContrast(settings, project.page.submenus) : std::vector<CColourChange>();
     for (const CColourChange& change : changes)
       std::cout << (headed ? "  " : "") << "fixed " << (change.path.empty() ? "" : change.path + ": ") << change.text
                 << '\n';

@@ -1,5 +1,3 @@
-#include <cairo.h>
-
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -11,6 +9,7 @@
 #include "host/command_line.h"
 #include "host/commands.h"
 #include "hosting/data_folder.h"
+#include "hosting/drawing_part.h"
 #include "hosting/library_fonts.h"
 #include "hosting/menu_record.h"
 #include "hosting/project.h"
@@ -73,13 +72,6 @@ CPreviewOptions ParseOptions(const Arguments& args) {
   return options;
 }
 
-struct CSurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct CContextDeleter {
-  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-};
-
 long long DevicePixels(long long length, int dpi) { return (length * dpi + 95) / 96; }
 
 }  // namespace
@@ -110,26 +102,14 @@ int RunPreview(const ExtensionModule& module, const Arguments& args) {
 
   const RECT rect{0, 0, static_cast<int32_t>(width), height};
   object->Move(&rect);
-  std::unique_ptr<cairo_surface_t, CSurfaceDeleter> surface(cairo_image_surface_create(
-      CAIRO_FORMAT_ARGB32, static_cast<int>(pixelWidth), static_cast<int>(pixelHeight)));
-  cairo_surface_set_device_scale(surface.get(), options.dpi / 96.0, options.dpi / 96.0);
-  {
-    std::unique_ptr<cairo_t, CContextDeleter> cr(cairo_create(surface.get()));
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);  // the page under the object
-    cairo_paint(cr.get());
-    object->Draw(cr.get(), &rect);
-  }
   // The image is made whole before the file is replaced, so that a failure leaves the old one.
   std::string png;
-  const cairo_status_t status = cairo_surface_write_to_png_stream(
-      surface.get(),
-      [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &png);
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot write " + options.output + ": " + cairo_status_to_string(status));
+  try {
+    png =
+        DrawingPart().drawPng(*object, rect, static_cast<int>(pixelWidth), static_cast<int>(pixelHeight), options.dpi);
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error("cannot write " + options.output + ": " + e.what());
+  }
   if (const torrelux::FileStatus saved = torrelux::SaveFile(options.output, png); !saved)
     throw std::runtime_error(options.output + ": " + torrelux::Describe(saved));
   std::cout << "wrote " << options.output << " (" << pixelWidth << " x " << pixelHeight << " pixels)\n";

@@ -1,7 +1,6 @@
 // How a top-level item's label stands on the published page, laid out as the browser lays it
-// out: the menu's text font as the browser finds it through fontconfig (the page's family, and
-// when no face of that family or of one with the same metrics is installed, its generic family),
-// at the page's pixel size, after the block's padding and the icon before the label.
+// out (see hosting/page_label_layout.h). The layout needs pango and cairo, so it is in the
+// drawing part, loaded when the first label is measured.
 #pragma once
 
 #include <filesystem>
@@ -16,10 +15,13 @@ struct CPageLabelFit {
   bool wraps = false;  // whether the label goes on a second line at the menu's width
 };
 
+class CPageLabelLayout;
+
 class CPageLabelWidth {
  public:
   // For the menu `settings`, whose icons come from the icon-font library `library` and Font
-  // Awesome from the data folder `data`.
+  // Awesome from the data folder `data`. Throws std::runtime_error when the drawing part cannot
+  // be loaded.
   CPageLabelWidth(const CMenuSettings& settings, const std::filesystem::path& library,
                   const std::filesystem::path& data);
   ~CPageLabelWidth();
@@ -34,6 +36,5 @@ class CPageLabelWidth {
   static std::string BrowserFamily(const std::u16string& family, const std::string& generic, bool bold, bool italic);
 
  private:
-  struct CState;
-  std::unique_ptr<CState> m_state;
+  CPageLabelLayout* m_layout;
 };

@@ -6,6 +6,7 @@
 
 #include "hosting/contrast.h"
 #include "hosting/format.h"
+#include "hosting/submenu_markup.h"
 
 namespace {
 
@@ -87,7 +88,24 @@ std::optional<COLORREF> NearestReadable(COLORREF colour, const std::vector<COLOR
   return std::nullopt;
 }
 
-std::vector<CColourChange> FixContrast(CMenuSettings& settings) {
+namespace {
+
+// Calls `visit` with the path text and the item of every item whose block the page shows: the
+// top level, and with sub-menus the labelled items down to the levels they show.
+template <typename Visit>
+void ForEachShownBlock(CMenuItemArray& items, const std::string& parent, int level, bool submenus, Visit&& visit) {
+  for (int i = 0; i < items.GetSize(); ++i) {
+    CMenuItem& item = items[i];
+    const std::string path = parent.empty() ? std::to_string(i + 1) : parent + "." + std::to_string(i + 1);
+    if (level > 1 && !IsLabelled(item)) continue;
+    visit(path, item);
+    if (submenus && level < kShownLevels) ForEachShownBlock(item.m_Children, path, level + 1, submenus, visit);
+  }
+}
+
+}  // namespace
+
+std::vector<CColourChange> FixContrast(CMenuSettings& settings, bool submenus) {
   std::vector<CColourChange> changes;
   const double required = RequiredContrast(settings.m_nFontSize, settings.m_nFontStyle);
   const auto ratios = [&](COLORREF block) {
@@ -96,21 +114,23 @@ std::vector<CColourChange> FixContrast(CMenuSettings& settings) {
   };
   // Blocks first: each to the nearest colour of its hue that carries both the text and the hover
   // colour, else the text colour alone.
-  for (int i = 0; i < settings.m_MenuItems.GetSize(); ++i) {
-    COLORREF& block = settings.m_MenuItems[i].m_clrBlock;
+  std::vector<COLORREF*> blocks;
+  ForEachShownBlock(settings.m_MenuItems, "", 1, submenus, [&](const std::string& path, CMenuItem& item) {
+    blocks.push_back(&item.m_clrBlock);
+    COLORREF& block = item.m_clrBlock;
     std::optional<COLORREF> moved = NearestReadable(block, {settings.m_clrText, settings.m_clrTextHover}, required);
     if (!moved) moved = NearestReadable(block, {settings.m_clrText}, required);
-    if (!moved || *moved == block) continue;
-    changes.push_back({std::to_string(i + 1), "block colour " + WebColor(block) + " is now " + WebColor(*moved) +
-                                                  ", of the same hue (" + ratios(*moved) + ")"});
+    if (!moved || *moved == block) return;
+    changes.push_back({path, "block colour " + WebColor(block) + " is now " + WebColor(*moved) + ", of the same hue (" +
+                                 ratios(*moved) + ")"});
     block = *moved;
-  }
+  });
   // Then the hover colour, where a block could not carry it, to the nearest of its hue that reads
   // on every block.
-  std::vector<COLORREF> blocks;
-  for (int i = 0; i < settings.m_MenuItems.GetSize(); ++i) blocks.push_back(settings.m_MenuItems[i].m_clrBlock);
-  if (!ReadsOn(settings.m_clrTextHover, blocks, required)) {
-    if (const std::optional<COLORREF> hover = NearestReadable(settings.m_clrTextHover, blocks, required)) {
+  std::vector<COLORREF> colours;
+  for (const COLORREF* block : blocks) colours.push_back(*block);
+  if (!ReadsOn(settings.m_clrTextHover, colours, required)) {
+    if (const std::optional<COLORREF> hover = NearestReadable(settings.m_clrTextHover, colours, required)) {
       changes.push_back({"", "hover colour " + WebColor(settings.m_clrTextHover) + " is now " + WebColor(*hover) +
                                  ", of the same hue, which reads on every block"});
       settings.m_clrTextHover = *hover;

@@ -35,7 +35,8 @@ std::optional<COLORREF> NearestReadable(COLORREF colour, const std::vector<COLOR
 double HueOf(COLORREF colour);
 
 // Moves each colour of `settings` that check finds hard to read to the nearest colour of its
-// hue that is not: a block colour first (so that the menu's text and hover colours stay as the
+// hue that is not, on every block the page shows (with `submenus`, the sub-menus' items too): a
+// block colour first (so that the menu's text and hover colours stay as the
 // user chose them), and the hover colour where no block colour can carry both. Returns one line
 // per change, with the item's path ("3: block colour #3498DB is now #1D6CA2 ..."); nothing for
 // a menu that reads well.
@@ -43,4 +44,4 @@ struct CColourChange {
   std::string path;  // "3"; empty for the menu's own colours
   std::string text;
 };
-std::vector<CColourChange> FixContrast(CMenuSettings& settings);
+std::vector<CColourChange> FixContrast(CMenuSettings& settings, bool submenus);

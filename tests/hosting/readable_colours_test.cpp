@@ -67,13 +67,37 @@ TEST(ReadableColours, FixMovesEachFailingColourToTheNearestReadableOfItsHue) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CMenuSettings fixed = c.menu;
-    const std::vector<CColourChange> changes = FixContrast(fixed);
+    const std::vector<CColourChange> changes = FixContrast(fixed, true);
     EXPECT_EQ(changes.size(), c.changes);
     ExpectReadable(fixed);
     for (int i = 0; i < fixed.m_MenuItems.GetSize(); ++i)
       EXPECT_LE(HueDistance(fixed.m_MenuItems[i].m_clrBlock, c.menu.m_MenuItems[i].m_clrBlock), 3.0) << i + 1;
-    EXPECT_TRUE(FixContrast(fixed).empty()) << "a fixed menu needs nothing more";
+    EXPECT_TRUE(FixContrast(fixed, true).empty()) << "a fixed menu needs nothing more";
   }
+}
+
+// The sub-menus' blocks are fixed where the page shows them: labelled, and only with sub-menus on.
+TEST(ReadableColours, FixReachesTheBlocksOfTheShownSubMenus) {
+  CMenuSettings menu = Menu(0xFFFFFF, 0xE6E6E6, {0x611074});
+  CMenuItem child;
+  child.m_strText = u"Birthday";
+  child.m_clrBlock = 0x0000FF;  // #FF0000: white reads at 4.00:1
+  CMenuItem unlabelled;
+  unlabelled.m_clrBlock = 0x0000FF;
+  menu.m_MenuItems[0].m_Children.Add(child);
+  menu.m_MenuItems[0].m_Children.Add(unlabelled);
+
+  CMenuSettings without = menu;
+  EXPECT_TRUE(FixContrast(without, false).empty());
+
+  const std::vector<CColourChange> changes = FixContrast(menu, true);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].path, "1.1");
+  const COLORREF fixed = menu.m_MenuItems[0].m_Children[0].m_clrBlock;
+  EXPECT_GE(ContrastRatio(0xFFFFFF, fixed), 4.5);
+  EXPECT_GE(ContrastRatio(0xE6E6E6, fixed), 4.5);
+  EXPECT_LE(HueDistance(fixed, 0x0000FF), 3.0);
+  EXPECT_EQ(menu.m_MenuItems[0].m_Children[1].m_clrBlock, 0x0000FFu) << "an unlabelled child is not shown";
 }
 
 TEST(ReadableColours, NearestReadableMovesOnlyTheLightness) {
