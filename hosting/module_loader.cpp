@@ -20,7 +20,9 @@ std::u16string ReadText(GetTextFn get) {
 
 const ExtensionModule::EntryPoints& ExtensionModule::Loaded() const {
   if (m_handle) return m_entries;
-  void* handle = dlopen(m_path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Kept mapped after dlclose, as the module itself asks to be: a library that is no module
+  // leaves its start-up's allocations behind, which only its own globals still point to.
+  void* handle = dlopen(m_path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!handle) {
     const char* why = dlerror();
     throw ModuleError("cannot load module " + m_path + ": " + (why ? why : "unknown error"));
