@@ -12,7 +12,7 @@ runs="${TORRELUX_BENCH_RUNS:-100}"
 
 echo "== start-up"
 hyperfine -N --style basic --warmup 10 --runs "$runs" --export-json "$work/start.json" \
-  "$build/hello_iostream" "$build/torrelux --help" "$build/torrelux info" "$build/torrelux show" >"$work/start.log"
+  "$build/hello_iostream" "$build/torrelux --help" "$build/torrelux info" "$build/torrelux show" >"$work/start.log" 2>&1
 python3 - "$work/start.json" <<'PY'
 import json, sys
 hello, *commands = json.load(open(sys.argv[1]))["results"]

@@ -1,5 +1,6 @@
 #include "controls/color_popup.h"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/colordlg.h>
 #include <wx/dcbuffer.h>
@@ -63,6 +64,11 @@ CColorPopup::CColorPopup(CColorPicker* picker, const wxPoint& origin, COLORREF s
   const RECT placed = PlaceColorPopup(origin.x, origin.y, m_layout.Width(), m_layout.Height(), ScreenOf(origin),
                                       picker->GetSize().y);
   SetSize(ToWxRect(placed));
+  // A modal dialog's grab sends the pointer events of every window of its group to the dialog;
+  // in a group of its own the popup gets its clicks also when opened from a modal dialog.
+  GtkWindowGroup* group = gtk_window_group_new();
+  gtk_window_group_add_window(group, GTK_WINDOW(m_widget));
+  g_object_unref(group);
   Bind(wxEVT_PAINT, &CColorPopup::OnPaint, this);
   Bind(wxEVT_MOTION, &CColorPopup::OnMotion, this);
   Bind(wxEVT_LEFT_UP, &CColorPopup::OnLeftUp, this);

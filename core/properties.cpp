@@ -21,9 +21,10 @@ namespace {
 void CCorvanoExtension::Properties(void* parent) {
   const CEditorPart& editor = ModuleEditorPart();
   if (!editor.runPropertySheet) return;
-  const bool accepted = EditProperties(*this, m_strFontLibraryFolder, &m_SiteStructure, [&](CPropertySheetData& data) {
-    return editor.runPropertySheet(parent, &data, OpenHelpFile) == 1;
-  });
+  const bool accepted = EditProperties(*this, m_strFontLibraryFolder, m_strFontAwesomeFolder, &m_SiteStructure,
+                                       [&](CPropertySheetData& data) {
+                                         return editor.runPropertySheet(parent, &data, OpenHelpFile) == 1;
+                                       });
   if (!accepted) return;
   ItemsChanged();
   StoreBreakpointData();

@@ -231,6 +231,9 @@ void CMenuItemDialogState::ChangeSmartLink(int index) {
 }
 
 std::u16string CMenuItemDialogState::Accept() {
+  // An address typed over the box's "mailto:" still is an e-mail link.
+  if (m_nLinkType == LinkType::email && !m_strUrl.empty() && ::RecognizeLink(m_strUrl).kind != LinkKind::email)
+    m_strUrl = ComposeLink(LinkParts{LinkKind::email, m_strUrl});
   // Only an address typed or picked in the URL box belongs in its history; in the other
   // states the hidden box holds "file://", a page link or a smart link.
   std::u16string historyText =

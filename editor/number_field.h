@@ -29,6 +29,10 @@ class CNumberField {
 
  private:
   void Step(int delta);
+  // Shows `value` in the box, without a text event.
+  void ShowNumber(int value);
+  // Sets the spin button to `value`, within the range.
+  void HoldInSpin(int value);
 
   SpinRange m_range;
   wxTextCtrl* m_box;

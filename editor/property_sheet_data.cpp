@@ -19,9 +19,10 @@ void ApplySheetData(const CMenuSettings& edited, CMenuSettings& settings) {
   copy(&CMenuSettings::m_strPerspective);
 }
 
-bool EditProperties(CMenuSettings& settings, const std::u16string& fontLibraryFolder, CXmlDocument* siteStructure,
+bool EditProperties(CMenuSettings& settings, const std::u16string& fontLibraryFolder,
+                    const std::u16string& fontAwesomeFolder, CXmlDocument* siteStructure,
                     const PropertySheetRunner& run) {
-  CPropertySheetData data{settings, fontLibraryFolder, siteStructure};
+  CPropertySheetData data{settings, fontLibraryFolder, fontAwesomeFolder, siteStructure};
   if (!run(data)) return false;
   ApplySheetData(data.settings, settings);
   return true;

@@ -14,6 +14,8 @@ struct CPropertySheetData {
   CMenuSettings settings;
   // The icon-font library folder; shown, never written back.
   std::u16string m_strFontLibraryFolder;
+  // The Font Awesome fonts folder, where the item dialog's icon list finds the glyphs it draws.
+  std::u16string m_strFontAwesomeFolder;
   // The object's site structure, for the item dialog's page picker; not owned, may be null.
   CXmlDocument* m_pSiteStructure = nullptr;
 };
@@ -27,5 +29,6 @@ using PropertySheetRunner = std::function<bool(CPropertySheetData& data)>;
 
 // Runs the sheet over a copy of `settings` and, on OK, writes the edited fields back. Returns
 // whether it did.
-bool EditProperties(CMenuSettings& settings, const std::u16string& fontLibraryFolder, CXmlDocument* siteStructure,
+bool EditProperties(CMenuSettings& settings, const std::u16string& fontLibraryFolder,
+                    const std::u16string& fontAwesomeFolder, CXmlDocument* siteStructure,
                     const PropertySheetRunner& run);

@@ -18,6 +18,7 @@ bool EditMenuItem(wxWindow* parent, CMenuItem& item, bool adding, const CPropert
   setup.m_pSiteStructure = data.m_pSiteStructure ? &data.m_pSiteStructure->m_root : nullptr;
   setup.m_strIconFont = data.settings.m_strIconFont;
   setup.m_strFontLibraryFolder = data.m_strFontLibraryFolder;
+  setup.m_strFontAwesomeFolder = data.m_strFontAwesomeFolder;
   setup.m_pStore = torrelux::InstalledSettingsStore();
   setup.m_nDpi = WindowDpi(parent);
   CAddChildItemDlg dialog(parent, setup, item);

@@ -29,6 +29,15 @@ bool IsHostWithoutScheme(std::u16string_view link) {
   return link.size() > 4 && torrelux::EqualsNoCase(link.substr(0, 4), u"www.") && link[4] != u'.' && link[4] != u'/';
 }
 
+// "ann@example.com": an e-mail address without "mailto:", which a browser takes for a file
+// beside the page.
+bool IsBareEmailAddress(std::u16string_view link) {
+  const size_t at = link.find(u'@');
+  return at != std::u16string_view::npos && at > 0 && at + 1 < link.size() &&
+         link.find_first_of(u"/\\?#@ ", at + 1) == std::u16string_view::npos &&
+         link.find(u'.', at + 1) != std::u16string_view::npos;
+}
+
 // Whether a relative link's path goes above the folder it starts from: each name goes one
 // folder down, each ".." one up; the query and fragment are no part of the path.
 bool ClimbsOut(std::u16string_view link) {
@@ -82,6 +91,11 @@ std::vector<std::string> LinkFindings(const std::u16string& link) {
     findings.push_back("the link " + shown +
                        " is a path on this computer, which the published page cannot reach; as '" + U8(*fileLink) +
                        "' the file is published with the site");
+  } else if (IsBareEmailAddress(link)) {
+    findings.push_back("the link " + shown +
+                       " is an e-mail address without its scheme, so the browser looks for a file of that name beside "
+                       "the page; as an e-mail link it is 'mailto:" +
+                       U8(link) + "'");
   } else if (IsHostWithoutScheme(link)) {
     findings.push_back("the link " + shown +
                        " has no scheme, so the browser looks for a file of that name beside the page; as a web address "

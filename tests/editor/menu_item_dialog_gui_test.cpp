@@ -160,6 +160,12 @@ TEST_F(DialogGuiTest, EveryLinkFormIsComposedAndReadBack) {
          Type("ann@example.com");
        },
        "mailto:ann@example.com", "Email address", "T&o:"},
+      {"e-mail typed over the selected scheme",
+       [](CAddChildItemDlg*) {
+         ChooseLinkType(1);
+         Type("ann@example.com");
+       },
+       "mailto:ann@example.com", "Email address", "T&o:"},
       {"file",
        [&](CAddChildItemDlg* d) {
          ChooseLinkType(2);

@@ -232,6 +232,12 @@ TEST_F(MenuItemStateTest, EveryFormIsComposedAndReadBackIntoItsState) {
          s.m_strUrl = u"mailto:ann@example.com";
        },
        "mailto:ann@example.com", "mailto:ann@example.com", LinkType::email},
+      {"e-mail address without its scheme",
+       [](auto& s) {
+         s.ChangeLinkType(LinkType::email);
+         s.m_strUrl = u"ann@example.com";
+       },
+       "mailto:ann@example.com", "mailto:ann@example.com", LinkType::email},
       {"browsed file",
        [](auto& s) {
          s.ChangeLinkType(LinkType::file);

@@ -42,7 +42,7 @@ std::vector<uint8_t> Record(CMenuSettings settings) {
 TEST(PropertySheetData, CancelLeavesTheSettingsUntouched) {
   CMenuSettings settings = Settings();
   const auto before = Record(settings);
-  const bool accepted = EditProperties(settings, u"/library/", nullptr, [](CPropertySheetData& data) {
+  const bool accepted = EditProperties(settings, u"/library/", u"", nullptr, [](CPropertySheetData& data) {
     data.settings.m_MenuItems.RemoveAll();
     data.settings.m_strIconFont = u"Other";
     data.settings.m_nBlockHeight = 1;
@@ -56,7 +56,7 @@ TEST(PropertySheetData, CancelLeavesTheSettingsUntouched) {
 TEST(PropertySheetData, OkWithoutChangesRewritesTheSameValues) {
   CMenuSettings settings = Settings();
   const auto before = Record(settings);
-  EXPECT_TRUE(EditProperties(settings, u"", nullptr, [](CPropertySheetData&) { return true; }));
+  EXPECT_TRUE(EditProperties(settings, u"", u"", nullptr, [](CPropertySheetData&) { return true; }));
   EXPECT_EQ(Record(settings), before);
 }
 
@@ -81,7 +81,7 @@ TEST(PropertySheetData, OkWritesBackWhatThePagesEditAndNothingElse) {
   edited.m_BreakpointData[u"768"] = u"9";
   edited.m_strIconFont = u"Extra";
   edited.m_bInlineSVG = 0;
-  EXPECT_TRUE(EditProperties(settings, u"/library/", &site, [&](CPropertySheetData& data) {
+  EXPECT_TRUE(EditProperties(settings, u"/library/", u"", &site, [&](CPropertySheetData& data) {
     EXPECT_EQ(data.m_pSiteStructure, &site);
     EXPECT_EQ(data.m_strFontLibraryFolder, u"/library/");
     EXPECT_EQ(Record(data.settings), Record(Settings()));

@@ -1,8 +1,10 @@
 // The property sheet as a host opens it: the built module is loaded with dlopen, a small host
 // window passes itself to the object's Properties slot, and the test works the sheet's controls
 // with the input simulator while the sheet runs modally, then reads the object's stored record.
+#include <atk/atk.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <wx/app.h>
@@ -11,9 +13,14 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dataview.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
+#include <wx/popupwin.h>
 #include <wx/propdlg.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -25,11 +32,13 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/clipboard.h"
 #include "model/menu_settings.h"
+#include "model/setting_table.h"
 #include "tests/gui/support/gui_test.h"
 #include "tests/support/temp_folder.h"
 #include "torrelux/archive.h"
@@ -157,11 +166,10 @@ class FakeOpener {
   std::string m_path;
 };
 
-// Works in the item dialog titled `title` once it opens inside the sheet's loop: its text field,
-// which must show `text` first, gets `newText` typed in, and OK is clicked. The dialog is
-// looked for from a timer, whose events also arrive while a modal loop runs. The flag returned
-// is set once the dialog has been worked.
-std::shared_ptr<bool> WhenItemDialogOpens(const wxString& title, const wxString& text, const wxString& newText) {
+// Runs `work` in the modal dialog titled `title` once it opens inside the sheet's loop, then
+// ends the dialog should `work` leave it open. The dialog is looked for from a timer, whose
+// events also arrive while a modal loop runs. The flag returned is set once `work` has run.
+std::shared_ptr<bool> WhenDialogOpens(const wxString& title, std::function<void(wxDialog*)> work) {
   auto* timer = new wxTimer();
   auto started = std::make_shared<wxStopWatch>();
   auto worked = std::make_shared<bool>(false);
@@ -174,16 +182,8 @@ std::shared_ptr<bool> WhenItemDialogOpens(const wxString& title, const wxString&
     timer->Stop();
     EXPECT_NE(dialog, nullptr) << "no " << title << " dialog";
     if (dialog && gui_test::ShowAndFocus(dialog)) {
-      auto* field = FindControl<wxTextCtrl>(dialog, [&](wxTextCtrl* box) { return box->GetValue() == text; });
-      EXPECT_NE(field, nullptr) << "no field showing " << text;
-      if (field) {
-        field->SetFocus();
-        field->SelectAll();
-        wxUIActionSimulator().Text(newText.utf8_str());
-        EXPECT_TRUE(gui_test::WaitFor([&] { return field->GetValue() == newText; }));
-        Click(FindControl<wxButton>(dialog, [](wxButton* button) { return button->GetId() == wxID_OK; }));
-        *worked = true;
-      }
+      work(dialog);
+      *worked = true;
     }
     if (dialog && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
     // Last: the timer holds this handler, which must not go while it runs.
@@ -191,6 +191,97 @@ std::shared_ptr<bool> WhenItemDialogOpens(const wxString& title, const wxString&
   });
   timer->Start(50);
   return worked;
+}
+
+void ClickOk(wxDialog* dialog) {
+  Click(FindControl<wxButton>(dialog, [](wxButton* button) { return button->GetId() == wxID_OK; }));
+}
+
+// Works in the item dialog titled `title`: its text field, which must show `text` first, gets
+// `newText` typed in, and OK is clicked.
+std::shared_ptr<bool> WhenItemDialogOpens(const wxString& title, const wxString& text, const wxString& newText) {
+  return WhenDialogOpens(title, [=](wxDialog* dialog) {
+    auto* field = FindControl<wxTextCtrl>(dialog, [&](wxTextCtrl* box) { return box->GetValue() == text; });
+    ASSERT_NE(field, nullptr) << "no field showing " << text;
+    field->SetFocus();
+    field->SelectAll();
+    wxUIActionSimulator().Text(newText.utf8_str());
+    EXPECT_TRUE(gui_test::WaitFor([&] { return field->GetValue() == newText; }));
+    ClickOk(dialog);
+  });
+}
+
+// The colour picker after the label `caption` (a button without a label of its own).
+wxButton* PickerAfter(wxWindow* window, const wxString& caption) {
+  return FindControl<wxButton>(window, [&](wxButton* button) {
+    auto* label = dynamic_cast<wxStaticText*>(button->GetPrevSibling());
+    return button->GetLabel().empty() && label && label->GetLabelText() == caption;
+  });
+}
+
+// The picker's open popup, or null.
+wxPopupWindow* OpenPopup(wxButton* picker) {
+  auto* popup = FindControl<wxPopupWindow>(picker);
+  return popup && popup->IsShownOnScreen() ? popup : nullptr;
+}
+
+// Clicks `picker` and waits for its popup. A button counts a click only after the pointer has
+// entered it: the pointer comes from above, in steps, as a hand moves it.
+wxPopupWindow* DropDown(wxButton* picker) {
+  wxUIActionSimulator simulator;
+  const wxPoint centre = gui_test::ScreenCentre(picker);
+  for (int step = 4; step >= 0; --step) {
+    simulator.MouseMove(centre - wxPoint(0, step * picker->GetSize().y / 2));
+    gui_test::Pump(30);
+  }
+  simulator.MouseClick();
+  wxPopupWindow* popup = nullptr;
+  EXPECT_TRUE(gui_test::WaitFor([&] { return (popup = OpenPopup(picker)) != nullptr; }));
+  gui_test::Pump(100);
+  return popup;
+}
+
+void ClickAt(const wxPoint& point) {
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(point);
+  gui_test::Pump(30);
+  simulator.MouseClick();
+  gui_test::Pump(100);
+}
+
+// Where `window` shows `colour`: the middle of its pixels of that colour, in screen coordinates.
+std::optional<wxPoint> WhereShown(wxWindow* window, const wxColour& colour) {
+  window->Update();
+  const wxSize size = window->GetClientSize();
+  wxBitmap bitmap(size);
+  {
+    wxClientDC source(window);
+    wxMemoryDC target(bitmap);
+    target.Blit(0, 0, size.x, size.y, &source, 0, 0);
+  }
+  const wxImage image = bitmap.ConvertToImage();
+  long x = 0, y = 0, count = 0;
+  for (int row = 0; row < image.GetHeight(); ++row)
+    for (int column = 0; column < image.GetWidth(); ++column)
+      if (image.GetRed(column, row) == colour.Red() && image.GetGreen(column, row) == colour.Green() &&
+          image.GetBlue(column, row) == colour.Blue()) {
+        x += column;
+        y += row;
+        ++count;
+      }
+  if (count == 0) return std::nullopt;
+  return window->ClientToScreen(wxPoint(static_cast<int>(x / count), static_cast<int>(y / count)));
+}
+
+// Picks the red swatch of `picker`'s popup with the mouse, as a user does.
+void ClickRedSwatch(wxButton* picker) {
+  wxPopupWindow* popup = DropDown(picker);
+  ASSERT_NE(popup, nullptr);
+  const std::optional<wxPoint> red = WhereShown(popup, *wxRED);
+  ASSERT_TRUE(red.has_value()) << "no red swatch shown";
+  gui_test::SaveScreenshot(popup, "popup");
+  ClickAt(*red);
+  EXPECT_TRUE(gui_test::WaitFor([&] { return !OpenPopup(picker); })) << "the click did not close the popup";
 }
 
 // The sheet while it runs: its controls, found by their kinds and labels.
@@ -413,6 +504,82 @@ TEST(PropertySheet, ShowsTheMenuAndKeepsEveryEditAfterOk) {
   EXPECT_EQ(object->GetURL(1), u"https://example.com/Alpha");
   EXPECT_EQ(object->GetURL(3), u"https://example.com/Deep");
   EXPECT_EQ(object->GetURL(4), added.m_strUrl);
+}
+
+// The colour popups take the mouse in the modal sheet and in the item dialog opened from it: a
+// click on a swatch picks it, a click outside leaves the colour.
+TEST(PropertySheet, ColourPopupsTakeTheMouse) {
+  Object object = CreateObject();
+  LoadRecord(*object, SampleSettings(*object));
+  CMenuSettings expected = StoredSettings(*object);
+  WithSheet(*object, [&](Sheet& sheet) {
+    sheet.ShowPage(1);
+    wxButton* text = PickerAfter(sheet.dialog, "Text:");
+    wxButton* hover = PickerAfter(sheet.dialog, "Text hover:");
+    ASSERT_TRUE(text && hover);
+    ClickRedSwatch(text);
+    // Outside the popup, on the sheet's empty corner.
+    ASSERT_NE(DropDown(hover), nullptr);
+    ClickAt(sheet.dialog->ClientToScreen(wxPoint(4, 4)));
+    EXPECT_TRUE(gui_test::WaitFor([&] { return !OpenPopup(hover); })) << "a click outside did not close the popup";
+    EXPECT_TRUE(sheet.dialog->IsModal());
+    sheet.ShowPage(0);
+    auto worked = WhenDialogOpens("Edit Menu Item", [](wxDialog* dialog) {
+      wxButton* color = PickerAfter(dialog, "Color:");
+      ASSERT_NE(color, nullptr);
+      ClickRedSwatch(color);
+      ClickOk(dialog);
+    });
+    sheet.ClickRow(sheet.TopLevel(1), true);
+    EXPECT_TRUE(gui_test::WaitFor([&] { return *worked; }));
+
+    Click(Button(sheet.dialog, "OK"));
+  });
+  expected.m_MenuItems[1].m_clrBlock = 0x0000FF;
+  expected.m_clrText = 0x0000FF;
+  EXPECT_EQ(StoredRecord(*object), RecordOf(expected));
+}
+
+// The spin buttons beside the number fields step them by mouse and by keyboard, again and
+// again, and tell assistive technology the field's number and range.
+TEST(PropertySheet, SpinButtonsStepTheirFields) {
+  Object object = CreateObject();
+  LoadRecord(*object, SampleSettings(*object));
+  CMenuSettings expected = StoredSettings(*object);
+  WithSheet(*object, [&](Sheet& sheet) {
+    sheet.ShowPage(1);
+    auto* height = FindControl<wxTextCtrl>(sheet.dialog, [](wxTextCtrl* box) { return box->GetValue() == "50"; });
+    ASSERT_NE(height, nullptr);
+    auto* spin = dynamic_cast<wxSpinButton*>(height->GetNextSibling());
+    ASSERT_NE(spin, nullptr);
+    // The button shows "-" in its left half and "+" in its right half.
+    const wxSize size = spin->GetSize();
+    const wxPoint minus = spin->ClientToScreen(wxPoint(size.x / 4, size.y / 2));
+    const wxPoint plus = spin->ClientToScreen(wxPoint(size.x * 3 / 4, size.y / 2));
+    for (const wxPoint& point : {plus, plus, plus, minus}) {
+      ClickAt(point);
+      // Clicks closer together than the double-click time would count as one.
+      gui_test::Pump(450);
+    }
+    EXPECT_EQ(height->GetValue(), "52");
+    spin->SetFocus();
+    ASSERT_TRUE(gui_test::WaitFor([&] { return spin->HasFocus(); }));
+    wxUIActionSimulator().Char(WXK_UP);
+    EXPECT_TRUE(gui_test::WaitFor([&] { return height->GetValue() == "53"; })) << height->GetValue();
+    AtkObject* accessible = gtk_widget_get_accessible(spin->GetHandle());
+    ASSERT_TRUE(ATK_IS_VALUE(accessible));
+    GValue value = G_VALUE_INIT;
+    atk_value_get_current_value(ATK_VALUE(accessible), &value);
+    EXPECT_EQ(g_value_get_double(&value), 53.0);
+    g_value_unset(&value);
+    const CSettingRange range = SettingOf(&CMenuSettings::m_nBlockHeight).range;
+    atk_value_get_maximum_value(ATK_VALUE(accessible), &value);
+    EXPECT_EQ(g_value_get_double(&value), range.max);
+    g_value_unset(&value);
+    Click(Button(sheet.dialog, "OK"));
+  });
+  expected.m_nBlockHeight = 53;
+  EXPECT_EQ(StoredRecord(*object), RecordOf(expected));
 }
 
 TEST(PropertySheet, CancelAndTheCloseBoxChangeNothing) {

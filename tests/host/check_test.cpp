@@ -182,6 +182,9 @@ TEST_F(Check, LinksThatWillBreakAreNamedWithTheFormThatWorks) {
       {"Shop", "WWW.shop.example/prices?all",
        "the link 'WWW.shop.example/prices?all' has no scheme, so the browser looks for a file of that name beside the "
        "page; as a web address it is 'https://WWW.shop.example/prices?all'"},
+      {"Mail", "ann@example.com",
+       "the link 'ann@example.com' is an e-mail address without its scheme, so the browser looks for a file of that "
+       "name beside the page; as an e-mail link it is 'mailto:ann@example.com'"},
       {"Path", file,
        "the link '" + file + "' is a path on this computer, which the published page cannot reach; as 'file://" + file +
            "' the file is published with the site"},
@@ -209,7 +212,7 @@ TEST_F(Check, LinksThatWillBreakAreNamedWithTheFormThatWorks) {
   const std::string project = Save(items, 200, [](CMenuSettings& record) { record.m_nAngleIncrement = 0; });
   const HostRun run = Host("check " + Quoted(project));
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, expected + "8 findings in " + project + "\n");
+  EXPECT_EQ(run.out, expected + "9 findings in " + project + "\n");
 }
 
 TEST_F(Check, NothingFoundIsSaidAndExitsWithZeroEvenWhenStrict) {

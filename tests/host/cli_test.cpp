@@ -101,9 +101,9 @@ TEST(Host, AModuleThatCannotBeUsedGivesOneLineAndStatus2) {
   EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
 
   // A real shared object that is not a Torrelux module.
-  const HostRun foreign = Host("info", "TORRELUX_MODULE=libcairo.so.2");
+  const HostRun foreign = Host("info", "TORRELUX_MODULE=libz.so.1");
   EXPECT_EQ(foreign.status, 2);
-  EXPECT_EQ(foreign.err, "torrelux: module libcairo.so.2 lacks the entry point CreateExtensionObject\n");
+  EXPECT_EQ(foreign.err, "torrelux: module libz.so.1 lacks the entry point CreateExtensionObject\n");
 }
 
 TEST(Host, NewCreatesAProjectAndRefusesToOverwriteIt) {
