@@ -15,8 +15,8 @@ enum class LinkKind { empty, external, page, email, file, smartLink };
 // first '#' and empty otherwise; `hasBookmark` tells "./a.html#" from "./a.html".
 struct LinkParts {
   LinkKind kind = LinkKind::empty;
-  std::u16string address;
-  std::u16string bookmark;
+  std::u16string address{};
+  std::u16string bookmark{};
   bool hasBookmark = false;
 };
 

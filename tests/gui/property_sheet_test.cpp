@@ -569,11 +569,15 @@ TEST(PropertySheet, SpinButtonsStepTheirFields) {
     AtkObject* accessible = gtk_widget_get_accessible(spin->GetHandle());
     ASSERT_TRUE(ATK_IS_VALUE(accessible));
     GValue value = G_VALUE_INIT;
+    // What a screen reader of this toolkit generation reads; its newer calls are not offered here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     atk_value_get_current_value(ATK_VALUE(accessible), &value);
     EXPECT_EQ(g_value_get_double(&value), 53.0);
     g_value_unset(&value);
     const CSettingRange range = SettingOf(&CMenuSettings::m_nBlockHeight).range;
     atk_value_get_maximum_value(ATK_VALUE(accessible), &value);
+#pragma GCC diagnostic pop
     EXPECT_EQ(g_value_get_double(&value), range.max);
     g_value_unset(&value);
     Click(Button(sheet.dialog, "OK"));
