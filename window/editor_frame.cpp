@@ -23,6 +23,7 @@
 #include "framework/help_document.h"
 #include "framework/program.h"
 #include "torrelux/text.h"
+#include "window/live_page_pane.h"
 #include "window/live_page_split.h"
 #include "window/page_canvas.h"
 
@@ -393,6 +394,15 @@ void CEditorFrame::OnClose(wxCloseEvent& event) {
   }
   const wxSize size = ToDIP(GetSize());
   m_settings.SetSize(size.x, size.y);
+  if (CLivePagePane* pane = m_livePage->Pane()) {
+    pane->Close();
+    // Closed while the live page waits for a script's answer: the window goes once the wait is
+    // over, because the wait returns into the pane.
+    if (pane->WaitingForScript()) {
+      CallAfter([this] { Close(true); });
+      return;
+    }
+  }
   Destroy();
 }
 

@@ -96,8 +96,13 @@ void CLivePagePane::SetMessage(const std::string& text) {
   Layout();
 }
 
+void CLivePagePane::Close() {
+  m_closed = true;
+  m_publisher.reset();
+}
+
 void CLivePagePane::OnPublished(const LivePageResult& result) {
-  if (result.generation != m_submitted) {
+  if (m_closed || result.generation != m_submitted) {
     CLivePagePublisher::Discard(result.site);
     return;
   }
@@ -130,16 +135,20 @@ void CLivePagePane::KeepScrollPosition() {
   if (m_shownPage.empty()) return;
   std::string scroll;
   m_readingScroll = true;
+  m_inScript = true;
   const bool answered = m_view->RunScript("window.scrollX + ',' + window.scrollY", scroll);
+  m_inScript = false;
   m_readingScroll = false;
   if (answered && IsScrollPosition(scroll)) m_scroll = scroll;
 }
 
 void CLivePagePane::OnLoaded() {
-  if (m_loading.empty()) return;
+  if (m_closed || m_loading.empty()) return;
   if (!m_scroll.empty()) {
     std::string ignored;
+    m_inScript = true;
     m_view->RunScript("window.scrollTo(" + m_scroll + ")", ignored);
+    m_inScript = false;
   }
   if (m_shownSite != m_loading) CLivePagePublisher::Discard(m_shownSite);
   m_shownSite = m_loading;

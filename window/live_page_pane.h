@@ -35,6 +35,13 @@ class CLivePagePane : public wxPanel {
   // Shows `why` in place of a page (no menu to show).
   void ShowNothing(const std::string& why);
 
+  // Stops for good, before the window closes: no script runs in the view from now on. The
+  // toolkit waits for a script's answer in a loop that lets every event in, the window's
+  // deletion among them, and that wait returns into the pane.
+  void Close();
+  // Whether the pane waits for a script's answer now; the window is not deleted meanwhile.
+  bool WaitingForScript() const { return m_inScript; }
+
   // Text for the window's status bar: a link's target, a publishing problem.
   std::function<void(const std::string&)> onStatus;
 
@@ -64,5 +71,7 @@ class CLivePagePane : public wxPanel {
   std::filesystem::path m_shownPage;
   std::string m_scroll;            // "x,y" of the page shown before, restored after a reload
   bool m_readingScroll = false;
+  bool m_inScript = false;
+  bool m_closed = false;
   std::optional<LivePageResult> m_waiting;  // a result that came in while the scroll was read
 };

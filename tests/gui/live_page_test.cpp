@@ -206,10 +206,9 @@ TEST_F(LivePage, ShowsThePublishedTowerAndFollowsAPropertiesChange) {
 // The live page publishes on its worker while the window publishes on its own thread (Ctrl+E),
 // both drawing the icons as inline SVG from one font engine; each site is what the command
 // writes for the project at that moment.
-// Disabled: closing the window at its end lets the web view report a load to the pane after the
-// pane is freed (AddressSanitizer: heap-use-after-free in CLivePagePane::OnLoaded, every run;
-// a crash in one release run of three). Run it with --gtest_also_run_disabled_tests.
-TEST_F(LivePage, DISABLED_PublishesBesideTheWindowWithInlineSvgIcons) {
+// Closing the window at the end lets it be deleted while the live page waits for a script's
+// answer; the window waits for that wait to end.
+TEST_F(LivePage, PublishesBesideTheWindowWithInlineSvgIcons) {
   ASSERT_EQ(Host("edit " + Quoted(m_project) + " --inline-svg on").status, 0);
   auto* frame = new TestFrame(*m_module, m_store.get(), m_project);
   ASSERT_TRUE(gui_test::ShowAndFocus(frame));
