@@ -3,7 +3,7 @@
 # A GoogleTest executable that opens real windows. It links the GUI test support (a main that
 # starts wxWidgets once, waits, key focus, screenshots: "tests/gui/support/gui_test.h") and runs,
 # once per resolution in DPIS (default 96 and 192), as the CTest test <name>_<dpi>dpi with label
-# "gui": under its own X server (xvfb-run -a, screen 1600x1200x24), GDK_BACKEND=x11 for the
+# "gui": under its own X server (Xvfb on a display it picks itself, screen 1600x1200x24), GDK_BACKEND=x11 for the
 # input simulator, text scaled to the resolution (GDK_DPI_SCALE). Unless NO_SCALE2, it also runs
 # as <name>_96dpi_scale2 with a window scale of 2 (GDK_SCALE, a HiDPI screen). ACCESSIBILITY runs
 # it in a D-Bus session with the AT-SPI bus started, so that the accessibility tree can be read.

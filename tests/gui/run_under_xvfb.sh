@@ -6,8 +6,8 @@
 # screen). TORRELUX_GUI_VARIANT names the run in screenshot names: "96dpi", "96dpi_scale2".
 # With --accessibility the program runs in its own D-Bus session with the AT-SPI bus started,
 # and GTK's accessibility bridge on; otherwise the bridge is off.
-# xvfb-run -a can pick a display number that another test takes at the same moment; the server
-# then fails to start and the program never runs: that, and only that, is tried again.
+# The server picks a free display number itself (-displayfd), so tests started side by side never
+# share one; a server that does not start is tried again, a test that ran is not.
 set -uo pipefail
 
 accessibility=0
@@ -34,19 +34,36 @@ if [ "$scale" != 1 ]; then
 fi
 if [ "$accessibility" = 1 ]; then export NO_AT_BRIDGE=0; else export NO_AT_BRIDGE=1; fi
 
-started="$(mktemp)"
-trap 'rm -f "$started"' EXIT
-inner=(bash -c 'rm -f "$0"; exec "$@"' "$started")
+inner=()
 if [ "$accessibility" = 1 ]; then
-  inner=(dbus-run-session -- bash -c 'rm -f "$0"; /usr/libexec/at-spi-bus-launcher --launch-immediately & exec "$@"' "$started")
+  inner=(dbus-run-session -- bash -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & exec "$@"' bash)
 fi
 
+server=""
+display_file="$(mktemp)"
+stop_server() {
+  if [ -n "$server" ]; then kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; fi
+  server=""
+}
+trap 'stop_server; rm -f "$display_file"' EXIT
+trap 'exit 143' TERM INT
+
 for attempt in 1 2 3 4 5; do
-  : >"$started"
-  xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" "${inner[@]}" "$@"
-  status=$?
-  # The marker is gone once the program started; its status is the test's.
-  [ -e "$started" ] || exit "$status"
+  : >"$display_file"
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  server=$!
+  # The server writes its display number once it takes connections.
+  for _ in $(seq 200); do
+    [ -s "$display_file" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.05
+  done
+  display="$(tr -d '[:space:]' <"$display_file")"
+  if [ -n "$display" ]; then
+    DISPLAY=":$display" XAUTHORITY=/dev/null "${inner[@]}" "$@"
+    exit $?
+  fi
+  stop_server
   echo "run_under_xvfb: the X server did not start (attempt $attempt)" >&2
   sleep "$attempt"
 done
