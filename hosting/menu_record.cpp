@@ -1,6 +1,6 @@
 #include "hosting/menu_record.h"
 
-#include "hosting/record_reader.h"
+#include "model/record_reader.h"
 #include "model/record_codec.h"
 
 std::vector<uint8_t> StoredRecord(IExtensionObject& object, size_t expectedBytes) {

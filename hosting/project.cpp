@@ -11,7 +11,7 @@
 #include "framework/atomic_file.h"
 #include "framework/safe_files.h"
 #include "hosting/item_path.h"
-#include "hosting/record_reader.h"
+#include "model/record_reader.h"
 #include "model/menu_limits.h"
 #include "model/record_codec.h"
 #include "torrelux/archive.h"

@@ -4,29 +4,8 @@
 #include <cstring>
 
 #include "model/breakpoints.h"
+#include "model/record_reader.h"
 #include "model/setting_table.h"
-
-namespace {
-
-// A stream for loading only, over bytes that outlive it, so that a large record is not copied.
-class CSpanStream : public CArchiveStream {
- public:
-  explicit CSpanStream(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
-  void Write(const void*, size_t) override { throw CArchiveException(CArchiveException::genericException); }
-  size_t Read(void* data, size_t size) override {
-    const size_t n = std::min(size, m_bytes.size() - m_position);
-    if (n > 0) std::memcpy(data, m_bytes.data() + m_position, n);
-    m_position += n;
-    return n;
-  }
-  uint64_t Remaining() const override { return m_bytes.size() - m_position; }
-
- private:
-  std::span<const uint8_t> m_bytes;
-  size_t m_position = 0;
-};
-
-}  // namespace
 
 std::string CRecordResult::Describe() const {
   switch (status) {
@@ -55,7 +34,7 @@ CRecordResult DecodeSettings(CArchive& ar, CMenuSettings& settings) {
 }
 
 CRecordResult DecodeRecord(std::span<const uint8_t> record, CMenuSettings& settings) {
-  CSpanStream stream(record);
+  CRecordReader stream(record);
   CArchive ar(stream, CArchive::load);
   CRecordResult result = DecodeSettings(ar, settings);
   if (result && ar.BytesLeft() != 0) {
